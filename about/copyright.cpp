@@ -1,0 +1,79 @@
+#include "about/copyright.h"
+
+#include "app/shared.h"
+#include "ui/layouts.h"
+
+namespace about {
+
+namespace {
+
+ui::Picture picture(const ui::PictureSpec& spec) {
+    return ui::Picture(QString::fromUtf8(spec.resource), QSize(spec.width, spec.height));
+}
+
+}  // namespace
+
+Tcopyright::Tcopyright() : ui::Form(ui::layouts::about().form) {
+    const auto& layout = ui::layouts::about();
+    const double s = scale();
+
+    const ui::PanelSpec& p = layout.panel;
+    Panel1 = new ui::Panel(client(), QString::fromUtf8(p.name), s);
+    Panel1->setGeometry(place(p.rect.left, p.rect.top, p.rect.width, p.rect.height));
+    Panel1->setPanelStyle(p.style);
+    Panel1->setColour(ui::qcolor(p.colour));
+
+    Image3 = new ui::Image(Panel1, QStringLiteral("Image3"), s);
+    Image3->move(px(layout.image3.left), px(layout.image3.top));
+    Image3->setPicture(picture(layout.open));
+
+    std::array<ui::Label**, 4> labels{&ProductName, &Label1, &Version, &Label2};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const auto& spec = layout.labels[i];
+        auto* label = new ui::Label(Panel1, QString::fromUtf8(spec.name), s);
+        label->setFontSpec(spec.font);
+        label->setText(QString::fromUtf8(spec.caption));
+        if (spec.greyBackground) label->setBackground(ui::qcolor(ui::Colour::clGray));
+        label->move(px(spec.left), px(spec.top));
+        label->adjustSize();
+        *labels[i] = label;
+    }
+
+    const ui::ButtonSpec& ok = layout.ok;
+    BitBtn1 = new ui::BitBtn(Panel1, QString::fromUtf8(ok.name), s);
+    BitBtn1->setGeometry(place(ok.rect.left, ok.rect.top, ok.rect.width, ok.rect.height));
+    BitBtn1->setCaption(QString::fromUtf8(ok.caption));
+    BitBtn1->setFontSpec(ok.font);
+    setDefaultButton(BitBtn1);
+    onClick(BitBtn1, [this] { BitBtn1Click(); });
+    BitBtn1->setFocus(Qt::OtherFocusReason);
+
+    // The two frames lie outside the client area and are never seen.
+    Image1 = new ui::Image(client(), QStringLiteral("Image1"), s);
+    Image1->move(px(layout.image1.left), px(layout.image1.top));
+    Image1->setPicture(picture(layout.open));
+    Image2 = new ui::Image(client(), QStringLiteral("Image2"), s);
+    Image2->move(px(layout.image2.left), px(layout.image2.top));
+    Image2->setPicture(picture(layout.closed));
+
+    Timer1 = new ui::Timer(this, QStringLiteral("Timer1"));
+    Timer1->onTimer([this] { Timer1Timer(); });
+}
+
+void Tcopyright::FormShow() { Timer1->setInterval(150); }
+
+void Tcopyright::FormClose() { Timer1->setInterval(0); }
+
+void Tcopyright::Timer1Timer() {
+    if (app::imagealt == 1) {
+        Image3->setPicture(Image2->picture());
+        app::imagealt = 0;
+    } else {
+        Image3->setPicture(Image1->picture());
+        app::imagealt = 1;
+    }
+}
+
+void Tcopyright::BitBtn1Click() { Close(); }
+
+}  // namespace about

@@ -1,0 +1,105 @@
+#include "app/intro.h"
+
+#include <QMenuBar>
+
+#include <algorithm>
+
+#include "about/copyright.h"
+#include "app/chooser.h"
+#include "app/game_window.h"
+#include "app/random_source.h"
+#include "app/shared.h"
+#include "app/windows.h"
+#include "ui/dialogs.h"
+#include "ui/layouts.h"
+#include "ui/runtime.h"
+
+namespace app {
+
+namespace {
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+Tintro::Tintro() : ui::Form(ui::layouts::chooser().form) {
+    const auto& layout = ui::layouts::chooser();
+    setMainWindow(true);
+
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    Fichier1 = addMenu(QStringLiteral("Fichier1"), QStringLiteral("Fichier"));
+    Quiter2 = addItem(Fichier1, QStringLiteral("Quiter2"), QStringLiteral("Quitter"), [this] { Quiter2Click(); });
+    Info1 = addMenu(QStringLiteral("Info1"), QStringLiteral("Info"));
+    APROPOSDE1 = addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("A propos..."),
+                         [this] { APROPOSDE1Click(); });
+    Rgledesjeux1 = addMenu(QStringLiteral("Rgledesjeux1"), QStringLiteral("Règle des jeux"));
+    Carrmagique1 = addItem(Rgledesjeux1, QStringLiteral("Carrmagique1"), QStringLiteral("Carré magique"),
+                           [this] { Carrmagique1Click(); });
+    Calculscroiss1 = addItem(Rgledesjeux1, QStringLiteral("Calculscroiss1"), QStringLiteral("Calculs croisés"),
+                             [this] { Calculscroiss1Click(); });
+    Grillechiffe1 = addItem(Rgledesjeux1, QStringLiteral("Grillechiffe1"), QStringLiteral("Grille chiffrée"),
+                            [this] { Grillechiffe1Click(); });
+
+    const ui::PanelSpec& p = layout.panel;
+    Panel1 = new ui::Panel(client(), QString::fromUtf8(p.name), scale());
+    Panel1->setGeometry(place(p.rect.left, p.rect.top, p.rect.width, p.rect.height));
+    Panel1->setPanelStyle(p.style);
+
+    for (std::size_t i = 0; i < layout.buttons.size(); ++i) {
+        const auto& spec = layout.buttons[i];
+        auto* b = new ui::BitBtn(Panel1, QString::fromUtf8(spec.button.name), scale());
+        const ui::Rect& r = spec.button.rect;
+        b->setGeometry(place(r.left, r.top, r.width, r.height));
+        b->setCaption(QString::fromUtf8(spec.button.caption));
+        b->setFontSpec(spec.button.font);
+        b->setGlyph(ui::Picture(QString::fromUtf8(spec.glyph.resource), QSize(spec.glyph.width, spec.glyph.height)));
+        b->setSpacing(spec.spacing);
+        // Every game button is a default button: Enter presses the focused one.
+        b->setAutoDefault(true);
+        b->setFocusPolicy(Qt::StrongFocus);
+        buttons_[i] = b;
+        const int n = static_cast<int>(i) + 1;
+        onClick(b, [this, n] { startGame(n); });
+    }
+    BitBtn1 = buttons_[0];
+    BitBtn2 = buttons_[1];
+    BitBtn3 = buttons_[2];
+    BitBtn4 = buttons_[3];
+    BitBtn5 = buttons_[4];
+    BitBtn6 = buttons_[5];
+
+    std::array<ui::BitBtn*, 6> byTab{};
+    for (std::size_t i = 0; i < layout.buttons.size(); ++i)
+        byTab[static_cast<std::size_t>(layout.buttons[i].tabOrder - 1)] = buttons_[i];
+    for (std::size_t i = 1; i < byTab.size(); ++i) setTabOrder(byTab[i - 1], byTab[i]);
+    byTab.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void Tintro::startGame(int button) {
+    const GameStart& start = gameStart(button);
+    // An out-of-range value asks again, with the default text, until the
+    // player cancels, types a non-number or types an accepted value.
+    for (;;) {
+        nombre = std::string(start.defaultText);
+        QString edited = QString::fromStdString(nombre);
+        reponse = ui::dialogs().inputQuery(q(kStartCaption), q(start.prompt), edited);
+        if (!reponse) return;
+        nombre = rt::cut(edited.toStdString());
+        const std::int32_t v = rt::strToInt(nombre);
+        if (v >= start.lowest && v <= start.highest) break;
+    }
+    if (start.drawsVariante) {
+        random().seed();
+        variante = rt::to16(random().draw(5) + 1);
+    }
+    compteur = 0;
+    gameWindowOf(button)->Show();
+}
+
+void Tintro::rule(int n) {
+    ui::dialogs().messageDlg(q(ruleMessage(n)), ui::MsgType::Information, ui::mbOK);
+}
+
+void Tintro::Quiter2Click() { Close(); }
+
+void Tintro::APROPOSDE1Click() { copyright->Show(); }
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Torvélin and starts it.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" "$root/build" >/dev/null
+exec "$root/build/torvelin" "$@"

@@ -1,0 +1,122 @@
+#include "support/fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+#include "about/copyright.h"
+#include "app/game_window.h"
+#include "app/intro.h"
+#include "app/shared.h"
+#include "app/windows.h"
+
+namespace testing_support {
+
+Answer type(const QString& text) { return Answer{text, ui::ModalResult::Ok, {}}; }
+Answer cancel() { return Answer{std::nullopt, ui::ModalResult::Cancel, {}}; }
+Answer press(ui::ModalResult result) { return Answer{std::nullopt, result, {}}; }
+
+Answer ScriptedDialogs::next(const char* what) {
+    if (script.empty()) {
+        ADD_FAILURE() << "unscripted " << what << ": " << (asked.empty() ? "" : asked.back().text.toStdString());
+        return cancel();
+    }
+    Answer a = std::move(script.front());
+    script.pop_front();
+    if (a.whileOpen) a.whileOpen();
+    return a;
+}
+
+bool ScriptedDialogs::inputQuery(const QString& caption, const QString& prompt, QString& value) {
+    asked.push_back({Kind::InputQuery, caption, prompt, value});
+    const Answer a = next("input query");
+    if (!a.typed) return false;
+    value = *a.typed;
+    return true;
+}
+
+QString ScriptedDialogs::inputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
+    asked.push_back({Kind::InputBox, caption, prompt, defaultText});
+    const Answer a = next("input box");
+    return a.typed ? *a.typed : defaultText;
+}
+
+ui::ModalResult ScriptedDialogs::messageDlg(const QString& text, ui::MsgType type, ui::Buttons buttons) {
+    asked.push_back({Kind::MessageDlg, ui::captionOf(type), text, {}, type, buttons});
+    return next("message dialog").result;
+}
+
+void ScriptedDialogs::showMessage(const QString& text) {
+    asked.push_back({Kind::Message, ui::applicationTitle(), text, {}, ui::MsgType::Information, ui::mbOK});
+    next("message");
+}
+
+void ScriptedDialogs::showError(const QString& text) {
+    asked.push_back({Kind::Error, ui::applicationTitle(), text, {}, ui::MsgType::Error, ui::mbOK});
+    next("error box");
+}
+
+std::vector<Asked> ScriptedDialogs::of(Kind kind) const {
+    std::vector<Asked> found;
+    for (const Asked& a : asked)
+        if (a.kind == kind) found.push_back(a);
+    return found;
+}
+
+std::uint16_t ScriptedRandom::draw(std::uint16_t n) {
+    bounds.push_back(n);
+    if (!draws.empty()) {
+        const std::uint16_t d = draws.front();
+        draws.pop_front();
+        return d;
+    }
+    return fallback.draw(n);
+}
+
+std::vector<QWidget*> WindowTest::shownWindows() {
+    std::vector<QWidget*> shown;
+    if (app::intro->isVisible()) shown.push_back(app::intro);
+    for (int n = 1; n <= 6; ++n)
+        if (app::gameWindowOf(n)->isVisible()) shown.push_back(app::gameWindowOf(n));
+    return shown;
+}
+
+void WindowTest::SetUp() {
+    ui::setDialogs(&dialogs);
+    app::setRandom(&random);
+    for (int n = 1; n <= 6; ++n) {
+        app::GameWindow* w = app::gameWindowOf(n);
+        if (w->isVisible()) w->Close();
+    }
+    if (app::copyright->isVisible()) app::copyright->Close();
+    app::resetSharedState();
+    app::intro->Show();
+    dialogs.asked.clear();
+    dialogs.script.clear();
+}
+
+void WindowTest::TearDown() {
+    EXPECT_TRUE(dialogs.script.empty()) << dialogs.script.size() << " scripted answers were not asked for";
+    for (int n = 1; n <= 6; ++n) {
+        app::GameWindow* w = app::gameWindowOf(n);
+        if (w->isVisible()) w->Close();
+    }
+    if (app::copyright->isVisible()) app::copyright->Close();
+    dialogs.script.clear();
+    ui::setDialogs(nullptr);
+    app::setRandom(nullptr);
+}
+
+void WindowTest::click(QWidget* widget) {
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString() << " is not on screen";
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void WindowTest::menu(QWidget* window, const QString& name) {
+    auto* action = window->findChild<QAction*>(name);
+    ASSERT_NE(action, nullptr) << "no menu item " << name.toStdString();
+    action->trigger();
+}
+
+}  // namespace testing_support

@@ -1,0 +1,58 @@
+// The program's windows, created once for the whole test run as the
+// program creates them, and a fixture that puts them back to start.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "app/random_source.h"
+#include "support/scripted_dialogs.h"
+#include "ui/widgets.h"
+
+class QWidget;
+
+namespace testing_support {
+
+// A random source that replays scripted draws, then falls back to a fixed
+// pseudo-random sequence. It records the bounds asked.
+class ScriptedRandom final : public app::RandomSource {
+public:
+    std::deque<std::uint16_t> draws;
+    std::vector<std::uint16_t> bounds;
+    int seedings = 0;
+    app::ClockRandom fallback;
+    ScriptedRandom() { fallback.seedWith(12345); }
+    void seed() override { ++seedings; }
+    std::uint16_t draw(std::uint16_t n) override;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A control of a window by its objectName.
+    template <typename T = QWidget>
+    static T* find(QWidget* window, const QString& name) {
+        T* w = window->findChild<T*>(name);
+        if (!w) ADD_FAILURE() << "no control " << name.toStdString() << " in " << window->objectName().toStdString();
+        return w;
+    }
+    static ui::BitBtn* button(QWidget* window, const QString& name) { return find<ui::BitBtn>(window, name); }
+    // Clicks a button as the player does (mouse press and release on it).
+    static void click(QWidget* widget);
+    // Triggers a menu item by its objectName.
+    static void menu(QWidget* window, const QString& name);
+    // The windows on screen, chooser and games (not the About window).
+    static std::vector<QWidget*> shownWindows();
+
+    ScriptedDialogs dialogs;
+    ScriptedRandom random;
+};
+
+}  // namespace testing_support

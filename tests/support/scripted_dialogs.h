@@ -1,0 +1,67 @@
+// A stand-in for the dialogs: answers every prompt from a script and
+// records what was asked.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/dialogs.h"
+
+namespace testing_support {
+
+enum class Kind { InputQuery, InputBox, MessageDlg, Message, Error };
+
+struct Asked {
+    Kind kind;
+    QString caption;  // input prompts: their caption; message dialogs: the caption they would show
+    QString text;     // the prompt or message
+    QString value;    // the default or edited text shown
+    ui::MsgType type = ui::MsgType::Information;
+    ui::Buttons buttons = 0;
+};
+
+// One scripted answer. For prompts: the text typed, or nullopt for Cancel.
+// For message dialogs: the button pressed. A hook may act while the dialog
+// is "open" (e.g. fire timers) before it answers.
+struct Answer {
+    std::optional<QString> typed;
+    ui::ModalResult result = ui::ModalResult::Ok;
+    std::function<void()> whileOpen;
+};
+
+Answer type(const QString& text);
+Answer cancel();
+Answer press(ui::ModalResult result);
+
+class ScriptedDialogs final : public ui::Dialogs {
+public:
+    std::deque<Answer> script;
+    std::vector<Asked> asked;
+
+    // Answers queued at the end of the script.
+    ScriptedDialogs& then(Answer a) {
+        script.push_back(std::move(a));
+        return *this;
+    }
+
+    bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
+    QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
+    ui::ModalResult messageDlg(const QString& text, ui::MsgType type, ui::Buttons buttons) override;
+    void showMessage(const QString& text) override;
+    void showError(const QString& text) override;
+
+    // What was asked, of one kind.
+    std::vector<Asked> of(Kind kind) const;
+    const Asked& last() const { return asked.back(); }
+
+private:
+    Answer next(const char* what);
+};
+
+}  // namespace testing_support

@@ -1,0 +1,92 @@
+// Saves a PNG of each of the program's windows, of a prompt and of a message
+// box, for looking at the layouts. Usage: torvelin_shots OUTPUT-DIR
+// The logical resolution comes from the platform (QT_FONT_DPI=120 under X11).
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+#include "about/copyright.h"
+#include "app/game_window.h"
+#include "app/intro.h"
+#include "app/random_source.h"
+#include "app/shared.h"
+#include "app/windows.h"
+#include "ui/dialogs.h"
+
+namespace {
+
+QString outDir;
+
+void save(QWidget* w, const QString& name) {
+    QApplication::processEvents();
+    const QPixmap shot = w->grab();
+    const QString file = QDir(outDir).filePath(name + ".png");
+    if (!shot.save(file)) std::fprintf(stderr, "torvelin_shots: cannot write %s\n", qPrintable(file));
+}
+
+// Grabs the modal dialog that opens next, then closes it.
+void grabNextDialog(const QString& name) {
+    QTimer::singleShot(300, [name] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            save(modal, name);
+            modal->close();
+        }
+    });
+}
+
+void showGame(int button, const char* number, int variante) {
+    app::nombre = number;
+    app::variante = static_cast<std::int16_t>(variante);
+    app::compteur = 0;
+    app::GameWindow* w = app::gameWindowOf(button);
+    w->Show();
+    for (int i = 0; i < 60; ++i) w->Timer1->fire();
+    save(w, w->objectName());
+    w->Close();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(outDir);
+    app::createWindows();
+    app::intro->Show();
+    save(app::intro, QStringLiteral("intro"));
+
+    showGame(1, "10", 1);
+    showGame(2, "100", 2);
+    showGame(3, "1000", 3);
+    showGame(4, "250", 4);
+    showGame(5, "1", 0);
+    showGame(6, "90", 0);
+
+    app::copyright->Show();
+    save(app::copyright, QStringLiteral("copyright"));
+    app::copyright->Timer1->fire();
+    app::copyright->Timer1->fire();
+    save(app::copyright, QStringLiteral("copyright_closed"));
+    app::copyright->Close();
+
+    grabNextDialog(QStringLiteral("prompt"));
+    QString value = QStringLiteral("10");
+    ui::dialogs().inputQuery(QStringLiteral("Initialisation"), QStringLiteral("Donnez un nombre à calculer\rde 10 à 1000."),
+                             value);
+    grabNextDialog(QStringLiteral("message"));
+    ui::dialogs().messageDlg(QStringLiteral("Bravo !! . Une autre partie ?"), ui::MsgType::Warning,
+                             ui::mbYes | ui::mbNo);
+    grabNextDialog(QStringLiteral("failure"));
+    ui::dialogs().showMessage(QStringLiteral("Les sommes ne sont pas égales à 10 !."));
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    std::printf("torvelin_shots: %s at %.0f dpi\n", qPrintable(outDir), screen ? screen->logicalDotsPerInchY() : 0.0);
+    app::destroyWindows();
+    return 0;
+}

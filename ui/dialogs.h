@@ -1,0 +1,58 @@
+// The standard dialogs, with the desktop's French texts. Windows reach them
+// through dialogs(), so a test can answer every prompt from a script.
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+enum class MsgType { Warning, Error, Information, Confirmation };
+
+enum Button : unsigned { mbYes = 1, mbNo = 2, mbOK = 4 };
+using Buttons = unsigned;
+
+enum class ModalResult { None, Ok, Cancel, Yes, No };
+
+// Texts are passed as the windows hold them: "\r" is a line break.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Edits value in place; true when OK was pressed (value unchanged otherwise).
+    virtual bool inputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
+    // The edited text for OK, the default text for Cancel or the close box.
+    virtual QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) = 0;
+    // A message with an icon of its type and a set of buttons; the button pressed.
+    virtual ModalResult messageDlg(const QString& text, MsgType type, Buttons buttons) = 0;
+    // A plain message with an OK button, captioned with the application title.
+    virtual void showMessage(const QString& text) = 0;
+    // The error report's box: error icon, application title, the fault's message.
+    virtual void showError(const QString& text) = 0;
+};
+
+// The dialogs every window uses.
+Dialogs& dialogs();
+// Replaces them (tests); nullptr restores the real ones.
+void setDialogs(Dialogs* replacement);
+
+// The application title, caption of plain message boxes and error reports.
+QString applicationTitle();
+void setApplicationTitle(const QString& title);
+
+// Captions of the typed message boxes and the buttons, as the desktop has them.
+QString captionOf(MsgType type);
+QString textOf(Button button);
+
+// "\r" as a line break for display.
+QString displayText(const QString& text);
+
+// The real Qt dialogs.
+class QtDialogs final : public Dialogs {
+public:
+    bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
+    QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
+    ModalResult messageDlg(const QString& text, MsgType type, Buttons buttons) override;
+    void showMessage(const QString& text) override;
+    void showError(const QString& text) override;
+};
+
+}  // namespace ui

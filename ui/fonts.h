@@ -1,0 +1,16 @@
+// The typefaces the layouts name, mapped once to faces this machine has.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include "ui/specs.h"
+
+namespace ui {
+
+// The installed family that stands in for a layout's face.
+QString familyFor(const QString& face);
+// The font for a layout's spec, its height scaled by the window's factor.
+QFont font(const FontSpec& spec, double scale);
+
+}  // namespace ui

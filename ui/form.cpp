@@ -1,0 +1,126 @@
+#include "ui/form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "ui/picture.h"
+#include "ui/report.h"
+
+namespace ui {
+
+double scaleFor(int designDpi) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return dpi / designDpi;
+}
+
+Form::Form(const FormSpec& spec) : scale_(scaleFor(spec.designDpi)) {
+    setObjectName(QString::fromUtf8(spec.name));
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (spec.border == BorderStyle::Single) flags |= Qt::WindowMinimizeButtonHint;
+    else flags = (flags & ~Qt::Window) | Qt::Dialog;
+    setWindowFlags(flags);
+    if (spec.icon && *spec.icon) {
+        const Picture icon(QString::fromUtf8(spec.icon), QSize(48, 48));
+        QIcon qicon;
+        for (int size : {16, 24, 32, 48, 64}) qicon.addPixmap(icon.pixmap(QSize(size, size)));
+        setWindowIcon(qicon);
+    }
+    setFont(ui::font(spec.font, scale_));
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(px(spec.clientWidth), px(spec.clientHeight));
+    client_->setAutoFillBackground(true);
+    QPalette pal = client_->palette();
+    pal.setColor(QPalette::Window, buttonFace());
+    client_->setPalette(pal);
+    setCentralWidget(client_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Form::Show() {
+    if (isVisible()) {
+        if (isMinimized()) showNormal();
+        raise();
+        activateWindow();
+        return;
+    }
+    // A show handler that faults still leaves its window on screen, so the
+    // player is never left without a window; the fault is reported by the
+    // handler that asked for the show.
+    struct ShowAnyway {
+        Form* form;
+        ~ShowAnyway() { form->present(); }
+    } showAnyway{this};
+    FormShow();
+}
+
+void Form::present() {
+    if (!placed_) {
+        // Centred on the screen the first time; the player may move it after.
+        adjustSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::Close() { close(); }
+
+void Form::closeEvent(QCloseEvent* event) {
+    guarded([this] { FormClose(); });
+    event->accept();
+    if (main_) QCoreApplication::quit();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && default_ && default_->isEnabled() && event->modifiers() == Qt::NoModifier) {
+        default_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+QMenu* Form::addMenu(const QString& name, const QString& text) {
+    QMenu* menu = menuBar()->addMenu(text);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QAction* Form::addItem(QMenu* menu, const QString& name, const QString& text, std::function<void()> handler) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    QObject::connect(action, &QAction::triggered, this, reported(std::move(handler)));
+    return action;
+}
+
+void Form::onClick(QPushButton* button, std::function<void()> handler) {
+    QObject::connect(button, &QPushButton::clicked, button, reported(std::move(handler)));
+}
+
+void Form::setDefaultButton(BitBtn* button) {
+    if (default_) default_->setDefault(false);
+    default_ = button;
+    if (button) button->setDefault(true);
+}
+
+}  // namespace ui

@@ -1,0 +1,71 @@
+// A window of the program: fixed size with the layout's client area,
+// centred on the screen, scaled from its design resolution.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+
+#include "ui/fonts.h"
+#include "ui/widgets.h"
+
+class QAction;
+class QMenu;
+
+namespace ui {
+
+// The screen's logical resolution over a design resolution.
+double scaleFor(int designDpi);
+
+class Form : public QMainWindow {
+public:
+    explicit Form(const FormSpec& spec);
+
+    // Shows the window as the program does: runs the show handler, then
+    // shows it. A window already on screen is only brought to the front.
+    void Show();
+    // Closes the window: runs the close handler and hides it.
+    void Close();
+    // Whether the program has shown the window (minimised counts as shown).
+    bool shown() const { return isVisible(); }
+
+    double scale() const { return scale_; }
+    int px(int designPixels) const { return scaled(designPixels, scale_); }
+    QRect place(int left, int top, int width, int height) const {
+        return scaledRect(left, top, width, height, scale_);
+    }
+    // The client area, parent of the layout's controls.
+    QWidget* client() const { return client_; }
+
+    // Menu helpers: the item's objectName is its layout name; its handler
+    // runs under the error report.
+    QMenu* addMenu(const QString& name, const QString& text);
+    QAction* addItem(QMenu* menu, const QString& name, const QString& text, std::function<void()> handler);
+    // Connects a button's click to a handler under the error report.
+    static void onClick(QPushButton* button, std::function<void()> handler);
+
+    // Enter presses this button unless a focused button takes Enter itself.
+    void setDefaultButton(BitBtn* button);
+    BitBtn* defaultButton() const { return default_; }
+    // Closing this window ends the program.
+    void setMainWindow(bool main) { main_ = main; }
+
+protected:
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void present();
+
+    double scale_;
+    QWidget* client_;
+    BitBtn* default_ = nullptr;
+    bool main_ = false;
+    bool placed_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,287 @@
+#include "ui/widgets.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+#include <QStyleOptionFocusRect>
+
+#include <cmath>
+
+#include "ui/report.h"
+
+namespace ui {
+
+QColor qcolor(Colour c) {
+    const Rgb v = rgb(c);
+    return QColor(v.r, v.g, v.b);
+}
+QColor buttonFace() { return QColor(192, 192, 192); }
+QColor buttonHighlight() { return QColor(255, 255, 255); }
+QColor buttonShadow() { return QColor(128, 128, 128); }
+
+int scaled(int designPixels, double scale) {
+    return static_cast<int>(std::lround(designPixels * scale));
+}
+
+QRect scaledRect(int left, int top, int width, int height, double scale) {
+    // Edges are scaled, not sizes, so that cells sharing an edge keep sharing it.
+    const int l = scaled(left, scale);
+    const int t = scaled(top, scale);
+    return QRect(l, t, scaled(left + width, scale) - l, scaled(top + height, scale) - t);
+}
+
+namespace {
+
+// A 3-D frame of the given width: topLeft on the top and left edges,
+// bottomRight on the others. Shrinks rect by the width.
+void frame3d(QPainter& p, QRect& rect, const QColor& topLeft, const QColor& bottomRight, int width) {
+    for (int i = 0; i < width; ++i) {
+        p.setPen(topLeft);
+        p.drawLine(rect.left(), rect.top(), rect.right() - 1, rect.top());
+        p.drawLine(rect.left(), rect.top(), rect.left(), rect.bottom() - 1);
+        p.setPen(bottomRight);
+        p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+        p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+        rect.adjust(1, 1, -1, -1);
+    }
+}
+
+void bevel(QPainter& p, QRect& rect, Bevel b, int width) {
+    if (b == Bevel::None || width <= 0) return;
+    if (b == Bevel::Raised) frame3d(p, rect, buttonHighlight(), buttonShadow(), width);
+    else frame3d(p, rect, buttonShadow(), buttonHighlight(), width);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Panel
+
+Panel::Panel(QWidget* parent, const QString& name, double scale)
+    : QWidget(parent), scale_(scale), colour_(buttonFace()) {
+    setObjectName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Panel::setCaption(const QString& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    update();
+}
+
+void Panel::setAlignment(Qt::Alignment horizontal) {
+    alignment_ = horizontal & Qt::AlignHorizontal_Mask;
+    update();
+}
+
+void Panel::setColour(const QColor& colour) {
+    colour_ = colour;
+    update();
+}
+
+void Panel::setPanelStyle(const PanelStyle& style) {
+    style_ = style;
+    update();
+}
+
+void Panel::setFontSpec(const FontSpec& spec) {
+    setFont(ui::font(spec, scale_));
+    fontColour_ = qcolor(spec.colour);
+    update();
+}
+
+QRect Panel::captionRect() const {
+    const int bevelW = scaled(style_.bevelWidth, scale_);
+    int inset = scaled(style_.borderWidth, scale_);
+    if (style_.outer != Bevel::None) inset += bevelW;
+    if (style_.inner != Bevel::None) inset += bevelW;
+    return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect r = rect();
+    const int bevelW = std::max(1, scaled(style_.bevelWidth, scale_));
+    bevel(p, r, style_.outer, bevelW);
+    const int border = scaled(style_.borderWidth, scale_);
+    p.fillRect(r, colour_);
+    r.adjust(border, border, -border, -border);
+    bevel(p, r, style_.inner, bevelW);
+    if (caption_.isEmpty()) return;
+    // One line, vertically centred, clipped at the panel's inner edges: a
+    // right-aligned caption longer than the panel loses its start on the left.
+    p.setClipRect(r);
+    p.setFont(font());
+    p.setPen(fontColour_);
+    p.drawText(r, static_cast<int>(alignment_ | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip),
+               caption_);
+}
+
+// ---------------------------------------------------------------- BitBtn
+
+BitBtn::BitBtn(QWidget* parent, const QString& name, double scale)
+    : QPushButton(parent), scale_(scale) {
+    setObjectName(name);
+    setAutoDefault(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BitBtn::setCaption(const QString& caption) {
+    caption_ = caption;
+    QString escaped = caption;
+    escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+    setText(escaped);
+}
+
+void BitBtn::setFontSpec(const FontSpec& spec) {
+    setFont(ui::font(spec, scale_));
+    setFontColour(spec.colour);
+}
+
+void BitBtn::setFontColour(Colour colour) {
+    fontColour_ = colour;
+    update();
+}
+
+void BitBtn::setGlyph(const Picture& glyph) {
+    glyph_ = glyph;
+    update();
+}
+
+void BitBtn::setSpacing(int designPixels) {
+    spacing_ = designPixels;
+    update();
+}
+
+void BitBtn::setButtonStyle(ButtonStyle style) {
+    style_ = style;
+    update();
+}
+
+void BitBtn::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect r = rect();
+    const bool down = isDown() || isChecked();
+    p.fillRect(r, buttonFace());
+
+    if (style_ == ButtonStyle::Win31) {
+        // Black outline with its corners left out, then a two-pixel bevel.
+        p.setPen(Qt::black);
+        p.drawLine(r.left() + 1, r.top(), r.right() - 1, r.top());
+        p.drawLine(r.left() + 1, r.bottom(), r.right() - 1, r.bottom());
+        p.drawLine(r.left(), r.top() + 1, r.left(), r.bottom() - 1);
+        p.drawLine(r.right(), r.top() + 1, r.right(), r.bottom() - 1);
+        r.adjust(1, 1, -1, -1);
+        if (isDefault() || hasFocus()) {
+            p.setPen(Qt::black);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            r.adjust(1, 1, -1, -1);
+        }
+        if (down) frame3d(p, r, buttonShadow(), buttonFace(), 1);
+        else frame3d(p, r, buttonHighlight(), buttonShadow(), 2);
+    } else {
+        if (isDefault() || hasFocus()) {
+            p.setPen(Qt::black);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            r.adjust(1, 1, -1, -1);
+        }
+        if (down) {
+            frame3d(p, r, buttonShadow(), buttonShadow(), 1);
+        } else {
+            frame3d(p, r, buttonHighlight(), Qt::black, 1);
+            frame3d(p, r, buttonFace().lighter(110), buttonShadow(), 1);
+        }
+    }
+
+    // Picture left of the caption, the pair centred; pressed moves it by one.
+    const QString& caption = caption_;
+    const QFontMetrics fm(font());
+    const QSize glyphSize = glyph_.isNull() ? QSize() : glyph_.designSize() * scale_;
+    const int gap = glyph_.isNull() || caption.isEmpty() ? 0 : scaled(spacing_ < 0 ? 4 : spacing_, scale_);
+    const int textWidth = caption.isEmpty() ? 0 : fm.horizontalAdvance(caption);
+    const int contentWidth = glyphSize.width() + gap + textWidth;
+    QPoint origin((width() - contentWidth) / 2, 0);
+    if (down) origin += QPoint(1, 1);
+    p.setClipRect(r);
+    if (!glyph_.isNull()) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF target(origin.x(), origin.y() + (height() - glyphSize.height()) / 2.0, glyphSize.width(),
+                            glyphSize.height());
+        glyph_.paint(p, target);
+    }
+    if (!caption.isEmpty()) {
+        const QRect textRect(origin.x() + glyphSize.width() + gap, origin.y(), textWidth, height());
+        p.setFont(font());
+        p.setPen(qcolor(fontColour_));
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   caption);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = textRect.adjusted(-2, (height() - fm.height()) / 2 - 1, 2,
+                                           -(height() - fm.height()) / 2 + 1);
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.drawRect(focus.rect);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(QWidget* parent, const QString& name, double scale) : QLabel(parent), scale_(scale) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::setFontSpec(const FontSpec& spec) {
+    setFont(ui::font(spec, scale_));
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, qcolor(spec.colour));
+    setPalette(pal);
+}
+
+void Label::setBackground(const QColor& colour) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+// ---------------------------------------------------------------- Image
+
+Image::Image(QWidget* parent, const QString& name, double scale) : QWidget(parent), scale_(scale) {
+    setObjectName(name);
+}
+
+void Image::setPicture(const Picture& picture) {
+    picture_ = picture;
+    if (!picture.isNull()) resize(picture.designSize() * scale_);
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QSizeF size = QSizeF(picture_.designSize()) * scale_;
+    const QRectF target(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0), size);
+    picture_.paint(p, target);
+}
+
+// ---------------------------------------------------------------- Timer
+
+Timer::Timer(QObject* parent, const QString& name) : QObject(parent) {
+    setObjectName(name);
+    timer_.setTimerType(Qt::CoarseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { fire(); });
+}
+
+void Timer::setInterval(int milliseconds) {
+    interval_ = milliseconds;
+    if (milliseconds <= 0) timer_.stop();
+    else timer_.start(milliseconds);
+}
+
+void Timer::fire() {
+    if (handler_) guarded(handler_);
+}
+
+}  // namespace ui

@@ -1,0 +1,130 @@
+// The controls the windows are built from: panels, bitmap buttons, labels,
+// images and timers, over Qt widgets. Positions, sizes and font heights are
+// given in design pixels and scaled by the owning window's factor.
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <QLabel>
+
+#include <functional>
+
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/picture.h"
+
+namespace ui {
+
+QColor qcolor(Colour c);
+// The desktop's button face and its 3-D edge colours.
+QColor buttonFace();
+QColor buttonHighlight();
+QColor buttonShadow();
+
+class Panel : public QWidget {
+public:
+    Panel(QWidget* parent, const QString& name, double scale);
+
+    void setCaption(const QString& caption);
+    const QString& caption() const { return caption_; }
+    void setAlignment(Qt::Alignment horizontal);
+    Qt::Alignment alignment() const { return alignment_; }
+    void setColour(const QColor& colour);
+    QColor colour() const { return colour_; }
+    void setPanelStyle(const PanelStyle& style);
+    const PanelStyle& panelStyle() const { return style_; }
+    void setFontSpec(const FontSpec& spec);
+    QColor fontColour() const { return fontColour_; }
+    // The area inside the bevels and the border, where the caption is drawn.
+    QRect captionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double scale_;
+    QString caption_;
+    Qt::Alignment alignment_ = Qt::AlignHCenter;
+    QColor colour_;
+    QColor fontColour_ = Qt::black;
+    PanelStyle style_;
+};
+
+class BitBtn : public QPushButton {
+public:
+    BitBtn(QWidget* parent, const QString& name, double scale);
+
+    // The caption exactly as set; "&" is shown as typed, never as a mnemonic.
+    void setCaption(const QString& caption);
+    const QString& caption() const { return caption_; }
+    void setFontSpec(const FontSpec& spec);
+    void setFontColour(Colour colour);
+    Colour fontColour() const { return fontColour_; }
+    void setGlyph(const Picture& glyph);
+    const Picture& glyph() const { return glyph_; }
+    // Pixels between picture and caption; -1 is the desktop's default.
+    void setSpacing(int designPixels);
+    void setButtonStyle(ButtonStyle style);
+    ButtonStyle buttonStyle() const { return style_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double scale_;
+    QString caption_;
+    Colour fontColour_ = Colour::clBlack;
+    Picture glyph_;
+    int spacing_ = -1;
+    ButtonStyle style_ = ButtonStyle::New;
+};
+
+class Label : public QLabel {
+public:
+    Label(QWidget* parent, const QString& name, double scale);
+    void setFontSpec(const FontSpec& spec);
+    void setBackground(const QColor& colour);
+
+private:
+    double scale_;
+};
+
+class Image : public QWidget {
+public:
+    Image(QWidget* parent, const QString& name, double scale);
+    // Copies a picture in; the image takes the picture's size.
+    void setPicture(const Picture& picture);
+    const Picture& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double scale_;
+    Picture picture_;
+};
+
+// A timer whose interval 0 stops it. Its handler runs under the error report.
+class Timer : public QObject {
+public:
+    Timer(QObject* parent, const QString& name);
+    void setInterval(int milliseconds);
+    int interval() const { return interval_; }
+    bool running() const { return timer_.isActive(); }
+    void onTimer(std::function<void()> handler) { handler_ = std::move(handler); }
+    // One tick, as the timer delivers it.
+    void fire();
+
+private:
+    QTimer timer_;
+    int interval_ = 0;
+    std::function<void()> handler_;
+};
+
+// Design pixels to device-independent pixels.
+int scaled(int designPixels, double scale);
+QRect scaledRect(int left, int top, int width, int height, double scale);
+
+}  // namespace ui
