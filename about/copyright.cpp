@@ -17,11 +17,7 @@ Tcopyright::Tcopyright() : ui::Form(ui::layouts::about().form) {
     const auto& layout = ui::layouts::about();
     const double s = scale();
 
-    const ui::PanelSpec& p = layout.panel;
-    Panel1 = new ui::Panel(client(), QString::fromUtf8(p.name), s);
-    Panel1->setGeometry(place(p.rect.left, p.rect.top, p.rect.width, p.rect.height));
-    Panel1->setPanelStyle(p.style);
-    Panel1->setColour(ui::qcolor(p.colour));
+    Panel1 = makePanel(client(), layout.panel);
 
     Image3 = new ui::Image(Panel1, QStringLiteral("Image3"), s);
     Image3->move(px(layout.image3.left), px(layout.image3.top));
@@ -39,11 +35,7 @@ Tcopyright::Tcopyright() : ui::Form(ui::layouts::about().form) {
         *labels[i] = label;
     }
 
-    const ui::ButtonSpec& ok = layout.ok;
-    BitBtn1 = new ui::BitBtn(Panel1, QString::fromUtf8(ok.name), s);
-    BitBtn1->setGeometry(place(ok.rect.left, ok.rect.top, ok.rect.width, ok.rect.height));
-    BitBtn1->setCaption(QString::fromUtf8(ok.caption));
-    BitBtn1->setFontSpec(ok.font);
+    BitBtn1 = makeButton(Panel1, layout.ok);
     setDefaultButton(BitBtn1);
     onClick(BitBtn1, [this] { BitBtn1Click(); });
     BitBtn1->setFocus(Qt::OtherFocusReason);

@@ -16,31 +16,10 @@ namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-ui::Panel* makePanel(QWidget* parent, const ui::PanelSpec& spec, double scale) {
-    auto* panel = new ui::Panel(parent, QString::fromUtf8(spec.name), scale);
-    panel->setGeometry(ui::scaledRect(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height, scale));
-    panel->setPanelStyle(spec.style);
-    panel->setFontSpec(spec.font);
-    panel->setColour(ui::qcolor(spec.colour));
-    panel->setCaption(QString::fromUtf8(spec.caption));
-    if (spec.rightAligned) panel->setAlignment(Qt::AlignRight);
-    return panel;
-}
-
-ui::BitBtn* makeButton(QWidget* parent, const ui::ButtonSpec& spec, double scale) {
-    auto* button = new ui::BitBtn(parent, QString::fromUtf8(spec.name), scale);
-    button->setGeometry(ui::scaledRect(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height, scale));
-    button->setFontSpec(spec.font);
-    button->setButtonStyle(spec.style);
-    button->setCaption(QString::fromUtf8(spec.caption));
-    return button;
-}
-
 }  // namespace
 
 GameWindow::GameWindow(Game game)
     : ui::Form(ui::layouts::gameWindow(game).form), game_(game), layout_(ui::layouts::gameWindow(game)) {
-    const double s = scale();
     if (layout_.blackBackground) {
         QPalette pal = client()->palette();
         pal.setColor(QPalette::Window, Qt::black);
@@ -58,26 +37,26 @@ GameWindow::GameWindow(Game game)
     APROPOSDE1 = addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("A propos..."),
                          [this] { APROPOSDE1Click(); });
 
-    cellPanel = makePanel(client(), layout_.cellPanel, s);
+    cellPanel = makePanel(client(), layout_.cellPanel);
     QWidget* cellParent = cellPanel;
-    if (layout_.hasInnerPanel) cellParent = makePanel(cellPanel, layout_.innerPanel, s);
+    if (layout_.hasInnerPanel) cellParent = makePanel(cellPanel, layout_.innerPanel);
     for (const ui::layouts::Cell& c : layout_.cells) {
-        auto* button = makeButton(cellParent, {"", c.rect, c.caption, c.font, c.style}, s);
+        auto* button = makeButton(cellParent, {"", c.rect, c.caption, c.font, c.style});
         button->setObjectName(QStringLiteral("BitBtn%1").arg(c.button));
         button->setAccessibleDescription(QStringLiteral("ligne %1, colonne %2").arg(c.row).arg(c.col));
         cells_[c.button] = button;
     }
 
-    tickerPanel = makePanel(client(), layout_.ticker, s);
-    verifPanel = makePanel(client(), layout_.verifPanel, s);
-    verifButton = makeButton(verifPanel, layout_.verifButton, s);
+    tickerPanel = makePanel(client(), layout_.ticker);
+    verifPanel = makePanel(client(), layout_.verifPanel);
+    verifButton = makeButton(verifPanel, layout_.verifButton);
     if (layout_.verifIsDefault) setDefaultButton(verifButton);
 
     if (layout_.hasMarker) {
-        markerHolder = makeButton(client(), layout_.markerHolder, s);
+        markerHolder = makeButton(client(), layout_.markerHolder);
         markerHolder->setGlyph(ui::Picture(QString::fromUtf8(layout_.marker.resource),
                                            QSize(layout_.marker.width, layout_.marker.height)));
-        emptyHolder = makeButton(client(), layout_.emptyHolder, s);
+        emptyHolder = makeButton(client(), layout_.emptyHolder);
         markerHolder->setFocusPolicy(Qt::NoFocus);
         emptyHolder->setFocusPolicy(Qt::NoFocus);
     }

@@ -38,18 +38,11 @@ Tintro::Tintro() : ui::Form(ui::layouts::chooser().form) {
     Grillechiffe1 = addItem(Rgledesjeux1, QStringLiteral("Grillechiffe1"), QStringLiteral("Grille chiffrée"),
                             [this] { Grillechiffe1Click(); });
 
-    const ui::PanelSpec& p = layout.panel;
-    Panel1 = new ui::Panel(client(), QString::fromUtf8(p.name), scale());
-    Panel1->setGeometry(place(p.rect.left, p.rect.top, p.rect.width, p.rect.height));
-    Panel1->setPanelStyle(p.style);
+    Panel1 = makePanel(client(), layout.panel);
 
     for (std::size_t i = 0; i < layout.buttons.size(); ++i) {
         const auto& spec = layout.buttons[i];
-        auto* b = new ui::BitBtn(Panel1, QString::fromUtf8(spec.button.name), scale());
-        const ui::Rect& r = spec.button.rect;
-        b->setGeometry(place(r.left, r.top, r.width, r.height));
-        b->setCaption(QString::fromUtf8(spec.button.caption));
-        b->setFontSpec(spec.button.font);
+        ui::BitBtn* b = makeButton(Panel1, spec.button);
         b->setGlyph(ui::Picture(QString::fromUtf8(spec.glyph.resource), QSize(spec.glyph.width, spec.glyph.height)));
         b->setSpacing(spec.spacing);
         // Every game button is a default button: Enter presses the focused one.

@@ -21,7 +21,8 @@ double scaleFor(int designDpi) {
     return dpi / designDpi;
 }
 
-Form::Form(const FormSpec& spec) : scale_(scaleFor(spec.designDpi)) {
+Form::Form(const FormSpec& spec)
+    : scale_(scaleFor(spec.designDpi)), dialog_(spec.border == BorderStyle::Dialog) {
     setObjectName(QString::fromUtf8(spec.name));
     setWindowTitle(QString::fromUtf8(spec.caption));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -96,7 +97,32 @@ void Form::keyPressEvent(QKeyEvent* event) {
         default_->click();
         return;
     }
+    // A window with a dialog border closes on Escape, as dialogs do.
+    if (dialog_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
     QMainWindow::keyPressEvent(event);
+}
+
+Panel* Form::makePanel(QWidget* parent, const PanelSpec& spec) const {
+    auto* panel = new Panel(parent, QString::fromUtf8(spec.name), scale_);
+    panel->setGeometry(place(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height));
+    panel->setPanelStyle(spec.style);
+    panel->setFontSpec(spec.font);
+    panel->setColour(qcolor(spec.colour));
+    panel->setCaption(QString::fromUtf8(spec.caption));
+    if (spec.rightAligned) panel->setAlignment(Qt::AlignRight);
+    return panel;
+}
+
+BitBtn* Form::makeButton(QWidget* parent, const ButtonSpec& spec) const {
+    auto* button = new BitBtn(parent, QString::fromUtf8(spec.name), scale_);
+    button->setGeometry(place(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height));
+    button->setFontSpec(spec.font);
+    button->setButtonStyle(spec.style);
+    button->setCaption(QString::fromUtf8(spec.caption));
+    return button;
 }
 
 QMenu* Form::addMenu(const QString& name, const QString& text) {

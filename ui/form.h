@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "ui/fonts.h"
+#include "ui/specs.h"
 #include "ui/widgets.h"
 
 class QAction;
@@ -38,6 +39,10 @@ public:
     // The client area, parent of the layout's controls.
     QWidget* client() const { return client_; }
 
+    // Controls placed and styled from their layout entries.
+    Panel* makePanel(QWidget* parent, const PanelSpec& spec) const;
+    BitBtn* makeButton(QWidget* parent, const ButtonSpec& spec) const;
+
     // Menu helpers: the item's objectName is its layout name; its handler
     // runs under the error report.
     QMenu* addMenu(const QString& name, const QString& text);
@@ -66,6 +71,7 @@ private:
     BitBtn* default_ = nullptr;
     bool main_ = false;
     bool placed_ = false;
+    bool dialog_ = false;
 };
 
 }  // namespace ui

@@ -64,6 +64,7 @@ Panel::Panel(QWidget* parent, const QString& name, double scale)
 void Panel::setCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
+    setAccessibleName(caption);
     update();
 }
 

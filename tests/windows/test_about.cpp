@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "about/copyright.h"
 #include "app/intro.h"
 #include "app/shared.h"
@@ -40,6 +42,15 @@ TEST_F(About, WingsStayOpenForTwoIntervalsThenAlternateAcrossACloseAndReopen) {
     about()->close();  // the close box
     EXPECT_FALSE(about()->Timer1->running());
     EXPECT_TRUE(app::intro->isVisible());
+}
+
+TEST_F(About, EnterAndEscapeCloseIt) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        menu(app::intro, "APROPOSDE1");
+        QTest::keyClick(about(), key);
+        EXPECT_FALSE(about()->isVisible()) << key;
+        EXPECT_FALSE(about()->Timer1->running());
+    }
 }
 
 TEST_F(About, ASecondOpeningOnlyBringsItToTheFront) {
