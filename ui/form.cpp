@@ -70,8 +70,10 @@ void Form::Show() {
 
 void Form::present() {
     if (!placed_) {
-        // Centred on the screen the first time; the player may move it after.
+        // Fixed at the layout's size; centred on the screen the first time,
+        // the player may move it after.
         adjustSize();
+        setFixedSize(size());
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
             move(area.center() - QPoint(width() / 2, height() / 2));

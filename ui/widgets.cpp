@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPaintEvent>
-#include <QStyleOptionFocusRect>
 
 #include <cmath>
 
@@ -194,9 +193,10 @@ void BitBtn::paintEvent(QPaintEvent*) {
 
     // Picture left of the caption, the pair centred; pressed moves it by one.
     const QString& caption = caption_;
-    const QFontMetrics fm(font());
     const QSize glyphSize = glyph_.isNull() ? QSize() : glyph_.designSize() * scale_;
     const int gap = glyph_.isNull() || caption.isEmpty() ? 0 : scaled(spacing_ < 0 ? 4 : spacing_, scale_);
+    const QFont textFont = captionFont(captionSpace(r.width()));
+    const QFontMetrics fm(textFont);
     const int textWidth = caption.isEmpty() ? 0 : fm.horizontalAdvance(caption);
     const int contentWidth = glyphSize.width() + gap + textWidth;
     QPoint origin((width() - contentWidth) / 2, 0);
@@ -210,19 +210,41 @@ void BitBtn::paintEvent(QPaintEvent*) {
     }
     if (!caption.isEmpty()) {
         const QRect textRect(origin.x() + glyphSize.width() + gap, origin.y(), textWidth, height());
-        p.setFont(font());
+        p.setFont(textFont);
         p.setPen(qcolor(fontColour_));
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   caption);
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
         if (hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            focus.rect = textRect.adjusted(-2, (height() - fm.height()) / 2 - 1, 2,
-                                           -(height() - fm.height()) / 2 + 1);
+            const int inset = std::max(0, (height() - fm.height()) / 2 - 1);
             p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-            p.drawRect(focus.rect);
+            p.drawRect(textRect.adjusted(-2, inset, 1, -inset - 1).intersected(r.adjusted(1, 1, -2, -2)));
         }
     }
+}
+
+int BitBtn::captionSpace(int inner) const {
+    const int glyphWidth = glyph_.isNull() ? 0 : scaled(glyph_.designSize().width(), scale_);
+    const int gap = glyph_.isNull() || caption_.isEmpty() ? 0 : scaled(spacing_ < 0 ? 4 : spacing_, scale_);
+    return inner - 4 - glyphWidth - gap;
+}
+
+int BitBtn::drawnCaptionWidth() const {
+    // The frames take 3 pixels a side at most (outline, default frame, bevel).
+    const int space = captionSpace(width() - 6);
+    return caption_.isEmpty() ? 0 : QFontMetrics(captionFont(space)).horizontalAdvance(caption_);
+}
+
+QFont BitBtn::captionFont(int available) const {
+    // A caption wider than its button is drawn smaller until it fits, so that
+    // "8100" fits a multiplication cell and a long entry stays readable.
+    QFont f = font();
+    if (caption_.isEmpty() || available <= 0) return f;
+    int size = f.pixelSize();
+    if (size <= 0) return f;
+    while (size > kMinCaptionPixels && QFontMetrics(f).horizontalAdvance(caption_) > available) {
+        size = std::max(kMinCaptionPixels, size * 9 / 10);
+        f.setPixelSize(size);
+    }
+    return f;
 }
 
 // ---------------------------------------------------------------- Label

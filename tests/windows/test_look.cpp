@@ -1,0 +1,78 @@
+// What the player sees: captions that fit their cells, the layouts' colours
+// and geometry at the window's scale.
+#include "about/copyright.h"
+#include "app/game_window.h"
+#include "app/intro.h"
+#include "app/shared.h"
+#include "app/windows.h"
+#include "support/fixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+class Look : public WindowTest {};
+
+struct Widest {
+    int chooserButton;
+    int cell;
+    QString caption;
+};
+
+void PrintTo(const Widest& w, std::ostream* os) { *os << "game " << w.chooserButton << " \"" << w.caption.toStdString() << '"'; }
+
+class CaptionsFit : public WindowTest, public ::testing::WithParamInterface<Widest> {};
+
+TEST_P(CaptionsFit, TheWidestNumberOfEachGameFitsItsCell) {
+    const Widest& w = GetParam();
+    ui::BitBtn* cell = app::gameWindowOf(w.chooserButton)->cell(w.cell);
+    cell->setCaption(w.caption);
+    EXPECT_LE(cell->drawnCaptionWidth(), cell->width() - 6) << w.caption.toStdString();
+    EXPECT_GT(cell->drawnCaptionWidth(), cell->width() / 3) << "shrunk no more than needed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, CaptionsFit,
+                         ::testing::Values(Widest{1, 5, "998"}, Widest{2, 6, "997"}, Widest{3, 13, "996"},
+                                           Widest{4, 15, "995"}, Widest{5, 1, "169"}, Widest{5, 21, "198"},
+                                           Widest{6, 100, "8100"}, Widest{6, 2, "90"}));
+
+TEST_F(Look, ALongEntryIsDrawnSmallerButNeverBelowAReadableSize) {
+    ui::BitBtn* cell = app::gameWindowOf(6)->cell(55);
+    cell->setCaption(QString(40, '8'));
+    EXPECT_LT(cell->captionFont(cell->width()).pixelSize(), cell->font().pixelSize());
+    EXPECT_GE(cell->captionFont(1).pixelSize(), ui::BitBtn::kMinCaptionPixels);
+    EXPECT_EQ(cell->caption(), QString(40, '8')) << "the caption itself is never cut";
+}
+
+TEST_F(Look, WindowsHaveTheirClientSizesAtTheirScale) {
+    struct Expected {
+        QWidget* window;
+        int width, height, dpi;
+    };
+    const std::vector<Expected> windows{
+        {app::intro, 436, 144, 96},          {app::gameWindowOf(1), 464, 514, 120},
+        {app::gameWindowOf(2), 441, 505, 120}, {app::gameWindowOf(3), 465, 529, 120},
+        {app::gameWindowOf(4), 464, 534, 120}, {app::gameWindowOf(5), 449, 513, 120},
+        {app::gameWindowOf(6), 448, 499, 120}, {app::copyright, 296, 252, 96},
+    };
+    app::nombre = "10";
+    app::variante = 1;
+    for (const Expected& e : windows) {
+        auto* form = static_cast<ui::Form*>(e.window);
+        form->Show();
+        const double s = ui::scaleFor(e.dpi);
+        EXPECT_EQ(form->client()->size(), QSize(ui::scaled(e.width, s), ui::scaled(e.height, s)))
+            << form->objectName().toStdString();
+        EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "fixed size: " << form->objectName().toStdString();
+        if (form != app::intro) form->Close();
+    }
+}
+
+TEST_F(Look, TheMultiplicationVerificationPanelReachesAboveTheClientArea) {
+    auto* panel = find<ui::Panel>(app::gameWindowOf(6), "Panel4");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_LT(panel->y(), 0);
+    EXPECT_EQ(panel->parentWidget(), static_cast<ui::Form*>(app::gameWindowOf(6))->client());
+}
+
+}  // namespace
