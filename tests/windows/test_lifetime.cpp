@@ -1,0 +1,60 @@
+// When the program ends: closing the chooser ends it; nothing else does.
+#include <QApplication>
+#include <QFontDatabase>
+#include <QTimer>
+
+#include "about/copyright.h"
+#include "app/game_window.h"
+#include "app/intro.h"
+#include "app/shared.h"
+#include "app/windows.h"
+#include "support/fixture.h"
+#include "ui/fonts.h"
+
+namespace {
+
+using namespace testing_support;
+
+class Lifetime : public WindowTest {
+protected:
+    // Runs the event loop as the program does, with steps played in it; a
+    // watchdog ends it with 99 if nothing else does.
+    int runLoop(std::function<void()> steps) {
+        QTimer::singleShot(0, [steps] { steps(); });
+        QTimer::singleShot(3000, [] { QCoreApplication::exit(99); });
+        return QApplication::exec();
+    }
+};
+
+TEST_F(Lifetime, ClosingTheChooserEndsTheProgramEvenWithTheAboutWindowOpen) {
+    const int status = runLoop([] {
+        app::copyright->Show();
+        app::intro->close();
+    });
+    EXPECT_EQ(status, 0) << "the loop ended through the chooser's close, not the watchdog";
+}
+
+TEST_F(Lifetime, HidingTheChooserAndClosingOtherWindowsNeverEndsIt) {
+    dialogs.then(type("10"));
+    const int status = runLoop([this] {
+        click(app::intro->BitBtn6);  // the chooser hides
+        app::copyright->Show();
+        app::copyright->close();
+        app::gameWindowOf(6)->close();  // back to the chooser
+        QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
+    });
+    EXPECT_EQ(status, 7);
+    EXPECT_TRUE(app::intro->isVisible());
+}
+
+TEST(Typefaces, EveryFaceOfTheLayoutsIsInstalled) {
+    // Missing faces would fall back to whatever the machine has; the set-up
+    // script installs these.
+    for (const char* face : {"System", "MS Sans Serif", "Arial", "Normande BT", "Vineta BT", "PosterBodoni BT"}) {
+        const QString family = ui::familyFor(QString::fromUtf8(face));
+        EXPECT_NE(family, QString::fromUtf8(face)) << face << " has a stand-in";
+        EXPECT_TRUE(QFontDatabase::hasFamily(family)) << family.toStdString() << " for " << face;
+    }
+}
+
+}  // namespace
