@@ -1,5 +1,7 @@
 // What the player sees: captions that fit their cells, the layouts' colours
 // and geometry at the window's scale.
+#include <QAccessible>
+
 #include "about/copyright.h"
 #include "app/game_window.h"
 #include "app/intro.h"
@@ -73,6 +75,18 @@ TEST_F(Look, TheMultiplicationVerificationPanelReachesAboveTheClientArea) {
     ASSERT_NE(panel, nullptr);
     EXPECT_LT(panel->y(), 0);
     EXPECT_EQ(panel->parentWidget(), static_cast<ui::Form*>(app::gameWindowOf(6))->client());
+}
+
+TEST_F(Look, AccessibleNamesAreTheCaptionsAndCellsSayWhereTheyAre) {
+    ui::BitBtn* cell = app::gameWindowOf(6)->cell(23);  // row 3, column 3
+    cell->setCaption("a&b");
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(cell);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), "a&b");
+    EXPECT_EQ(a->text(QAccessible::Description), "ligne 3, colonne 3");
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    QAccessibleInterface* b = QAccessible::queryAccessibleInterface(app::intro->BitBtn3);
+    EXPECT_EQ(b->text(QAccessible::Name), "Carré magique 25 cases");
 }
 
 }  // namespace
