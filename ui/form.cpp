@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "ui/picture.h"
 #include "ui/report.h"
 
 namespace ui {
@@ -32,12 +31,8 @@ Form::Form(const FormSpec& spec)
     if (spec.border == BorderStyle::Single) flags |= Qt::WindowMinimizeButtonHint;
     else flags = (flags & ~Qt::Window) | Qt::Dialog;
     setWindowFlags(flags);
-    if (spec.icon && *spec.icon) {
-        const Picture icon(QString::fromUtf8(spec.icon), QSize(48, 48));
-        QIcon qicon;
-        for (int size : {16, 24, 32, 48, 64}) qicon.addPixmap(icon.pixmap(QSize(size, size)));
-        setWindowIcon(qicon);
-    }
+    // Qt's SVG icon engine renders the icon when and at the size it is needed.
+    if (spec.icon && *spec.icon) setWindowIcon(QIcon(QString::fromUtf8(spec.icon)));
     setFont(ui::font(spec.font, scale_));
 
     client_ = new QWidget(this);

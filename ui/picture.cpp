@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QPainter>
-#include <QPixmap>
 #include <QSvgRenderer>
 
 #include <memory>
@@ -27,16 +26,6 @@ Picture::Picture(QString resource, QSize designSize)
 void Picture::paint(QPainter& painter, const QRectF& target) const {
     if (isNull()) return;
     if (QSvgRenderer* r = rendererFor(resource_)) r->render(&painter, target);
-}
-
-QPixmap Picture::pixmap(QSize size, qreal devicePixelRatio) const {
-    QPixmap pm(size * devicePixelRatio);
-    pm.fill(Qt::transparent);
-    pm.setDevicePixelRatio(devicePixelRatio);
-    QPainter painter(&pm);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pm;
 }
 
 }  // namespace ui

@@ -7,7 +7,6 @@
 
 class QPainter;
 class QRectF;
-class QPixmap;
 
 namespace ui {
 
@@ -23,8 +22,6 @@ public:
 
     // Draws the picture into target (device-independent pixels).
     void paint(QPainter& painter, const QRectF& target) const;
-    // The picture rendered at a size, for icons.
-    QPixmap pixmap(QSize size, qreal devicePixelRatio = 1.0) const;
 
     friend bool operator==(const Picture& a, const Picture& b) {
         return a.resource_ == b.resource_ && a.size_ == b.size_;
