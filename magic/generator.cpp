@@ -93,14 +93,14 @@ void generate3(std::int16_t S, Draws& draw, Cases& cases) {
 //   S - c4 - c8 - c12 >= 1 is caught there by c16 >= 1, and c13 to c15 in
 //   between are computed (and always >= 1), so that square restarts after the
 //   same draws, once, as it restarts here at c12.
-// The 5 x 5 and 6 x 6 step lists are this rule; their tests c21..c25 >= 1
-// (and c31..c36) can never fail.
+// The 5 x 5 list is this rule plus tests c21..c25 >= 1 that can never fail;
+// the 6 x 6 list is this rule, with c6's tests (implied by c5's) left out.
 void generateBig(int k, std::int16_t S, Draws& draw, Cases& cases) {
     std::array<std::int16_t, 7> colLeft{};  // indexed by column, 1 to k
     for (;;) {
         colLeft.fill(S);
         bool restart = false;
-        for (int r = 1; r < k && !restart; ++r) {
+        for (int r = 1; r < k; ++r) {
             const int first = k * (r - 1);
             std::int16_t rowLeft = S;
             for (int c = 1; c < k; ++c) {

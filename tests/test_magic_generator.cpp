@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -58,6 +59,11 @@ private:
     app::ClockRandom rng_;
 };
 
+// A test name such as "K6S1000", "K6Sminus5".
+std::string sizeAndSum(int k, int S) {
+    return "K" + std::to_string(k) + "S" + (S < 0 ? "minus" + std::to_string(-S) : std::to_string(S));
+}
+
 int at(const Cases& cases, int k, int r, int c) { return cases[static_cast<std::size_t>(k * (r - 1) + c)]; }
 
 // ---------------------------------------------------------------------------
@@ -69,6 +75,7 @@ struct SizeAndSum {
     std::int16_t S;
     int seeds;
 };
+void PrintTo(const SizeAndSum& p, std::ostream* os) { *os << sizeAndSum(p.k, p.S); }
 
 class GeneratedSquare : public ::testing::TestWithParam<SizeAndSum> {};
 
@@ -106,8 +113,9 @@ TEST_P(GeneratedSquare, RowsAndColumnsSumToSAndEveryCellIsPositive) {
     }
 }
 
-// The smallest sums: for 4 x 4 to 6 x 6 the only square is all ones, which
-// the bound 1 .. S - k + 1 above enforces.
+// Besides 10 and 1000: the top of the 16-bit range, and the smallest sums. For
+// 4 x 4 to 6 x 6 the smallest sum S = k has all ones as its only square (the
+// bound S - k + 1 above is 1), so 6 x 6 with S = 6 must give 36 ones.
 INSTANTIATE_TEST_SUITE_P(Sums, GeneratedSquare,
                          ::testing::Values(SizeAndSum{3, 10, 300}, SizeAndSum{3, 1000, 300},
                                            SizeAndSum{4, 10, 300}, SizeAndSum{4, 1000, 300},
@@ -115,16 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Sums, GeneratedSquare,
                                            SizeAndSum{6, 10, 300}, SizeAndSum{6, 1000, 300},
                                            SizeAndSum{3, 32767, 50}, SizeAndSum{6, 32767, 50},
                                            SizeAndSum{3, 4, 50}, SizeAndSum{4, 4, 20}, SizeAndSum{5, 5, 20},
-                                           SizeAndSum{6, 6, 20}));
-
-TEST(Generator, SixBySixWithSumSixIsAllOnes) {
-    app::ClockRandom rng;
-    rng.seedWith(6);
-    Cases cases{};
-    magic::generate(6, 6, rng, cases);
-    EXPECT_EQ(cases[0], 6);
-    for (int n = 1; n <= 36; ++n) EXPECT_EQ(cases[n], 1) << "cell " << n;
-}
+                                           SizeAndSum{6, 6, 20}),
+                         [](const auto& info) { return sizeAndSum(info.param.k, info.param.S); });
 
 // ---------------------------------------------------------------------------
 // Replayed draws: a redraw asks the same bound again with the cells before it
@@ -139,6 +139,7 @@ struct Replay {
     long restarts;
     std::vector<std::int16_t> square;
 };
+void PrintTo(const Replay& p, std::ostream* os) { *os << p.name; }
 
 class ReplayedDraws : public ::testing::TestWithParam<Replay> {};
 
@@ -348,6 +349,7 @@ struct StepList {
     const std::vector<Step>* steps;
     std::int16_t S;
 };
+void PrintTo(const StepList& p, std::ostream* os) { *os << sizeAndSum(p.k, p.S); }
 
 class StepLists : public ::testing::TestWithParam<StepList> {};
 
@@ -380,9 +382,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, StepLists,
                          ::testing::Values(StepList{4, &steps4, 10}, StepList{4, &steps4, 1000},
                                            StepList{5, &steps5, 10}, StepList{5, &steps5, 1000},
                                            StepList{6, &steps6, 10}, StepList{6, &steps6, 1000}),
-                         [](const auto& info) {
-                             return "K" + std::to_string(info.param.k) + "S" + std::to_string(info.param.S);
-                         });
+                         [](const auto& info) { return sizeAndSum(info.param.k, info.param.S); });
 
 // ---------------------------------------------------------------------------
 // Faults and the conversion of the typed number.
@@ -391,6 +391,7 @@ struct BadSum {
     int k;
     std::int16_t S;
 };
+void PrintTo(const BadSum& p, std::ostream* os) { *os << sizeAndSum(p.k, p.S); }
 
 class SumTooSmall : public ::testing::TestWithParam<BadSum> {};
 
@@ -406,7 +407,8 @@ TEST_P(SumTooSmall, IsARangeFaultBeforeAnyDraw) {
 
 INSTANTIATE_TEST_SUITE_P(Sums, SumTooSmall,
                          ::testing::Values(BadSum{3, 3}, BadSum{3, 0}, BadSum{3, -1}, BadSum{4, 3}, BadSum{5, 4},
-                                           BadSum{6, 5}, BadSum{6, 0}, BadSum{6, -32768}));
+                                           BadSum{6, 5}, BadSum{6, 0}, BadSum{6, -32768}),
+                         [](const auto& info) { return sizeAndSum(info.param.k, info.param.S); });
 
 TEST(Generator, OnlySizesThreeToSixExist) {
     app::ClockRandom rng;
@@ -420,6 +422,7 @@ struct Typed {
     const char* nombre;
     std::int16_t S;
 };
+void PrintTo(const Typed& p, std::ostream* os) { *os << '"' << p.nombre << '"'; }
 
 class TypedSum : public ::testing::TestWithParam<Typed> {};
 
@@ -463,6 +466,7 @@ struct Cost {
     double meanRestarts, restartsTol;
     double noRestart, noRestartTol;
 };
+void PrintTo(const Cost& p, std::ostream* os) { *os << sizeAndSum(p.k, p.S); }
 
 class SquareCost : public ::testing::TestWithParam<Cost> {};
 
@@ -497,6 +501,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SquareCost,
                          ::testing::Values(Cost{3, 10, 16, 1, 21.96, 0.6, 3.080, 0.12, 0.2451, 0.015},
                                            Cost{6, 10, 76, 3, 88.0, 2.0, 0.202, 0.015, 0.832, 0.012},
                                            Cost{6, 100, 80, 3, 116.9, 4.0, 0.168, 0.015, 0.856, 0.012},
-                                           Cost{6, 1000, 83, 3, 214.3, 12.0, 0.163, 0.015, 0.860, 0.012}));
+                                           Cost{6, 1000, 83, 3, 214.3, 12.0, 0.163, 0.015, 0.860, 0.012}),
+                         [](const auto& info) { return sizeAndSum(info.param.k, info.param.S); });
 
 }  // namespace

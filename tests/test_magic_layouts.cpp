@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,7 @@ struct SizeVariant {
     int k;
     int variante;
 };
+void PrintTo(const SizeVariant& p, std::ostream* os) { *os << p.k << "x" << p.k << " variante " << p.variante; }
 
 std::vector<SizeVariant> allVariants() {
     std::vector<SizeVariant> all;
@@ -94,6 +96,7 @@ struct NoHandler {
     int k;
     std::set<int> cells;
 };
+void PrintTo(const NoHandler& p, std::ostream* os) { *os << p.k << "x" << p.k; }
 
 class CellsWithoutHandler : public ::testing::TestWithParam<NoHandler> {};
 
@@ -196,6 +199,7 @@ struct Captions {
     std::vector<std::pair<int, std::string>> edits;  // cell, caption, over the right grid
     int expected;
 };
+void PrintTo(const Captions& p, std::ostream* os) { *os << p.name; }
 
 class FirstMismatch : public ::testing::TestWithParam<Captions> {};
 
