@@ -7,7 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils
+  clang libclang-rt-14-dev
+  xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi
   fonts-dejavu-core fonts-liberation2 fonts-rampart fonts-oldstandard fonts-gfs-didot
 )
 if [ "${TORVELIN_EXTRA_PACKAGES:-}" ]; then
