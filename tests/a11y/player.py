@@ -9,7 +9,7 @@ import pyatspi
 
 
 def application():
-    for _ in range(100):
+    for _ in range(300):
         for a in pyatspi.Registry.getDesktop(0):
             if a is not None and a.name == "torvelin":
                 return a
@@ -132,11 +132,45 @@ def play_crossed():
     bravo_then_no()
 
 
+def solve(values, k, total):
+    """Fills the unknown cells: a line with one unknown gets what its sum lacks."""
+    progress = True
+    while progress:
+        progress = False
+        for line in range(2 * k):
+            spots = [(line + 1, i) for i in range(1, k + 1)] if line < k else [(i, line - k + 1) for i in range(1, k + 1)]
+            unknown = [p for p in spots if values[p] is None]
+            if len(unknown) == 1:
+                values[unknown[0]] = total - sum(values[p] for p in spots if values[p] is not None)
+                progress = True
+    return values
+
+
+def play_magic(k, total):
+    sizes = {3: "9", 4: "16", 5: "25", 6: "36"}
+    titles = {3: "Torvélin (carré magique1)", 4: "Torvélin (carré magique 2)", 5: "Torvélin (Carre magique 3)",
+              6: "Torvélin (Carré magique 4)"}
+    press(button(wait_for("Choisissez votre jeu."), f"Carré magique {sizes[k]} cases"))
+    answer("Initialisation", str(total))
+    window = wait_for(titles[k])
+    grid = cells(window)
+    values = solve({p: (int(c.name) if c.name else None) for p, c in grid.items()}, k, total)
+    prompt = "Torvélin" if k == 3 else "Torvelin"
+    for p, c in grid.items():
+        if not c.name:
+            press(c)
+            answer(prompt, str(values[p]))
+    press(button(window, "Vérification"))
+    bravo_then_no()
+
+
 def main():
     application()
+    for k, total in ((3, 10), (4, 100), (5, 1000), (6, 250)):
+        play_magic(k, total)
     play_multiplication(5)
     play_crossed()
-    print("player: won a multiplication grid and a crossed grid")
+    print("player: won the four magic squares, a multiplication grid and a crossed grid")
 
 
 main()

@@ -11,6 +11,7 @@ fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
+sleep 1  # let the accessibility bus come up before the program looks for it
 "$bin" >/dev/null 2>&1 &
 game=$!
 trap 'kill $game $bus 2>/dev/null || true' EXIT
