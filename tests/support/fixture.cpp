@@ -17,6 +17,11 @@ Answer cancel() { return Answer{std::nullopt, ui::ModalResult::Cancel, {}}; }
 Answer press(ui::ModalResult result) { return Answer{std::nullopt, result, {}}; }
 
 Answer ScriptedDialogs::next(const char* what) {
+    if (script.empty() && answerer) {
+        Answer a = answerer(asked.back());
+        if (a.whileOpen) a.whileOpen();
+        return a;
+    }
     if (script.empty()) {
         ADD_FAILURE() << "unscripted " << what << ": " << (asked.empty() ? "" : asked.back().text.toStdString());
         return cancel();

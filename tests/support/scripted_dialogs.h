@@ -43,6 +43,9 @@ class ScriptedDialogs final : public ui::Dialogs {
 public:
     std::deque<Answer> script;
     std::vector<Asked> asked;
+    // Answers what the script does not: called with what is being asked
+    // (already recorded in asked). Unset, an unscripted question fails the test.
+    std::function<Answer(const Asked&)> answerer;
 
     // Answers queued at the end of the script.
     ScriptedDialogs& then(Answer a) {
