@@ -22,6 +22,7 @@ Tcopyright::Tcopyright() : ui::Form(ui::layouts::about().form) {
     Image3 = new ui::Image(Panel1, QStringLiteral("Image3"), s);
     Image3->move(px(layout.image3.left), px(layout.image3.top));
     Image3->setPicture(picture(layout.open));
+    Image3->setBackground(Panel1->colour());
 
     std::array<ui::Label**, 4> labels{&ProductName, &Label1, &Version, &Label2};
     for (std::size_t i = 0; i < labels.size(); ++i) {

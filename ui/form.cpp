@@ -4,15 +4,63 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 
+#include "ui/picture.h"
 #include "ui/report.h"
 
 namespace ui {
+
+namespace {
+
+// A window icon drawn from its picture only when the platform asks for it,
+// at the size asked, and kept: X11 asks again at every show. The picture's
+// parsed document is shared with every other use of the same resource, so a
+// window never shown never parses its icon.
+class PictureIconEngine final : public QIconEngine {
+public:
+    explicit PictureIconEngine(const QString& resource) : picture_(resource, QSize(48, 48)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->setRenderHint(QPainter::Antialiasing);
+        picture_.paint(*painter, rect);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        // One rendering per size, kept with the icon.
+        const QString key = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        auto it = rendered_.constFind(key);
+        if (it != rendered_.constEnd()) return *it;
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        {
+            QPainter painter(&pm);
+            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        }
+        rendered_.insert(key, pm);
+        return pm;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    // The sizes the desktop's window lists and switchers show.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+    }
+    QIconEngine* clone() const override { return new PictureIconEngine(*this); }
+    QString key() const override { return QStringLiteral("ui::Picture"); }
+
+private:
+    Picture picture_;
+    QHash<QString, QPixmap> rendered_;
+};
+
+}  // namespace
 
 double scaleFor(int designDpi) {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -31,8 +79,7 @@ Form::Form(const FormSpec& spec)
     if (spec.border == BorderStyle::Single) flags |= Qt::WindowMinimizeButtonHint;
     else flags = (flags & ~Qt::Window) | Qt::Dialog;
     setWindowFlags(flags);
-    // Qt's SVG icon engine renders the icon when and at the size it is needed.
-    if (spec.icon && *spec.icon) setWindowIcon(QIcon(QString::fromUtf8(spec.icon)));
+    if (spec.icon && *spec.icon) setWindowIcon(QIcon(new PictureIconEngine(QString::fromUtf8(spec.icon))));
     setFont(ui::font(spec.font, scale_));
 
     client_ = new QWidget(this);

@@ -280,13 +280,37 @@ void Image::setPicture(const Picture& picture) {
     update();
 }
 
+void Image::setBackground(const QColor& colour) {
+    background_ = colour;
+    setAttribute(Qt::WA_OpaquePaintEvent, colour.isValid());
+    update();
+}
+
 void Image::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
+    if (background_.isValid()) p.fillRect(rect(), background_);
+    if (picture_.isNull()) return;
     const QSizeF size = QSizeF(picture_.designSize()) * scale_;
     const QRectF target(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0), size);
-    picture_.paint(p, target);
+    // Each picture is drawn once at the device's size and copied after: an
+    // animation that swaps pictures costs a copy, not an SVG rendering.
+    const qreal dpr = devicePixelRatioF();
+    const QSize device = (size * dpr).toSize();
+    const QString key = picture_.resource() + QLatin1Char('@') + QString::number(device.width()) + QLatin1Char('x') +
+                        QString::number(device.height());
+    auto it = rendered_.find(key);
+    if (it == rendered_.end()) {
+        QPixmap pm(device);
+        pm.fill(Qt::transparent);
+        {
+            QPainter pp(&pm);
+            pp.setRenderHint(QPainter::Antialiasing);
+            picture_.paint(pp, QRectF(QPointF(0, 0), QSizeF(device)));
+        }
+        pm.setDevicePixelRatio(dpr);
+        it = rendered_.insert(key, pm);
+    }
+    p.drawPixmap(target.topLeft(), *it);
 }
 
 // ---------------------------------------------------------------- Timer

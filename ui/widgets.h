@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -115,6 +117,10 @@ public:
     // Copies a picture in; the image takes the picture's size.
     void setPicture(const Picture& picture);
     const Picture& picture() const { return picture_; }
+    // A solid colour under the picture, the colour of what the image lies
+    // on. With one the image paints all its pixels, so a new picture
+    // repaints the image alone, not its parent beneath it.
+    void setBackground(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -122,6 +128,8 @@ protected:
 private:
     double scale_;
     Picture picture_;
+    QColor background_;
+    QHash<QString, QPixmap> rendered_;  // by resource and device size
 };
 
 // A timer whose interval 0 stops it. Its handler runs under the error report.
