@@ -42,19 +42,10 @@ public:
     // The area inside the bevels and the border, where the caption is drawn.
     QRect captionRect() const;
 
-    // The font the caption is drawn with in a width: the button's font, made
-    // smaller as far as needed (never below kMinCaptionPixels) to fit.
-    QFont captionFont(int available) const;
-    static constexpr int kMinCaptionPixels = 7;
-    // The width the caption takes on screen.
-    int drawnCaptionWidth() const;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int captionSpace(int inner) const;
-
     double scale_;
     QString caption_;
     Qt::Alignment alignment_ = Qt::AlignHCenter;
