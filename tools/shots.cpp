@@ -22,6 +22,17 @@ namespace {
 
 QString outDir;
 
+// The same puzzles at every run, so that shots can be compared.
+class FixedRandom final : public app::RandomSource {
+public:
+    FixedRandom() { seed(); }
+    void seed() override { source_.seedWith(2026); }
+    std::uint16_t draw(std::uint16_t n) override { return source_.draw(n); }
+
+private:
+    app::ClockRandom source_;
+};
+
 void save(QWidget* w, const QString& name) {
     QApplication::processEvents();
     const QPixmap shot = w->grab();
@@ -45,6 +56,7 @@ void showGame(int button, const char* number, int variante) {
     app::compteur = 0;
     app::GameWindow* w = app::gameWindowOf(button);
     w->Show();
+    w->Timer1->setInterval(0);  // the ticker as 60 steps left it, whatever the clock says
     for (int i = 0; i < 60; ++i) w->Timer1->fire();
     save(w, w->objectName());
     w->Close();
@@ -57,6 +69,8 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);
+    FixedRandom fixed;
+    app::setRandom(&fixed);
     app::createWindows();
     app::intro->Show();
     save(app::intro, QStringLiteral("intro"));
@@ -88,5 +102,6 @@ int main(int argc, char* argv[]) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     std::printf("torvelin_shots: %s at %.0f dpi\n", qPrintable(outDir), screen ? screen->logicalDotsPerInchY() : 0.0);
     app::destroyWindows();
+    app::setRandom(nullptr);
     return 0;
 }
