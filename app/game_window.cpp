@@ -12,12 +12,6 @@
 
 namespace app {
 
-namespace {
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-}  // namespace
-
 GameWindow::GameWindow(Game game)
     : ui::Form(ui::layouts::gameWindow(game).form), game_(game), layout_(ui::layouts::gameWindow(game)) {
     if (layout_.blackBackground) {
@@ -109,7 +103,8 @@ void GameWindow::cellEntry(ui::BitBtn* target) {
             if (empty) target->setGlyph(empty->glyph());
         }
     } restore{target, marker ? emptyHolder : nullptr};
-    const QString typed = ui::dialogs().inputBox(q(constants().promptCaption), q(constants().promptText), QString());
+    const QString typed =
+        ui::dialogs().inputBox(ui::text(constants().promptCaption), ui::text(constants().promptText), QString());
     target->setCaption(QString::fromStdString(rt::cut(typed.toStdString())));
 }
 
@@ -118,7 +113,8 @@ void GameWindow::verdict(bool solved) {
         ui::dialogs().showMessage(QString::fromStdString(failureMessage(game_, nombre)));
         return;
     }
-    const ui::ModalResult answer = ui::dialogs().messageDlg(q(kBravo), ui::MsgType::Warning, ui::mbYes | ui::mbNo);
+    const ui::ModalResult answer =
+        ui::dialogs().messageDlg(ui::text(kBravo), ui::MsgType::Warning, ui::mbYes | ui::mbNo);
     Close();
     if (answer == ui::ModalResult::Yes) intro->gameButton(constants().replayButton)->click();
 }

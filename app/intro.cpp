@@ -16,10 +16,6 @@
 
 namespace app {
 
-namespace {
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-}  // namespace
-
 Tintro::Tintro() : ui::Form(ui::layouts::chooser().form) {
     const auto& layout = ui::layouts::chooser();
     setMainWindow(true);
@@ -73,7 +69,7 @@ void Tintro::startGame(int button) {
     for (;;) {
         nombre = std::string(start.defaultText);
         QString edited = QString::fromStdString(nombre);
-        reponse = ui::dialogs().inputQuery(q(kStartCaption), q(start.prompt), edited);
+        reponse = ui::dialogs().inputQuery(ui::text(kStartCaption), ui::text(start.prompt), edited);
         if (!reponse) return;
         nombre = rt::cut(edited.toStdString());
         const std::int32_t v = rt::strToInt(nombre);
@@ -88,7 +84,7 @@ void Tintro::startGame(int button) {
 }
 
 void Tintro::rule(int n) {
-    ui::dialogs().messageDlg(q(ruleMessage(n)), ui::MsgType::Information, ui::mbOK);
+    ui::dialogs().messageDlg(ui::text(ruleMessage(n)), ui::MsgType::Information, ui::mbOK);
 }
 
 void Tintro::Quiter2Click() { Close(); }

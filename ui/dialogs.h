@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 namespace ui {
 
 enum class MsgType { Warning, Error, Information, Confirmation };
@@ -41,6 +43,11 @@ void setApplicationTitle(const QString& title);
 // Captions of the typed message boxes and the buttons, as the desktop has them.
 QString captionOf(MsgType type);
 QString textOf(Button button);
+
+// A UTF-8 text of the logic as a Qt string.
+inline QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 // "\r" as a line break for display.
 QString displayText(const QString& text);
