@@ -28,8 +28,8 @@ GameWindow::GameWindow(Game game)
     Quiter1 = addItem(Fichier1, QStringLiteral("Quiter1"), QStringLiteral("Nouveau"), [this] { Quiter1Click(); });
     Quiter2 = addItem(Fichier1, QStringLiteral("Quiter2"), QStringLiteral("Quitter"), [this] { Quiter2Click(); });
     Info1 = addMenu(QStringLiteral("Info1"), QStringLiteral("Info"));
-    APROPOSDE1 = addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("A propos..."),
-                         [this] { APROPOSDE1Click(); });
+    APROPOSDE1 =
+        addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("A propos..."), [this] { APROPOSDE1Click(); });
 
     cellPanel = makePanel(client(), layout_.cellPanel);
     QWidget* cellParent = cellPanel;

@@ -24,8 +24,8 @@ Tintro::Tintro() : ui::Form(ui::layouts::chooser().form) {
     Fichier1 = addMenu(QStringLiteral("Fichier1"), QStringLiteral("Fichier"));
     Quiter2 = addItem(Fichier1, QStringLiteral("Quiter2"), QStringLiteral("Quitter"), [this] { Quiter2Click(); });
     Info1 = addMenu(QStringLiteral("Info1"), QStringLiteral("Info"));
-    APROPOSDE1 = addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("A propos..."),
-                         [this] { APROPOSDE1Click(); });
+    APROPOSDE1 =
+        addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("A propos..."), [this] { APROPOSDE1Click(); });
     Rgledesjeux1 = addMenu(QStringLiteral("Rgledesjeux1"), QStringLiteral("Règle des jeux"));
     Carrmagique1 = addItem(Rgledesjeux1, QStringLiteral("Carrmagique1"), QStringLiteral("Carré magique"),
                            [this] { Carrmagique1Click(); });
@@ -83,9 +83,7 @@ void Tintro::startGame(int button) {
     gameWindowOf(button)->Show();
 }
 
-void Tintro::rule(int n) {
-    ui::dialogs().messageDlg(ui::text(ruleMessage(n)), ui::MsgType::Information, ui::mbOK);
-}
+void Tintro::rule(int n) { ui::dialogs().messageDlg(ui::text(ruleMessage(n)), ui::MsgType::Information, ui::mbOK); }
 
 void Tintro::Quiter2Click() { Close(); }
 

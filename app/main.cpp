@@ -20,9 +20,10 @@ bool displayAvailable() {
 
 int main(int argc, char* argv[]) {
     if (!displayAvailable()) {
-        std::fputs("torvelin : aucun affichage disponible (DISPLAY et WAYLAND_DISPLAY sont vides) ; "
-                   "lancez le jeu depuis une session graphique.\n",
-                   stderr);
+        std::fputs(
+            "torvelin : aucun affichage disponible (DISPLAY et WAYLAND_DISPLAY sont vides) ; "
+            "lancez le jeu depuis une session graphique.\n",
+            stderr);
         return 1;
     }
     QApplication application(argc, argv);

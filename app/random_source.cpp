@@ -24,8 +24,7 @@ std::atomic<std::uint64_t> seedings{0};
 ClockRandom::ClockRandom() { seed(); }
 
 void ClockRandom::seed() {
-    const auto now = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const auto now = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     std::uint64_t mix = now ^ (seedings.fetch_add(1) * 0xD1B54A32D192ED03ull);
     mix ^= static_cast<std::uint64_t>(std::random_device{}()) << 32;
     seedWith(splitmix(mix));

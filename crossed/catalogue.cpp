@@ -11,6 +11,7 @@ constexpr Cell g(std::string_view text) { return {text, false}; }
 constexpr Cell b(std::string_view answer) { return {answer, true}; }
 constexpr Cell eq = g("=");
 
+// clang-format off
 // Each grid is written as it appears on screen: five lines of five, three,
 // five, three and five cells.
 constexpr std::array<Grid, kGrids> kCatalogue{{
@@ -139,6 +140,8 @@ constexpr std::array<Position, kCells> kPositions{{
     {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5},
 }};
 
+// clang-format on
+
 bool validButton(int button) { return button >= 1 && button <= kCells; }
 
 }  // namespace
@@ -180,8 +183,7 @@ std::optional<std::array<CellView, kCells>> affichcases(std::string_view nombre)
     std::array<CellView, kCells> view;
     for (std::size_t i = 0; i < view.size(); ++i) {
         const Cell& cell = grid->cells[i];
-        view[i] = cell.blank ? CellView{std::string(), grid->blank}
-                             : CellView{std::string(cell.text), grid->given};
+        view[i] = cell.blank ? CellView{std::string(), grid->blank} : CellView{std::string(cell.text), grid->given};
     }
     return view;
 }

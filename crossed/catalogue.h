@@ -27,9 +27,9 @@ struct Cell {
 };
 
 struct Grid {
-    std::string_view key;  // "1" .. "16"
-    ui::Colour given;      // font colour of the given cells
-    ui::Colour blank;      // font colour of the blank cells (and of what is typed there)
+    std::string_view key;            // "1" .. "16"
+    ui::Colour given;                // font colour of the given cells
+    ui::Colour blank;                // font colour of the blank cells (and of what is typed there)
     std::array<Cell, kCells> cells;  // indexed by button - 1
 };
 

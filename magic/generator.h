@@ -41,7 +41,6 @@ void generate(int k, std::int16_t S, app::RandomSource& rng, Cases& cases, GenSt
 // The game's calculcases without the display: S is the text as converted by
 // rt::strToInt (rt::ConvertError) and range-checked to 16 bits
 // (rt::RangeError), then generate. On a conversion fault cases is untouched.
-void calculcases(int k, const std::string& nombre, app::RandomSource& rng, Cases& cases,
-                 GenStats* stats = nullptr);
+void calculcases(int k, const std::string& nombre, app::RandomSource& rng, Cases& cases, GenStats* stats = nullptr);
 
 }  // namespace magic

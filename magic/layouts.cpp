@@ -23,6 +23,7 @@ const SquareLayout& layout(int k) {
     // every variant the blank cells, read as links between their row and
     // their column, form a tree over all rows and columns, so the given cells
     // and the line sums fix the blanks.
+    // clang-format off
     static const SquareLayout square3{3, {{
         {Colour::clNavy, Colour::clMaroon, {3, 4, 5, 7, 9}},
         {Colour::clPurple, Colour::clBlue, {2, 4, 5, 6, 9}},
@@ -54,6 +55,7 @@ const SquareLayout& layout(int k) {
         {Colour::clPurple, Colour::clBlue, {4, 9, 11, 13, 23, 24, 25, 27, 32, 34, 36}},
         {Colour::clPurple, Colour::clNavy, {1, 3, 8, 15, 18, 20, 22, 25, 29, 34, 36}},
     }}};
+    // clang-format on
 
     switch (k) {
     case 3: return square3;
@@ -100,8 +102,7 @@ int firstMismatch(int k, const std::vector<std::string>& captions, const Cases& 
     if (captions.size() != static_cast<std::size_t>(k * k))
         throw std::invalid_argument("one caption per cell expected");
     for (int n = 1; n <= k * k; ++n)
-        if (captions[static_cast<std::size_t>(n - 1)] != rt::intToStr(cases[static_cast<std::size_t>(n)]))
-            return n;
+        if (captions[static_cast<std::size_t>(n - 1)] != rt::intToStr(cases[static_cast<std::size_t>(n)])) return n;
     return 0;
 }
 

@@ -46,8 +46,7 @@ std::string borderCaption(int b, const Cases& cases) {
 }
 
 std::string expected(int row, int col, const Cases& cases) {
-    if (!inProductRange(row) || !inProductRange(col))
-        throw std::out_of_range("not a product cell");
+    if (!inProductRange(row) || !inProductRange(col)) throw std::out_of_range("not a product cell");
     const std::int16_t top = cases[static_cast<std::size_t>(col - 1)];
     const std::int16_t left = cases[static_cast<std::size_t>(row + 8)];
     return caption(rt::mul16(top, left));

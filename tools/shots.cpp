@@ -91,8 +91,8 @@ int main(int argc, char* argv[]) {
 
     grabNextDialog(QStringLiteral("prompt"));
     QString value = QStringLiteral("10");
-    ui::dialogs().inputQuery(QStringLiteral("Initialisation"), QStringLiteral("Donnez un nombre à calculer\rde 10 à 1000."),
-                             value);
+    ui::dialogs().inputQuery(QStringLiteral("Initialisation"),
+                             QStringLiteral("Donnez un nombre à calculer\rde 10 à 1000."), value);
     grabNextDialog(QStringLiteral("message"));
     ui::dialogs().messageDlg(QStringLiteral("Bravo !! . Une autre partie ?"), ui::MsgType::Warning,
                              ui::mbYes | ui::mbNo);

@@ -33,8 +33,7 @@ bool runPrompt(const QString& caption, const QString& prompt, QString& value) {
     QDialog dialog(parentWindow());
     dialog.setObjectName(QStringLiteral("InputQuery"));
     dialog.setWindowTitle(caption);
-    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint);
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(&dialog);
     auto* label = plainLabel(prompt, &dialog);
     auto* edit = new QLineEdit(&dialog);
@@ -136,8 +135,10 @@ ModalResult QtDialogs::messageDlg(const QString& text, MsgType type, Buttons but
     if (buttons & mbNo) no = box.addButton(textOf(mbNo), QMessageBox::NoRole);
     if (buttons & mbOK) ok = box.addButton(textOf(mbOK), QMessageBox::AcceptRole);
     if (yes) box.setDefaultButton(static_cast<QPushButton*>(yes));
-    if (no) box.setEscapeButton(no);
-    else if (ok) box.setEscapeButton(ok);
+    if (no)
+        box.setEscapeButton(no);
+    else if (ok)
+        box.setEscapeButton(ok);
     box.exec();
     QAbstractButton* pressed = box.clickedButton();
     if (pressed && pressed == yes) return ModalResult::Yes;

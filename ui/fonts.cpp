@@ -17,12 +17,9 @@ struct Face {
 // "System" of the old desktop is a bold sans; the three decorative display
 // faces are replaced by decorative faces from Debian's font packages.
 constexpr Face kFaces[] = {
-    {"System", "Liberation Sans", true},
-    {"MS Sans Serif", "Liberation Sans", false},
-    {"Arial", "Liberation Sans", false},
-    {"Normande BT", "Old Standard TT", true},
-    {"Vineta BT", "Rampart One", false},
-    {"PosterBodoni BT", "GFS Didot", true},
+    {"System", "Liberation Sans", true}, {"MS Sans Serif", "Liberation Sans", false},
+    {"Arial", "Liberation Sans", false}, {"Normande BT", "Old Standard TT", true},
+    {"Vineta BT", "Rampart One", false}, {"PosterBodoni BT", "GFS Didot", true},
 };
 
 const Face* find(const QString& face) {

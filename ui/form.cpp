@@ -68,16 +68,17 @@ double scaleFor(int designDpi) {
     return dpi / designDpi;
 }
 
-Form::Form(const FormSpec& spec)
-    : scale_(scaleFor(spec.designDpi)), dialog_(spec.border == BorderStyle::Dialog) {
+Form::Form(const FormSpec& spec) : scale_(scaleFor(spec.designDpi)), dialog_(spec.border == BorderStyle::Dialog) {
     setObjectName(QString::fromUtf8(spec.name));
     setWindowTitle(QString::fromUtf8(spec.caption));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_QuitOnClose, false);
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (spec.border == BorderStyle::Single) flags |= Qt::WindowMinimizeButtonHint;
-    else flags = (flags & ~Qt::Window) | Qt::Dialog;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+    if (spec.border == BorderStyle::Single)
+        flags |= Qt::WindowMinimizeButtonHint;
+    else
+        flags = (flags & ~Qt::Window) | Qt::Dialog;
     setWindowFlags(flags);
     if (spec.icon && *spec.icon) setWindowIcon(QIcon(new PictureIconEngine(QString::fromUtf8(spec.icon))));
     setFont(ui::font(spec.font, scale_));

@@ -33,9 +33,7 @@ public:
 
     double scale() const { return scale_; }
     int px(int designPixels) const { return scaled(designPixels, scale_); }
-    QRect place(int left, int top, int width, int height) const {
-        return scaledRect(left, top, width, height, scale_);
-    }
+    QRect place(int left, int top, int width, int height) const { return scaledRect(left, top, width, height, scale_); }
     // The client area, parent of the layout's controls.
     QWidget* client() const { return client_; }
 

@@ -32,8 +32,8 @@ std::vector<Cell> squareCells(int k, const int* lefts, const int* widths, const 
     std::vector<Cell> cells;
     for (int r = 1; r <= k; ++r)
         for (int c = 1; c <= k; ++c)
-            cells.push_back({k * (r - 1) + c, r, c, {lefts[c - 1], tops[r - 1], widths[c - 1], heights[r - 1]},
-                             font, style, ""});
+            cells.push_back(
+                {k * (r - 1) + c, r, c, {lefts[c - 1], tops[r - 1], widths[c - 1], heights[r - 1]}, font, style, ""});
     return cells;
 }
 
@@ -49,22 +49,24 @@ std::vector<Cell> pitchCells(int k, int origin, int pitch, int size, FontSpec fo
 GameWindow magic3() {
     GameWindow w{};
     w.game = Game::Magic3;
-    w.form = {"Carre_magique1", "Torvélin (carré magique1)", 464, 514, 120, kSystem18, BorderStyle::Single,
-              kMagicIcon};
+    w.form = {"Carre_magique1", "Torvélin (carré magique1)", 464, 514, 120, kSystem18, BorderStyle::Single, kMagicIcon};
     const PanelStyle lowered5{Bevel::Raised, Bevel::Lowered, 5, 5};
     w.ticker = ticker("Panel1", 273, 65, lowered5);
     w.verifPanel = verifPanel("Panel2", {274, 0, 191, 65}, lowered5);
     w.verifButton = verifButton("BitBtn26", {16, 16, 161, 33}, {"System", 18, Colour::clPurple}, ButtonStyle::New);
     w.verifIsDefault = true;
-    w.cellPanel = {"panel", {1, 68, 467, 445}, "panel", {Bevel::Raised, Bevel::Lowered, 10, 10},
+    w.cellPanel = {"panel",
+                   {1, 68, 467, 445},
+                   "panel",
+                   {Bevel::Raised, Bevel::Lowered, 10, 10},
                    {"Normande BT", 33, Colour::clNavy}};
     // The nine cells are placed one by one, not on a regular pitch.
     constexpr Rect rects[9] = {{40, 40, 121, 113},  {169, 40, 120, 113},  {304, 40, 121, 113},
                                {40, 160, 121, 113}, {169, 160, 120, 113}, {305, 160, 120, 113},
                                {41, 281, 120, 112}, {169, 281, 120, 112}, {305, 280, 120, 113}};
     for (int n = 1; n <= 9; ++n)
-        w.cells.push_back({n, (n - 1) / 3 + 1, (n - 1) % 3 + 1, rects[n - 1], {"Vineta BT", 27},
-                           ButtonStyle::Win31, ""});
+        w.cells.push_back(
+            {n, (n - 1) / 3 + 1, (n - 1) % 3 + 1, rects[n - 1], {"Vineta BT", 27}, ButtonStyle::Win31, ""});
     w.hasMarker = true;
     w.markerHolder = {"BitBtn10", {488, 120, 121, 105}};
     w.emptyHolder = {"BitBtn11", {488, 224, 121, 105}};
@@ -75,8 +77,8 @@ GameWindow magic3() {
 GameWindow magic4() {
     GameWindow w{};
     w.game = Game::Magic4;
-    w.form = {"Carre_magique2", "Torvélin (carré magique 2)", 441, 505, 120, kSystem18, BorderStyle::Single,
-              kMagicIcon};
+    w.form = {"Carre_magique2", "Torvélin (carré magique 2)", 441,       505, 120,
+              kSystem18,        BorderStyle::Single,          kMagicIcon};
     w.ticker = ticker("panel1", 273, 65, kRaisedInner5);
     w.verifPanel = verifPanel("Panel2", {273, 0, 168, 65}, kRaisedInner5);
     w.verifButton = verifButton("BitBtn37", {16, 16, 137, 33}, {"System", 17, Colour::clPurple}, ButtonStyle::New);
@@ -95,14 +97,16 @@ GameWindow magic4() {
 GameWindow magic5() {
     GameWindow w{};
     w.game = Game::Magic5;
-    w.form = {"Carre_magique3", "Torvélin (Carre magique 3)", 465, 529, 120, kSystem18, BorderStyle::Single,
-              kMagicIcon};
+    w.form = {"Carre_magique3", "Torvélin (Carre magique 3)", 465,       529, 120,
+              kSystem18,        BorderStyle::Single,          kMagicIcon};
     w.ticker = ticker("Panel1", 273, 65, kLoweredInner5);
     w.verifPanel = verifPanel("Panel2", {273, 0, 192, 65}, kLoweredInner5);
-    w.verifButton =
-        verifButton("BitBtn26", {16, 16, 162, 33}, {"System", 18, Colour::clPurple}, ButtonStyle::Win31);
+    w.verifButton = verifButton("BitBtn26", {16, 16, 162, 33}, {"System", 18, Colour::clPurple}, ButtonStyle::Win31);
     w.verifIsDefault = true;
-    w.cellPanel = {"panel", {-1, 63, 466, 466}, "panel", {Bevel::Raised, Bevel::Lowered, 10, 10},
+    w.cellPanel = {"panel",
+                   {-1, 63, 466, 466},
+                   "panel",
+                   {Bevel::Raised, Bevel::Lowered, 10, 10},
                    {"Normande BT", 33, Colour::clNavy}};
     w.cells = pitchCells(5, 33, 80, 80, {"Vineta BT", 25, Colour::clMaroon}, ButtonStyle::New);
     w.hasMarker = true;
@@ -115,8 +119,8 @@ GameWindow magic5() {
 GameWindow magic6() {
     GameWindow w{};
     w.game = Game::Magic6;
-    w.form = {"Carre_magique4", "Torvélin (Carré magique 4)", 464, 534, 120, kSystem18, BorderStyle::Single,
-              kMagicIcon};
+    w.form = {"Carre_magique4", "Torvélin (Carré magique 4)", 464,       534, 120,
+              kSystem18,        BorderStyle::Single,          kMagicIcon};
     w.ticker = ticker("Panel1", 273, 65, kRaisedInner5);
     w.verifPanel = verifPanel("Panel2", {271, 0, 194, 65}, kRaisedInner5);
     w.verifButton = verifButton("BitBtn37", {16, 16, 162, 33}, {"System", 17, Colour::clPurple}, ButtonStyle::New);
@@ -137,11 +141,10 @@ GameWindow crossed() {
     w.blackBackground = true;
     w.ticker = ticker("Panel3", 265, 65, kLoweredInner5);
     w.verifPanel = verifPanel("Panel4", {266, 0, 183, 65}, kLoweredInner5);
-    w.verifButton =
-        verifButton("BitBtn26", {16, 16, 153, 33}, {"System", 18, Colour::clPurple}, ButtonStyle::Win31);
+    w.verifButton = verifButton("BitBtn26", {16, 16, 153, 33}, {"System", 18, Colour::clPurple}, ButtonStyle::Win31);
     w.verifIsDefault = true;
-    w.cellPanel = {"Panel1", {0, 65, 449, 448}, "Panel1", {Bevel::Raised, Bevel::Lowered, 7, 7}, kSystem18,
-                   Colour::clGray};
+    w.cellPanel = {"Panel1",  {0, 65, 449, 448}, "Panel1", {Bevel::Raised, Bevel::Lowered, 7, 7},
+                   kSystem18, Colour::clGray};
     w.hasInnerPanel = true;
     w.innerPanel = {"Panel2", {24, 24, 401, 401}, "Panel2", {}, kSystem18, Colour::clBlack};
     // 21 cells on a 5 x 5 grid; (2,2), (2,4), (4,2) and (4,4) have none.
@@ -149,8 +152,8 @@ GameWindow crossed() {
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 5; ++c) {
             if (r % 2 == 0 && c % 2 == 0) continue;
-            w.cells.push_back({++button, r, c, {80 * (c - 1), 80 * (r - 1), 81, 81}, {"Normande BT", 30},
-                               ButtonStyle::New, ""});
+            w.cells.push_back(
+                {++button, r, c, {80 * (c - 1), 80 * (r - 1), 81, 81}, {"Normande BT", 30}, ButtonStyle::New, ""});
         }
     return w;
 }
@@ -165,12 +168,13 @@ GameWindow grid() {
     w.verifButton =
         verifButton("BitBtn101", {16, 16, 145, 25}, {"System", 18, Colour::clBlue, true}, ButtonStyle::Win31);
     w.verifIsDefault = true;
-    w.cellPanel = {"Panel1", {-3, 48, 452, 450}, "Panel1", {Bevel::Raised, Bevel::Lowered, 7, 7}, kSystem18,
-                   Colour::clGray};
+    w.cellPanel = {"Panel1",  {-3, 48, 452, 450}, "Panel1", {Bevel::Raised, Bevel::Lowered, 7, 7},
+                   kSystem18, Colour::clGray};
     for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 10; ++c) {
-            Cell cell{10 * (r - 1) + c, r, c, {24 + 40 * (c - 1), 24 + 40 * (r - 1), 41, 41},
-                      {"Arial", 22, Colour::clMaroon}, ButtonStyle::New, ""};
+            Cell cell{
+                10 * (r - 1) + c, r, c, {24 + 40 * (c - 1), 24 + 40 * (r - 1), 41, 41}, {"Arial", 22, Colour::clMaroon},
+                ButtonStyle::New, ""};
             if (r == 1 && c == 1) {
                 cell.font = {"PosterBodoni BT", 22, Colour::clMaroon};
                 cell.style = ButtonStyle::Win31;
@@ -183,6 +187,12 @@ GameWindow grid() {
     return w;
 }
 
+// A game button of the chooser: 199 x 33, a 28 x 28 picture left of its caption.
+ChooserButton gameButton(const char* name, int left, int top, const char* caption, int tabOrder, const char* glyph,
+                         int spacing = -1) {
+    return {{name, {left, top, 199, 33}, caption, kSystem14}, tabOrder, {glyph, 28, 28}, spacing};
+}
+
 }  // namespace
 
 const Chooser& chooser() {
@@ -190,12 +200,12 @@ const Chooser& chooser() {
         {"intro", "Choisissez votre jeu.", 436, 144, 96, kSystem14, BorderStyle::Single, ":/pictures/icon.svg"},
         {"Panel1", {0, 0, 436, 145}, "", {Bevel::Lowered, Bevel::Raised, 7, 7}, kSystem14},
         {{
-            {{"BitBtn1", {19, 19, 199, 33}, "Carré magique 9 cases", kSystem14}, 4, {":/pictures/chooser1.svg", 28, 28}, -1},
-            {{"BitBtn2", {218, 19, 199, 33}, "Carré magique 16 cases", kSystem14}, 2, {":/pictures/chooser2.svg", 28, 28}, -1},
-            {{"BitBtn3", {19, 51, 199, 33}, "Carré magique 25 cases", kSystem14}, 1, {":/pictures/chooser3.svg", 28, 28}, -1},
-            {{"BitBtn4", {218, 51, 199, 33}, "Carré magique 36 cases", kSystem14}, 3, {":/pictures/chooser4.svg", 28, 28}, -1},
-            {{"BitBtn5", {19, 83, 199, 33}, "Calculs croisés", kSystem14}, 5, {":/pictures/chooser5.svg", 28, 28}, 5},
-            {{"BitBtn6", {218, 83, 199, 33}, "Grille chiffrée", kSystem14}, 6, {":/pictures/chooser6.svg", 28, 28}, 5},
+            gameButton("BitBtn1", 19, 19, "Carré magique 9 cases", 4, ":/pictures/chooser1.svg"),
+            gameButton("BitBtn2", 218, 19, "Carré magique 16 cases", 2, ":/pictures/chooser2.svg"),
+            gameButton("BitBtn3", 19, 51, "Carré magique 25 cases", 1, ":/pictures/chooser3.svg"),
+            gameButton("BitBtn4", 218, 51, "Carré magique 36 cases", 3, ":/pictures/chooser4.svg"),
+            gameButton("BitBtn5", 19, 83, "Calculs croisés", 5, ":/pictures/chooser5.svg", 5),
+            gameButton("BitBtn6", 218, 83, "Grille chiffrée", 6, ":/pictures/chooser6.svg", 5),
         }},
     };
     return layout;

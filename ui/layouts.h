@@ -49,7 +49,7 @@ const About& about();
 // ------------------------------------------------------- the game windows
 
 enum class Game { Magic3, Magic4, Magic5, Magic6, Crossed, Grid };
-inline constexpr std::array<Game, 6> kGames{Game::Magic3, Game::Magic4, Game::Magic5,
+inline constexpr std::array<Game, 6> kGames{Game::Magic3, Game::Magic4,  Game::Magic5,
                                             Game::Magic6, Game::Crossed, Game::Grid};
 
 struct Cell {
@@ -69,8 +69,8 @@ struct GameWindow {
     PanelSpec verifPanel;
     ButtonSpec verifButton;
     bool verifIsDefault;
-    PanelSpec cellPanel;     // holds the cells (or the inner panel)
-    bool hasInnerPanel;      // the crossed grid's black panel inside cellPanel
+    PanelSpec cellPanel;  // holds the cells (or the inner panel)
+    bool hasInnerPanel;   // the crossed grid's black panel inside cellPanel
     PanelSpec innerPanel;
     std::vector<Cell> cells;
     // Magic squares: the two holder buttons outside the client area and the marker.

@@ -20,8 +20,7 @@ QSvgRenderer* rendererFor(const QString& resource) {
 
 }  // namespace
 
-Picture::Picture(QString resource, QSize designSize)
-    : resource_(std::move(resource)), size_(designSize) {}
+Picture::Picture(QString resource, QSize designSize) : resource_(std::move(resource)), size_(designSize) {}
 
 void Picture::paint(QPainter& painter, const QRectF& target) const {
     if (isNull()) return;

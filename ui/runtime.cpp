@@ -69,8 +69,7 @@ std::int32_t strToInt(std::string_view text) {
 
     // Hexadecimal texts may name any 32-bit pattern ("$FFFFFFFF" is -1);
     // decimal texts must lie within the signed 32-bit range.
-    const std::uint64_t limit = hex ? 0xFFFFFFFFull
-                                    : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+    const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     std::uint64_t v = 0;
     for (; i < text.size(); ++i) {
         const int d = hex ? hexValue(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);

@@ -1,7 +1,7 @@
 #include "ui/widgets.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <cmath>
 
@@ -17,9 +17,7 @@ QColor buttonFace() { return QColor(192, 192, 192); }
 QColor buttonHighlight() { return QColor(255, 255, 255); }
 QColor buttonShadow() { return QColor(128, 128, 128); }
 
-int scaled(int designPixels, double scale) {
-    return static_cast<int>(std::lround(designPixels * scale));
-}
+int scaled(int designPixels, double scale) { return static_cast<int>(std::lround(designPixels * scale)); }
 
 QRect scaledRect(int left, int top, int width, int height, double scale) {
     // Edges are scaled, not sizes, so that cells sharing an edge keep sharing it.
@@ -46,8 +44,10 @@ void frame3d(QPainter& p, QRect& rect, const QColor& topLeft, const QColor& bott
 
 void bevel(QPainter& p, QRect& rect, Bevel b, int width) {
     if (b == Bevel::None || width <= 0) return;
-    if (b == Bevel::Raised) frame3d(p, rect, buttonHighlight(), buttonShadow(), width);
-    else frame3d(p, rect, buttonShadow(), buttonHighlight(), width);
+    if (b == Bevel::Raised)
+        frame3d(p, rect, buttonHighlight(), buttonShadow(), width);
+    else
+        frame3d(p, rect, buttonShadow(), buttonHighlight(), width);
 }
 
 }  // namespace
@@ -111,14 +111,12 @@ void Panel::paintEvent(QPaintEvent*) {
     p.setClipRect(r);
     p.setFont(font());
     p.setPen(fontColour_);
-    p.drawText(r, static_cast<int>(alignment_ | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip),
-               caption_);
+    p.drawText(r, static_cast<int>(alignment_ | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip), caption_);
 }
 
 // ---------------------------------------------------------------- BitBtn
 
-BitBtn::BitBtn(QWidget* parent, const QString& name, double scale)
-    : QPushButton(parent), scale_(scale) {
+BitBtn::BitBtn(QWidget* parent, const QString& name, double scale) : QPushButton(parent), scale_(scale) {
     setObjectName(name);
     setAutoDefault(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -175,8 +173,10 @@ void BitBtn::paintEvent(QPaintEvent*) {
             p.drawRect(r.adjusted(0, 0, -1, -1));
             r.adjust(1, 1, -1, -1);
         }
-        if (down) frame3d(p, r, buttonShadow(), buttonFace(), 1);
-        else frame3d(p, r, buttonHighlight(), buttonShadow(), 2);
+        if (down)
+            frame3d(p, r, buttonShadow(), buttonFace(), 1);
+        else
+            frame3d(p, r, buttonHighlight(), buttonShadow(), 2);
     } else {
         if (isDefault() || hasFocus()) {
             p.setPen(Qt::black);
@@ -323,8 +323,10 @@ Timer::Timer(QObject* parent, const QString& name) : QObject(parent) {
 
 void Timer::setInterval(int milliseconds) {
     interval_ = milliseconds;
-    if (milliseconds <= 0) timer_.stop();
-    else timer_.start(milliseconds);
+    if (milliseconds <= 0)
+        timer_.stop();
+    else
+        timer_.start(milliseconds);
 }
 
 void Timer::fire() {

@@ -5,11 +5,11 @@
 
 #include <QColor>
 #include <QHash>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
-#include <QLabel>
 
 #include <functional>
 
