@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QString>
 
-#include "ui/specs.h"
+#include "ui/layout_types.h"
 
 namespace ui {
 

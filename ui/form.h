@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "ui/fonts.h"
-#include "ui/specs.h"
+#include "ui/layout_types.h"
 #include "ui/widgets.h"
 
 class QAction;

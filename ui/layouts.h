@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "ui/specs.h"
+#include "ui/layout_types.h"
 
 namespace ui::layouts {
 
