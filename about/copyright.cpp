@@ -5,14 +5,6 @@
 
 namespace about {
 
-namespace {
-
-ui::Picture picture(const ui::PictureSpec& spec) {
-    return ui::Picture(QString::fromUtf8(spec.resource), QSize(spec.width, spec.height));
-}
-
-}  // namespace
-
 Tcopyright::Tcopyright() : ui::Form(ui::layouts::about().form) {
     const auto& layout = ui::layouts::about();
     const double s = scale();
@@ -21,7 +13,7 @@ Tcopyright::Tcopyright() : ui::Form(ui::layouts::about().form) {
 
     Image3 = new ui::Image(Panel1, QStringLiteral("Image3"), s);
     Image3->move(px(layout.image3.left), px(layout.image3.top));
-    Image3->setPicture(picture(layout.open));
+    Image3->setPicture(ui::Picture(layout.open));
     Image3->setBackground(Panel1->colour());
 
     std::array<ui::Label**, 4> labels{&ProductName, &Label1, &Version, &Label2};
@@ -44,10 +36,10 @@ Tcopyright::Tcopyright() : ui::Form(ui::layouts::about().form) {
     // The two frames lie outside the client area and are never seen.
     Image1 = new ui::Image(client(), QStringLiteral("Image1"), s);
     Image1->move(px(layout.image1.left), px(layout.image1.top));
-    Image1->setPicture(picture(layout.open));
+    Image1->setPicture(ui::Picture(layout.open));
     Image2 = new ui::Image(client(), QStringLiteral("Image2"), s);
     Image2->move(px(layout.image2.left), px(layout.image2.top));
-    Image2->setPicture(picture(layout.closed));
+    Image2->setPicture(ui::Picture(layout.closed));
 
     Timer1 = new ui::Timer(this, QStringLiteral("Timer1"));
     Timer1->onTimer([this] { Timer1Timer(); });

@@ -48,8 +48,7 @@ GameWindow::GameWindow(Game game)
 
     if (layout_.hasMarker) {
         markerHolder = makeButton(client(), layout_.markerHolder);
-        markerHolder->setGlyph(ui::Picture(QString::fromUtf8(layout_.marker.resource),
-                                           QSize(layout_.marker.width, layout_.marker.height)));
+        markerHolder->setGlyph(ui::Picture(layout_.marker));
         emptyHolder = makeButton(client(), layout_.emptyHolder);
         markerHolder->setFocusPolicy(Qt::NoFocus);
         emptyHolder->setFocusPolicy(Qt::NoFocus);

@@ -39,7 +39,7 @@ Tintro::Tintro() : ui::Form(ui::layouts::chooser().form) {
     for (std::size_t i = 0; i < layout.buttons.size(); ++i) {
         const auto& spec = layout.buttons[i];
         ui::BitBtn* b = makeButton(Panel1, spec.button);
-        b->setGlyph(ui::Picture(QString::fromUtf8(spec.glyph.resource), QSize(spec.glyph.width, spec.glyph.height)));
+        b->setGlyph(ui::Picture(spec.glyph));
         b->setSpacing(spec.spacing);
         // Every game button is a default button: Enter presses the focused one.
         b->setAutoDefault(true);

@@ -1,5 +1,7 @@
 #include "app/windows.h"
 
+#include <type_traits>
+
 #include "about/copyright.h"
 #include "app/intro.h"
 #include "crossed/calculs.h"
@@ -30,16 +32,20 @@ GameWindow* gameWindowOf(int chooserButton) {
     return nullptr;
 }
 
-void createWindows() {
+void createWindows(const std::function<void(const char* name)>& created) {
     ui::setApplicationTitle(QStringLiteral("Torvélin"));
-    intro = new Tintro;
-    Carre_magique4 = new magic::TCarre_magique4;
-    Carre_magique1 = new magic::TCarre_magique1;
-    Carre_magique2 = new magic::TCarre_magique2;
-    Carre_magique3 = new magic::TCarre_magique3;
-    copyright = new about::Tcopyright;
-    Calculs = new crossed::TCalculs;
-    Grille_chiffree = new multiplication::TGrille_chiffree;
+    const auto make = [&created](auto*& instance, const char* name) {
+        instance = new std::remove_reference_t<decltype(*instance)>;
+        if (created) created(name);
+    };
+    make(intro, "intro");
+    make(Carre_magique4, "Carre_magique4");
+    make(Carre_magique1, "Carre_magique1");
+    make(Carre_magique2, "Carre_magique2");
+    make(Carre_magique3, "Carre_magique3");
+    make(copyright, "copyright");
+    make(Calculs, "Calculs");
+    make(Grille_chiffree, "Grille_chiffree");
 }
 
 void destroyWindows() {

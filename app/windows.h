@@ -2,6 +2,8 @@
 // destroyed when the program ends.
 #pragma once
 
+#include <functional>
+
 namespace app {
 class Tintro;
 }
@@ -37,7 +39,8 @@ class GameWindow;
 GameWindow* gameWindowOf(int chooserButton);
 
 // Start-up: the application title and the eight windows, in order.
-void createWindows();
+// created, if given, is told each window's name once it exists.
+void createWindows(const std::function<void(const char* name)>& created = {});
 void destroyWindows();
 
 }  // namespace app

@@ -36,6 +36,4 @@ constexpr Rgb rgb(Colour c) {
     return {0, 0, 0};
 }
 
-const char* name(Colour c);
-
 }  // namespace ui

@@ -28,8 +28,6 @@ public:
     void Show();
     // Closes the window: runs the close handler and hides it.
     void Close();
-    // Whether the program has shown the window (minimised counts as shown).
-    bool shown() const { return isVisible(); }
 
     double scale() const { return scale_; }
     int px(int designPixels) const { return scaled(designPixels, scale_); }

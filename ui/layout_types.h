@@ -8,8 +8,6 @@ namespace ui {
 
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
-    int right() const { return left + width; }
-    int bottom() const { return top + height; }
 };
 
 // A font as a layout gives it: face name, character height in pixels at the

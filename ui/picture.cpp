@@ -22,6 +22,8 @@ QSvgRenderer* rendererFor(const QString& resource) {
 
 Picture::Picture(QString resource, QSize designSize) : resource_(std::move(resource)), size_(designSize) {}
 
+Picture::Picture(const PictureSpec& spec) : Picture(QString::fromUtf8(spec.resource), QSize(spec.width, spec.height)) {}
+
 void Picture::paint(QPainter& painter, const QRectF& target) const {
     if (isNull()) return;
     if (QSvgRenderer* r = rendererFor(resource_)) r->render(&painter, target);

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include "ui/layout_types.h"
+
 class QPainter;
 class QRectF;
 
@@ -15,6 +17,8 @@ public:
     Picture() = default;
     // resource: a Qt resource path (":/pictures/…svg"); size in design pixels.
     Picture(QString resource, QSize designSize);
+    // The picture a layout names.
+    explicit Picture(const PictureSpec& spec);
 
     bool isNull() const { return resource_.isEmpty(); }
     const QString& resource() const { return resource_; }

@@ -88,14 +88,6 @@ void Panel::setFontSpec(const FontSpec& spec) {
     update();
 }
 
-QRect Panel::captionRect() const {
-    const int bevelW = scaled(style_.bevelWidth, scale_);
-    int inset = scaled(style_.borderWidth, scale_);
-    if (style_.outer != Bevel::None) inset += bevelW;
-    if (style_.inner != Bevel::None) inset += bevelW;
-    return rect().adjusted(inset, inset, -inset, -inset);
-}
-
 void Panel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QRect r = rect();

@@ -39,8 +39,6 @@ public:
     const PanelStyle& panelStyle() const { return style_; }
     void setFontSpec(const FontSpec& spec);
     QColor fontColour() const { return fontColour_; }
-    // The area inside the bevels and the border, where the caption is drawn.
-    QRect captionRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
