@@ -99,7 +99,11 @@ void GameWindow::APROPOSDE1Click() { copyright->Show(); }
 void GameWindow::Indice1Click() {
     const Hint hint = info().hint(currentBoard(), captions());
     ui::dialogs().messageDlg(ui::text(hint.text), ui::MsgType::Information, ui::mbOK);
-    if (hint.button != 0) cell(hint.button)->setFocus(Qt::ShortcutFocusReason);
+    if (hint.button == 0) return;
+    // Without a window manager nothing hands the keyboard back once the
+    // message has closed; the window takes it, so the cell has the focus.
+    activateWindow();
+    cell(hint.button)->setFocus(Qt::ShortcutFocusReason);
 }
 
 void GameWindow::onCell(int button, std::function<void()> handler) { onClick(cell(button), std::move(handler)); }
