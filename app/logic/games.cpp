@@ -2,10 +2,13 @@
 
 #include <stdexcept>
 
+#include "crossed/logic/hint.h"
 #include "crossed/logic/puzzle.h"
 #include "crossed/logic/window_layout.h"
+#include "magic/logic/hint.h"
 #include "magic/logic/puzzle.h"
 #include "magic/logic/window_layouts.h"
+#include "multiplication/logic/hint.h"
 #include "multiplication/logic/puzzle.h"
 #include "multiplication/logic/window_layout.h"
 
@@ -42,7 +45,8 @@ GameInfo magicSquare(Game game, std::string_view cliName, int chooserButton, lay
         []() -> const layouts::GameLayout& { return magic::windowLayout(k); },
         [](Board& board, rt::RandomSource& rng) { magic::deal(k, board, rng); },
         [](const Board& board) { return magic::puzzle(k, board); },
-        [](const Board& board, const std::vector<std::string>& captions) { return magic::solves(k, board, captions); }};
+        [](const Board& board, const std::vector<std::string>& captions) { return magic::solves(k, board, captions); },
+        [](const Board& board, const std::vector<std::string>& captions) { return magic::hint(k, board, captions); }};
 }
 
 const std::array<GameInfo, kGameCount>& table() {
@@ -71,7 +75,8 @@ const std::array<GameInfo, kGameCount>& table() {
          &crossed::windowLayout,
          &crossed::deal,
          &crossed::puzzle,
-         &crossed::solves},
+         &crossed::solves,
+         &crossed::hint},
         {Game::Grid,
          "grille",
          6,
@@ -83,7 +88,8 @@ const std::array<GameInfo, kGameCount>& table() {
          &multiplication::windowLayout,
          &multiplication::deal,
          &multiplication::puzzle,
-         &multiplication::solves},
+         &multiplication::solves,
+         &multiplication::hint},
     }};
     return games;
 }

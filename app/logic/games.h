@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/logic/game.h"
+#include "app/logic/hint.h"
 #include "app/logic/puzzle.h"
 #include "layout/windows.h"
 
@@ -64,6 +65,9 @@ struct GameInfo {
     void (*deal)(Board& board, rt::RandomSource& rng);  // a new game for board.nombre
     Puzzle (*puzzle)(const Board& board);
     bool (*solves)(const Board& board, const std::vector<std::string>& captions);  // in cell order
+    // "Indice": the next calculation to do, over the captions as the window
+    // shows them, in cell order.
+    Hint (*hint)(const Board& board, const std::vector<std::string>& captions);
 
     // The chooser button's caption, the game's name for the player.
     std::string_view caption() const { return button.button.caption; }

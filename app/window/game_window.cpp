@@ -1,5 +1,6 @@
 #include "app/window/game_window.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -32,6 +33,8 @@ void GameWindow::buildControls() {
     Info1 = addMenu(QStringLiteral("Info1"), QStringLiteral("Info"));
     APROPOSDE1 =
         addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("A propos..."), [this] { APROPOSDE1Click(); });
+    Indice1 = addItem(Info1, QStringLiteral("Indice1"), QStringLiteral("Indice"), [this] { Indice1Click(); });
+    Indice1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 
     cellPanel = makePanel(client(), layout_.cellPanel);
     QWidget* cellParent = cellPanel;
@@ -92,6 +95,16 @@ void GameWindow::Quiter1Click() {
 void GameWindow::Quiter2Click() { Close(); }
 
 void GameWindow::APROPOSDE1Click() { copyright->Show(); }
+
+void GameWindow::Indice1Click() {
+    const Hint hint = info().hint(currentBoard(), captions());
+    ui::dialogs().messageDlg(ui::text(hint.text), ui::MsgType::Information, ui::mbOK);
+    if (hint.button == 0) return;
+    // Without a window manager nothing hands the keyboard back once the
+    // message has closed; the window takes it, so the cell has the focus.
+    activateWindow();
+    cell(hint.button)->setFocus(Qt::ShortcutFocusReason);
+}
 
 void GameWindow::onCell(int button, std::function<void()> handler) { onClick(cell(button), std::move(handler)); }
 

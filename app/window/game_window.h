@@ -40,6 +40,7 @@ public:
     QAction* Quiter2 = nullptr;  // "Quitter"
     QMenu* Info1 = nullptr;
     QAction* APROPOSDE1 = nullptr;
+    QAction* Indice1 = nullptr;  // "Indice", Ctrl+I
     // Magic squares: the holders of the marker picture and of no picture.
     ui::BitBtn* markerHolder = nullptr;
     ui::BitBtn* emptyHolder = nullptr;
@@ -52,6 +53,9 @@ public:
     void Quiter1Click();
     void Quiter2Click();
     void APROPOSDE1Click();
+    // "Indice": the next calculation to do, in an information message; the
+    // focus goes to the cell it concerns.
+    void Indice1Click();
 
 protected:
     void buildControls() override;

@@ -173,4 +173,5 @@ def main():
     print("player: won the four magic squares, a multiplication grid and a crossed grid")
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real program under Xvfb with a private accessibility bus, and the
-# player script against it.
+# player script against it (player.py unless a second argument names another).
 set -euo pipefail
 bin=$1
+script=${2:-player.py}
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "${TORVELIN_IN_SESSION:-}" != 1 ]; then
   export TORVELIN_IN_SESSION=1
@@ -15,4 +16,4 @@ sleep 1  # let the accessibility bus come up before the program looks for it
 "$bin" >/dev/null 2>&1 &
 game=$!
 trap 'kill $game $bus 2>/dev/null || true' EXIT
-timeout 240 /usr/bin/python3 "$here/player.py"
+timeout 240 /usr/bin/python3 "$here/$script"

@@ -1,0 +1,44 @@
+// "Indice": the calculation a player can do next, as one French message, and
+// the cell it concerns. Every game has its own hint function in the game
+// table; the pieces they share are here.
+//
+// A hint reads the captions as the player wrote them and never tells whether
+// an entry is right: it only says when what is written leaves its line no
+// way to come out right.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+struct Hint {
+    std::string text;  // UTF-8
+    int button = 0;    // the cell to focus, 0 when none
+};
+
+// Every cell holds something: nothing left to calculate.
+inline constexpr std::string_view kHintFull =
+    "Toutes les cases sont remplies : cliquez sur « Vérification » pour savoir si tout est juste.";
+// Cells are empty, yet no calculation has a single one.
+inline constexpr std::string_view kHintNoLine = "Aucun calcul n'a encore une seule case vide.";
+
+// A caption the player sees as empty: no text, or blanks only.
+bool emptyCaption(std::string_view caption);
+// The caption of cell button (1-based) in captions; "" past their end.
+std::string_view captionOf(const std::vector<std::string>& captions, int button);
+// The whole number a caption shows: one to nine decimal digits and nothing
+// else (leading zeros allowed). Anything else, a sign or a blank included,
+// is no number for a hint.
+std::optional<std::int64_t> numberOf(std::string_view caption);
+
+// "Ligne 2" or "Colonne 3".
+std::string lineName(bool row, int index);
+// "Ligne 2 : avec ce qui est écrit, <what> ne tombe pas juste." for a line
+// holding something that is no number (or no operator) where one belongs.
+std::string unreadableLine(bool row, int index, std::string_view what);
+
+}  // namespace app

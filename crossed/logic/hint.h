@@ -1,0 +1,23 @@
+// "Indice" for a crossed grid.
+#pragma once
+
+#include "app/logic/hint.h"
+#include "app/logic/puzzle.h"
+
+namespace crossed {
+
+// The first calculation, rows 1, 3, 5 then columns 1, 3, 5, with exactly
+// one empty cell, written out as it reads with "?" in place of that cell —
+// "Ligne 1 : 200 / ? = 50", "Colonne 5 : 66 ? 26 = 40" — and the focus on
+// the empty cell. The captions are read as written, the operators as the
+// grid shows them (+ - * /). When no whole number (or no operator) can fill
+// the cell — a division that is not exact, a difference below zero — or the
+// calculation holds something that is no number or no operator, the hint
+// says the calculation does not come out right instead. Where more than one
+// operator fits (x * 1 = x / 1), it also names the one the grid wants.
+//
+// The blank cells of every grid form a forest over the six calculations, so
+// such a calculation exists as long as a cell is empty.
+app::Hint hint(const app::Board& board, const std::vector<std::string>& captions);
+
+}  // namespace crossed

@@ -1,0 +1,244 @@
+// "Indice" over the game table: a table of positions with the hint each
+// gives, and every game played to the end by following its hints alone.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/logic/games.h"
+#include "crossed/logic/catalogue.h"
+#include "magic/logic/generator.h"
+#include "rt/random_source.h"
+
+namespace {
+
+using app::Game;
+
+// 2 7 6 / 9 5 1 / 4 3 8, every line 15.
+app::Board square3() {
+    app::Board b{"15", {}, 1};
+    const int cells[] = {15, 2, 7, 6, 9, 5, 1, 4, 3, 8};
+    for (int i = 0; i < 10; ++i) b.cases[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(cells[i]);
+    return b;
+}
+
+// Top border 1 .. 9 (columns 2 .. 10), left border 10 .. 18 (rows 2 .. 10).
+app::Board grid() {
+    app::Board b{"20", {}, 0};
+    b.cases[0] = 20;
+    for (int i = 1; i <= 18; ++i) b.cases[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
+    return b;
+}
+
+// A position: the game's cells, solved or with only the given cells
+// written, then changed at some buttons.
+enum class From { Solution, Given };
+using Changes = std::map<int, std::string>;
+
+std::vector<std::string> captionsOf(Game game, const app::Board& board, From from, const Changes& changes) {
+    std::vector<std::string> captions;
+    for (const app::PuzzleCell& c : app::gameInfo(game).puzzle(board).cells)
+        captions.push_back(from == From::Solution || c.given ? c.solution : "");
+    for (const auto& [button, text] : changes) captions.at(static_cast<std::size_t>(button - 1)) = text;
+    return captions;
+}
+
+struct Position {
+    const char* name;
+    Game game;
+    app::Board board;
+    From from;
+    Changes changes;
+    std::string text;
+    int button;
+};
+
+void PrintTo(const Position& p, std::ostream* os) { *os << p.name; }
+
+const std::string k255(255, '9');
+
+// clang-format off
+std::vector<Position> positions() {
+    using enum From;
+    using enum Game;
+    const app::Board sq = square3();
+    // Grid 1:  200 / [4] = 50    Grid 2:  119 [-] 24 = [95]    Grid 14:  95  -  [7] = [88]
+    //           /     *   [/]              -     -      -                 -      /      -
+    //           5  * [5] = [25]          [100] - 11 = [89]                63 [/]  1 = [63]
+    //         [40] / 20 = [2]             19  - [13] = [6]              [32]  -   7 = [25]
+    const app::Board g1{"1", {}, 0}, g2{"2", {}, 0}, g14{"14", {}, 0};
+    const std::string noLine = "ne tombe pas juste.";
+    return {
+        {"magic row", Magic3, sq, Solution, {{3, ""}}, "Ligne 1 : 15 − 2 − 7 = ?", 3},
+        {"magic column after rows", Magic3, sq, Solution, {{2, ""}, {3, ""}}, "Colonne 2 : 15 − 5 − 3 = ?", 2},
+        {"magic counts a wrong entry as written", Magic3, sq, Solution, {{4, ""}, {5, "4"}, {7, ""}, {8, ""}},
+         "Ligne 2 : 15 − 4 − 1 = ?", 4},
+        {"magic blanks only are empty", Magic3, sq, Solution, {{1, "  "}}, "Ligne 1 : 15 − 7 − 6 = ?", 1},
+        {"magic rest below zero", Magic3, sq, Solution, {{4, ""}, {5, "50"}, {7, ""}, {8, ""}},
+         "Ligne 2 : les nombres écrits dépassent déjà 15 : cette ligne " + noLine, 4},
+        {"magic rest zero", Magic3, sq, Solution, {{4, ""}, {6, "10"}, {7, ""}, {8, ""}},
+         "Ligne 2 : les nombres écrits font déjà 15, il ne reste rien pour la case vide : cette ligne " + noLine, 4},
+        {"magic no number", Magic3, sq, Solution, {{4, ""}, {5, "-5"}, {7, ""}, {8, ""}},
+         "Ligne 2 : avec ce qui est écrit, cette ligne " + noLine, 4},
+        {"magic 255 digits", Magic3, sq, Solution, {{4, ""}, {5, k255}, {7, ""}, {8, ""}},
+         "Ligne 2 : avec ce qui est écrit, cette ligne " + noLine, 4},
+        {"magic full, wrong or not", Magic3, sq, Solution, {{5, "x"}, {9, "80"}}, std::string(app::kHintFull), 0},
+
+        {"crossed row", Crossed, g1, Given, {}, "Ligne 1 : 200 / ? = 50", 3},
+        {"crossed column", Crossed, g1, Given, {{3, "4"}}, "Colonne 1 : 200 / 5 = ?", 17},
+        {"crossed operator", Crossed, g1, Solution, {{8, ""}}, "Colonne 5 : 50 ? 25 = 2", 8},
+        {"crossed no operator fits", Crossed, g1, Solution, {{8, ""}, {13, "24"}},
+         "Colonne 5 : 50 ? 24 = 2 : aucune opération ne convient, ce calcul " + noLine, 8},
+        {"crossed inexact division", Crossed, g1, Solution, {{3, "3"}, {8, ""}, {11, ""}, {13, ""}},
+         "Colonne 3 : 3 * ? = 20 : aucun nombre ne convient, ce calcul " + noLine, 11},
+        {"crossed difference below zero", Crossed, g2, Given, {{9, "5"}},
+         "Ligne 3 : 5 - 11 = ? : aucun nombre ne convient, ce calcul " + noLine, 13},
+        {"crossed no number", Crossed, g1, Solution, {{8, ""}, {13, "abc"}},
+         "Colonne 5 : avec ce qui est écrit, ce calcul " + noLine, 8},
+        {"crossed operators that both fit", Crossed, g14, Solution, {{10, ""}},
+         "Ligne 3 : 63 ? 1 = 63 : plusieurs opérations conviennent, cette grille attend « / ».", 10},
+        {"crossed full", Crossed, g1, Solution, {{8, "+"}}, std::string(app::kHintFull), 0},
+
+        {"grid first cell", Grid, grid(), Given, {}, "Ligne 2, colonne 2 : 1 × 10 = ?", 12},
+        {"grid top factor first", Grid, grid(), Solution, {{47, ""}, {99, ""}}, "Ligne 5, colonne 7 : 6 × 13 = ?", 47},
+        {"grid full", Grid, grid(), Solution, {{12, "7"}}, std::string(app::kHintFull), 0},
+    };
+}
+// clang-format on
+
+class HintAt : public ::testing::TestWithParam<Position> {};
+
+TEST_P(HintAt, GivesItsCalculationAndCell) {
+    const Position& p = GetParam();
+    const app::Hint h = app::gameInfo(p.game).hint(p.board, captionsOf(p.game, p.board, p.from, p.changes));
+    EXPECT_EQ(h.text, p.text);
+    EXPECT_EQ(h.button, p.button);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, HintAt, ::testing::ValuesIn(positions()), [](const auto& info) {
+    return std::regex_replace(info.param.name, std::regex("[^a-z0-9]"), "_");
+});
+
+// The answer a pupil works out from a hint, or nullopt when the hint is no
+// calculation with one "?". An operator answer must be the only one that fits.
+std::optional<std::string> answerOf(const std::string& text) {
+    std::smatch m;
+    static const std::regex magic("^(Ligne|Colonne) \\d : (\\d+)((?: − \\d+)+) = \\?$");
+    static const std::regex crossed("^(Ligne|Colonne) \\d : (\\S+) (\\S+) (\\S+) = (\\S+)$");
+    static const std::regex named("^.* : plusieurs opérations conviennent, cette grille attend « (.) »\\.$");
+    static const std::regex grid("^Ligne \\d+, colonne \\d+ : (\\d+) × (\\d+) = \\?$");
+    if (std::regex_match(text, m, magic)) {
+        long rest = std::stol(m[2]);
+        const std::string terms = m[3];
+        static const std::regex term("− (\\d+)");
+        for (std::sregex_iterator it(terms.begin(), terms.end(), term), end; it != end; ++it)
+            rest -= std::stol((*it)[1]);
+        return std::to_string(rest);
+    }
+    if (std::regex_match(text, m, named)) return m[1].str();
+    if (std::regex_match(text, m, grid)) return std::to_string(std::stol(m[1]) * std::stol(m[2]));
+    if (!std::regex_match(text, m, crossed)) return std::nullopt;
+    const std::string a = m[2], op = m[3], b = m[4], c = m[5];
+    const auto calc = [](long x, char o, long y) -> std::optional<long> {
+        if (o == '+') return x + y;
+        if (o == '-') return x - y;
+        if (o == '*') return x * y;
+        if (y != 0 && x % y == 0) return x / y;
+        return std::nullopt;
+    };
+    if (c == "?") return std::to_string(*calc(std::stol(a), op[0], std::stol(b)));
+    if (op == "?") {
+        std::vector<std::string> fits;
+        for (char o : std::string("+-*/"))
+            if (calc(std::stol(a), o, std::stol(b)) == std::stol(c)) fits.push_back(std::string(1, o));
+        if (fits.size() != 1) return std::nullopt;
+        return fits[0];
+    }
+    // a or b: the operation undone.
+    const long known = std::stol(a == "?" ? b : a), result = std::stol(c);
+    if (op == "+") return std::to_string(result - known);
+    if (op == "*") return std::to_string(result / known);
+    if (op == "-") return std::to_string(a == "?" ? result + known : known - result);
+    return std::to_string(a == "?" ? result * known : known / result);
+}
+
+// From the given cells alone, typing what each hint asks for wins the game,
+// and the hint goes to the full message then.
+void playByHints(const app::Board& board, Game game) {
+    const app::GameInfo& info = app::gameInfo(game);
+    const app::Puzzle puzzle = info.puzzle(board);
+    std::vector<std::string> captions;
+    for (const app::PuzzleCell& c : puzzle.cells) captions.push_back(c.given ? c.solution : "");
+    for (std::size_t step = 0; step <= captions.size(); ++step) {
+        const app::Hint h = info.hint(board, captions);
+        if (h.button == 0) {
+            EXPECT_EQ(h.text, app::kHintFull);
+            break;
+        }
+        const std::optional<std::string> answer = answerOf(h.text);
+        ASSERT_TRUE(answer) << "no single answer in " << h.text;
+        ASSERT_TRUE(captions.at(static_cast<std::size_t>(h.button - 1)).empty()) << h.text;
+        captions[static_cast<std::size_t>(h.button - 1)] = *answer;
+    }
+    EXPECT_TRUE(info.solves(board, captions));
+}
+
+TEST(HintsAlone, WinEveryMagicSquareVariant) {
+    for (int k = 3; k <= 6; ++k) {
+        for (std::int16_t v = 1; v <= 5; ++v) {
+            SCOPED_TRACE(std::to_string(k) + "x" + std::to_string(k) + " variante " + std::to_string(v));
+            rt::ClockRandom rng;
+            rng.seedWith(static_cast<std::uint32_t>(100 * k + v));
+            app::Board board{"300", {}, v};
+            magic::squareForText(k, board.nombre, rng, board.cases);
+            playByHints(board, static_cast<Game>(static_cast<int>(Game::Magic3) + k - 3));
+        }
+    }
+}
+
+TEST(HintsAlone, WinEveryCrossedGrid) {
+    for (const crossed::Grid& g : crossed::catalogue()) {
+        SCOPED_TRACE("grid " + std::string(g.key));
+        playByHints({std::string(g.key), {}, 0}, Game::Crossed);
+    }
+}
+
+TEST(HintsAlone, WinTheMultiplicationGrid) { playByHints(grid(), Game::Grid); }
+
+// Whatever is typed, every hint answers with some text and an empty cell or
+// none: no conversion, no overflow, no range fault.
+TEST(HintsAlone, NeverFaultOnAnyEntry) {
+    const std::vector<std::string> entries{"",  " ",     "-",           "-1", "0", "$7F", "+",
+                                           "/", "65536", "99999999999", k255, "×", "1 2"};
+    for (const app::GameInfo& info : app::games()) {
+        const app::Board board = info.game == Game::Grid      ? grid()
+                                 : info.game == Game::Crossed ? app::Board{"9", {}, 0}
+                                                              : app::Board{"20", square3().cases, 3};
+        const app::Puzzle puzzle = info.puzzle(board);
+        for (const std::string& entry : entries) {
+            SCOPED_TRACE(std::string(info.caption()) + " with " + entry);
+            // The entry in every cell but the first blank, then in every cell.
+            for (const bool all : {false, true}) {
+                std::vector<std::string> captions;
+                bool first = true;
+                for (const app::PuzzleCell& c : puzzle.cells) {
+                    captions.push_back(c.given || (first && !all) ? std::string() : entry);
+                    if (!c.given) first = false;
+                }
+                app::Hint h;
+                ASSERT_NO_THROW(h = info.hint(board, captions));
+                EXPECT_FALSE(h.text.empty());
+                if (h.button != 0) {
+                    EXPECT_TRUE(captions.at(static_cast<std::size_t>(h.button - 1)).find_first_not_of(' ') ==
+                                std::string::npos);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// "Indice" in the six game windows: the Info menu item and its shortcut,
+// the message it shows and the cell it focuses, the full grid.
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include "app/logic/hint.h"
+#include "app/window/game_window.h"
+#include "support/fixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+struct Start {
+    int chooserButton;
+    QString number;
+    int variante;  // magic squares; 0 for the others
+};
+
+void PrintTo(const Start& s, std::ostream* os) { *os << "chooser button " << s.chooserButton; }
+
+class HintWindow : public WindowTest, public ::testing::WithParamInterface<Start> {
+protected:
+    app::GameWindow* window() const { return gameWindowOf(GetParam().chooserButton); }
+
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (GetParam().variante) random.draws = {static_cast<std::uint16_t>(GetParam().variante - 1)};
+        dialogs.then(type(GetParam().number));
+        click(chooserButton(GetParam().chooserButton));
+        ASSERT_TRUE(window()->isVisible());
+        dialogs.asked.clear();
+    }
+
+    // Asks for a hint through the menu; the message it showed.
+    Asked hint() {
+        dialogs.then(press(ui::ModalResult::Ok));
+        menu(window(), QStringLiteral("Indice1"));
+        EXPECT_FALSE(dialogs.asked.empty());
+        return dialogs.asked.empty() ? Asked{} : dialogs.last();
+    }
+
+    ui::BitBtn* focusedCell() const {
+        for (const auto& [button, c] : window()->cells())
+            if (window()->focusWidget() == c) return c;
+        return nullptr;
+    }
+};
+
+TEST_P(HintWindow, InfoMenuHasIndiceWithCtrlI) {
+    QAction* item = window()->Indice1;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->objectName(), "Indice1");
+    EXPECT_EQ(item->text(), "Indice");
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    EXPECT_TRUE(window()->Info1->actions().contains(item));
+    EXPECT_EQ(window()->findChild<QAction*>(QStringLiteral("Indice1")), item);
+}
+
+TEST_P(HintWindow, NamesTheLineOfAnEmptyCellAndFocusesIt) {
+    const Asked shown = hint();
+    EXPECT_EQ(shown.kind, Kind::MessageDlg);
+    EXPECT_EQ(shown.type, ui::MsgType::Information);
+    EXPECT_EQ(shown.buttons, ui::mbOK);
+    ui::BitBtn* cell = focusedCell();
+    ASSERT_NE(cell, nullptr) << shown.text.toStdString();
+    EXPECT_TRUE(cell->caption().isEmpty());
+    // "ligne 2, colonne 3": the hint starts with its row or its column.
+    const QStringList place = cell->accessibleDescription().split(QStringLiteral(", "));
+    ASSERT_EQ(place.size(), 2);
+    const QString row = place[0].sliced(0, 1).toUpper() + place[0].sliced(1);
+    const QString col = place[1].sliced(0, 1).toUpper() + place[1].sliced(1);
+    EXPECT_TRUE(shown.text.startsWith(row + " :") || shown.text.startsWith(col + " :") ||
+                shown.text.startsWith(row + ", " + place[1] + " :"))
+        << shown.text.toStdString() << " for " << cell->accessibleDescription().toStdString();
+    EXPECT_TRUE(shown.text.contains('?')) << shown.text.toStdString();
+}
+
+TEST_P(HintWindow, CtrlIAsksForAHint) {
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    dialogs.then(press(ui::ModalResult::Ok));
+    QTest::keyClick(window(), Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.last().type, ui::MsgType::Information);
+    EXPECT_NE(focusedCell(), nullptr);
+}
+
+TEST_P(HintWindow, AFullGridSuggestsTheCheck) {
+    for (const auto& [button, c] : window()->cells()) {
+        if (!c->caption().isEmpty()) continue;
+        dialogs.then(type(QStringLiteral("1")));
+        click(c);
+    }
+    window()->verifButton->setFocus();
+    const Asked shown = hint();
+    EXPECT_EQ(shown.text, ui::text(app::kHintFull));
+    EXPECT_EQ(window()->focusWidget(), window()->verifButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(SixWindows, HintWindow,
+                         ::testing::Values(Start{1, "10", 1}, Start{2, "100", 2}, Start{3, "1000", 3},
+                                           Start{4, "250", 5}, Start{5, "1", 0}, Start{6, "5", 0}));
+
+// The window hands the hint what the player wrote: once row 1 of grid 1
+// holds an answer, the next calculation is column 1.
+TEST_F(WindowTest, HintCountsWhatThePlayerWrote) {
+    dialogs.then(type(QStringLiteral("1")));
+    click(chooserButton(5));
+    app::GameWindow* w = gameWindowOf(5);
+    dialogs.then(press(ui::ModalResult::Ok));
+    menu(w, QStringLiteral("Indice1"));
+    EXPECT_EQ(dialogs.last().text, "Ligne 1 : 200 / ? = 50");
+    EXPECT_EQ(w->focusWidget(), w->cell(3));
+
+    dialogs.then(type(QStringLiteral("4")));
+    click(w->cell(3));
+    dialogs.then(press(ui::ModalResult::Ok));
+    menu(w, QStringLiteral("Indice1"));
+    EXPECT_EQ(dialogs.last().text, "Colonne 1 : 200 / 5 = ?");
+    EXPECT_EQ(w->focusWidget(), w->cell(17));
+}
+
+}  // namespace
