@@ -17,15 +17,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/random_source.h"
-#include "magic/generator.h"
+#include "rt/random_source.h"
+#include "magic/logic/generator.h"
 
 namespace {
 
 constexpr std::uint64_t kSeed = 20240601;
 
 // Keeps the bound of every draw, for replaying them bare.
-class RecordingRandom final : public app::RandomSource {
+class RecordingRandom final : public rt::RandomSource {
 public:
     explicit RecordingRandom(std::uint64_t seed) { rng_.seedWith(seed); }
     void seed() override {}
@@ -36,7 +36,7 @@ public:
     std::vector<std::uint16_t> bounds;
 
 private:
-    app::ClockRandom rng_;
+    rt::ClockRandom rng_;
 };
 
 // The draws of the first `count` squares from kSeed: every bound in order,
@@ -63,7 +63,7 @@ Recorded boundsOf(int k, std::int16_t S, std::size_t count) {
 // directly, which the compiler may inline (the generator reaches it through
 // the RandomSource interface, and that call is part of its overhead).
 double bareNanos(const std::vector<std::uint16_t>& bounds) {
-    app::ClockRandom clock;
+    rt::ClockRandom clock;
     clock.seedWith(kSeed + 1);
     unsigned sink = 0;
     const auto t0 = std::chrono::steady_clock::now();
@@ -76,7 +76,7 @@ double bareNanos(const std::vector<std::uint16_t>& bounds) {
 void BM_Generate(benchmark::State& state) {
     const int k = static_cast<int>(state.range(0));
     const auto S = static_cast<std::int16_t>(state.range(1));
-    app::ClockRandom rng;
+    rt::ClockRandom rng;
     rng.seedWith(kSeed);
     magic::Cases cases{};
     std::vector<long> draws;
@@ -116,7 +116,7 @@ void BM_BareDraws(benchmark::State& state) {
     const auto S = static_cast<std::int16_t>(state.range(1));
     const std::size_t count = 20000;
     const Recorded squares = boundsOf(k, S, count);
-    app::ClockRandom clock;
+    rt::ClockRandom clock;
     clock.seedWith(kSeed + 1);
     std::size_t next = 0;
     double made = 0;

@@ -30,12 +30,13 @@
 #include <string>
 #include <vector>
 
-#include "about/copyright.h"
-#include "app/game_window.h"
-#include "app/intro.h"
-#include "app/random_source.h"
-#include "app/shared.h"
-#include "app/windows.h"
+#include "about/window/copyright.h"
+#include "app/window/game_window.h"
+#include "app/window/intro.h"
+#include "rt/random_source.h"
+#include "app/logic/shared.h"
+#include "app/window/windows.h"
+#include "rt/runtime.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -103,29 +104,28 @@ void settle(QWidget* window) {
 }
 
 struct GameCase {
-    int button;           // the chooser's button
-    const char* number;   // as typed at the chooser
-    bool drawsVariante;   // the magic squares
+    app::Game game;
+    std::string number;  // as typed at the chooser
 };
 
 // What the chooser does between its prompt and Form::Show().
 void prepareAsChooser(const GameCase& g) {
     app::nombre = g.number;
-    if (g.drawsVariante) {
-        app::random().seed();
-        app::variante = static_cast<std::int16_t>(app::random().draw(5) + 1);
+    if (app::gameInfo(g.game).start.drawsVariante) {
+        rt::random().seed();
+        app::variante = static_cast<std::int16_t>(rt::random().draw(5) + 1);
     }
     app::compteur = 0;
 }
 
 void showGame(const GameCase& g) {
     prepareAsChooser(g);
-    app::gameWindowOf(g.button)->Show();
-    settle(app::gameWindowOf(g.button));
+    app::gameWindow(g.game)->Show();
+    settle(app::gameWindow(g.game));
 }
 
 void closeGame(const GameCase& g) {
-    app::gameWindowOf(g.button)->Close();
+    app::gameWindow(g.game)->Close();
     settle(app::intro);
 }
 
@@ -136,7 +136,7 @@ bool checkNoDialog(benchmark::State& state, int before) {
 }
 
 void BM_FormShow(benchmark::State& state, GameCase g) {
-    app::GameWindow* w = app::gameWindowOf(g.button);
+    app::GameWindow* w = app::gameWindow(g.game);
     const int dialogsBefore = noDialogs.asked;
     double paintSeconds = 0;
     double paints = 0;
@@ -195,7 +195,7 @@ void measureSteps(benchmark::State& state, ui::Timer* timer, int restartInterval
 
 void BM_TickerStep(benchmark::State& state, GameCase g) {
     showGame(g);
-    app::GameWindow* w = app::gameWindowOf(g.button);
+    app::GameWindow* w = app::gameWindow(g.game);
     measureSteps(state, w->Timer1, 200);
     closeGame(g);
 }
@@ -219,7 +219,7 @@ double cpuSeconds() {
 // state.range(0) milliseconds of wall time; with range(1), the About window
 // is open beside it.
 void BM_IdleCpu(benchmark::State& state, GameCase g) {
-    app::GameWindow* w = app::gameWindowOf(g.button);
+    app::GameWindow* w = app::gameWindow(g.game);
     const bool withAbout = state.range(1) != 0;
     const int dialogsBefore = noDialogs.asked;
     double cpu = 0, wall = 0, tickerPaints = 0, otherPaints = 0;
@@ -257,16 +257,18 @@ struct Named {
     GameCase highest;  // the largest number it accepts
 };
 
-const Named kGames[] = {
-    {"Carre_magique1", {1, "10", true}, {1, "1000", true}},
-    {"Carre_magique2", {2, "10", true}, {2, "1000", true}},
-    {"Carre_magique3", {3, "10", true}, {3, "1000", true}},
-    {"Carre_magique4", {4, "10", true}, {4, "1000", true}},
-    {"Calculs", {5, "1", false}, {5, "16", false}},
-    {"Grille_chiffree", {6, "10", false}, {6, "90", false}},
-};
+// Every game at the chooser's default number and at the largest it accepts.
+std::vector<Named> allGames() {
+    std::vector<Named> all;
+    for (const app::GameInfo& g : app::games())
+        all.push_back({g.layout().form.name,
+                       {g.game, std::string(g.start.defaultText)},
+                       {g.game, rt::intToStr(g.start.highest)}});
+    return all;
+}
 
 void registerAll() {
+    const std::vector<Named> kGames = allGames();
     for (const Named& g : kGames) {
         const std::string name = g.name;
         // Each iteration also paints the window and closes it again, several

@@ -8,8 +8,8 @@
 
 #include <cstring>
 
-#include "app/intro.h"
-#include "app/windows.h"
+#include "app/window/intro.h"
+#include "app/window/windows.h"
 #include "startup_probe.h"
 
 int main(int argc, char* argv[]) {

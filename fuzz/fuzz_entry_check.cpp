@@ -27,14 +27,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/chooser.h"
-#include "app/frame.h"
-#include "app/random_source.h"
-#include "crossed/catalogue.h"
-#include "magic/generator.h"
-#include "magic/layouts.h"
-#include "multiplication/grid.h"
-#include "ui/runtime.h"
+#include "app/logic/games.h"
+#include "app/logic/frame.h"
+#include "rt/random_source.h"
+#include "crossed/logic/catalogue.h"
+#include "magic/logic/generator.h"
+#include "magic/logic/variants.h"
+#include "multiplication/logic/grid.h"
+#include "rt/runtime.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void require(bool ok, const char* what) {
 }
 
 // Draws replayed from the input: seeding does not consult the clock.
-class InputRandom final : public app::RandomSource {
+class InputRandom final : public rt::RandomSource {
 public:
     explicit InputRandom(std::uint64_t state) { source_.seedWith(state); }
     void seed() override {}
@@ -58,7 +58,7 @@ public:
     }
 
 private:
-    app::ClockRandom source_;
+    rt::ClockRandom source_;
 };
 
 struct Input {
@@ -100,7 +100,7 @@ Input parse(std::string_view data) {
 
 // What the chooser lets through: the text converts and lies in the range.
 bool chooserAccepts(const Input& in) {
-    const app::GameStart& start = app::gameStart(in.button);
+    const app::GameStart& start = app::gameOfButton(in.button).start;
     try {
         const std::int32_t v = rt::strToInt(in.nombre);
         return v >= start.lowest && v <= start.highest;
@@ -129,7 +129,7 @@ void magicGame(const Input& in) {
     const int cells = k * k;
     InputRandom rng(in.seed);
     magic::Cases cases{};
-    magic::calculcases(k, in.nombre, rng, cases);
+    magic::squareForText(k, in.nombre, rng, cases);
 
     const std::int16_t S = cases[0];
     require(S == rt::strToInt(in.nombre), "element 0 is not the number");
@@ -151,7 +151,7 @@ void magicGame(const Input& in) {
 
     // Cells the window never wrote keep what they had; start them all empty.
     std::vector<std::string> captions(static_cast<std::size_t>(cells));
-    const auto view = magic::affichcases(k, in.variante, cases);
+    const auto view = magic::cellViews(k, in.variante, cases);
     require(view.has_value() == (in.variante >= 1 && in.variante <= 5), "a view for an unknown variante");
     if (view) {
         require(view->size() == static_cast<std::size_t>(cells), "not one view per cell");
@@ -199,7 +199,7 @@ void magicGame(const Input& in) {
             captions[i] = solution[i];
         }
 
-    require(rt::length(app::failureMessage(ui::layouts::kGames[static_cast<std::size_t>(in.button - 1)], in.nombre)) <=
+    require(rt::length(app::failureMessage(app::gameOfButton(in.button).game, in.nombre)) <=
                 rt::kMaxText,
             "a failure message past 255 characters");
 }
@@ -207,7 +207,7 @@ void magicGame(const Input& in) {
 void crossedGame(const Input& in) {
     const crossed::Grid* grid = crossed::findGrid(in.nombre);
     std::array<std::string, crossed::kCells> captions{};
-    const auto view = crossed::affichcases(in.nombre);
+    const auto view = crossed::cellViews(in.nombre);
     require(view.has_value() == (grid != nullptr), "a view without a grid");
     if (view)
         for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = (*view)[i].caption;
@@ -248,7 +248,7 @@ void gridGame(const Input& in) {
     using namespace multiplication;
     InputRandom rng(in.seed);
     Cases cases{};
-    multiplication::calculcases(in.nombre, rng, cases);
+    multiplication::bordersForText(in.nombre, rng, cases);
     const std::int16_t n = cases[0];
     for (int i = 1; i <= 18; ++i)
         require(cases[static_cast<std::size_t>(i)] >= 1 && cases[static_cast<std::size_t>(i)] <= n,
@@ -310,7 +310,7 @@ void gridGame(const Input& in) {
 }
 
 void play(const Input& in) {
-    const app::Game game = ui::layouts::kGames[static_cast<std::size_t>(in.button - 1)];
+    const app::Game game = app::gameOfButton(in.button).game;
     const app::TickerTexts t = app::tickerTexts(game, in.nombre);
     require(rt::length(t.texte) <= rt::kMaxText && rt::length(t.texte2) <= rt::kMaxText, "a ticker text past 255");
 
@@ -318,8 +318,8 @@ void play(const Input& in) {
     // number (only the magic squares put the number in the ticker).
     std::int16_t compteur = 0;
     std::string caption;
-    const int reset = app::frameConstants(game).resetCount;
-    const int ticks = app::frameConstants(game).texte2EndsWithNombre ? reset + 3 : 0;
+    const int reset = app::gameInfo(game).frame.resetCount;
+    const int ticks = app::gameInfo(game).frame.texte2EndsWithNombre ? reset + 3 : 0;
     for (int tick = 0; tick < ticks; ++tick) {
         app::tickerStep(compteur, caption, t.texte, t.texte2, reset);
         require(compteur >= 0 && compteur <= reset, "the ticker counter left its range");

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/runtime.h"
+#include "rt/runtime.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "crossed/catalogue.h"
+#include "crossed/logic/catalogue.h"
 
 namespace {
 
 using crossed::buttonAt;
-using ui::Colour;
+using layouts::Colour;
 
 const crossed::Cell& cellAt(const crossed::Grid& grid, int row, int col) {
     const int button = buttonAt(row, col);
@@ -171,16 +171,16 @@ TEST(CrossedEntry, AcceptsEntryExactlyAsTheEntryTable) {
 TEST(CrossedEntry, FourteenCellsHaveAHandler) {
     int withHandler = 0;
     for (int button = 1; button <= crossed::kCells; ++button) {
-        EXPECT_EQ(crossed::hasHandler(button), entryTable().count(button) > 0) << "button " << button;
-        withHandler += crossed::hasHandler(button) ? 1 : 0;
+        EXPECT_EQ(crossed::blankSomewhere(button), entryTable().count(button) > 0) << "button " << button;
+        withHandler += crossed::blankSomewhere(button) ? 1 : 0;
     }
     EXPECT_EQ(withHandler, 14);
-    EXPECT_FALSE(crossed::hasHandler(0));
-    EXPECT_FALSE(crossed::hasHandler(22));
+    EXPECT_FALSE(crossed::blankSomewhere(0));
+    EXPECT_FALSE(crossed::blankSomewhere(22));
 }
 
 TEST(CrossedDisplay, SevenShowsGridSeven) {
-    const auto view = crossed::affichcases("7");
+    const auto view = crossed::cellViews("7");
     ASSERT_TRUE(view.has_value());
     auto at = [&](int row, int col) -> const crossed::CellView& {
         return view->at(static_cast<std::size_t>(buttonAt(row, col) - 1));
@@ -206,7 +206,7 @@ TEST(CrossedDisplay, SevenShowsGridSeven) {
 }
 
 TEST(CrossedDisplay, GridTenShowsTheSumThatCompletesRowThree) {
-    const auto view = crossed::affichcases("10");
+    const auto view = crossed::cellViews("10");
     ASSERT_TRUE(view.has_value());
     EXPECT_EQ(view->at(static_cast<std::size_t>(buttonAt(3, 5) - 1)).caption, "141");
 }
@@ -217,7 +217,7 @@ class UnknownKey : public ::testing::TestWithParam<std::string> {};
 TEST_P(UnknownKey, MatchesNoGrid) {
     const std::string& nombre = GetParam();
     EXPECT_EQ(crossed::findGrid(nombre), nullptr);
-    EXPECT_FALSE(crossed::affichcases(nombre).has_value());
+    EXPECT_FALSE(crossed::cellViews(nombre).has_value());
     for (int button = 1; button <= crossed::kCells; ++button)
         EXPECT_FALSE(crossed::acceptsEntry(button, nombre)) << "button " << button;
 
@@ -239,7 +239,7 @@ using Entries = std::vector<std::pair<int, std::string>>;
 
 std::array<std::string, crossed::kCells> captionsAfter(std::string_view key, const Entries& entries) {
     std::array<std::string, crossed::kCells> captions;
-    if (const auto view = crossed::affichcases(key))
+    if (const auto view = crossed::cellViews(key))
         for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = view->at(i).caption;
     for (const auto& [button, text] : entries) captions.at(static_cast<std::size_t>(button - 1)) = text;
     return captions;

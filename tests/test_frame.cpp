@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/frame.h"
-#include "ui/runtime.h"
+#include "app/logic/frame.h"
+#include "rt/runtime.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string tickerAfter(Game game, const std::string& nombre, int ticks) {
     std::int16_t compteur = 0;
     std::string caption;
     for (int i = 0; i < ticks; ++i)
-        app::tickerStep(compteur, caption, t.texte, t.texte2, app::frameConstants(game).resetCount);
+        app::tickerStep(compteur, caption, t.texte, t.texte2, app::gameInfo(game).frame.resetCount);
     return caption;
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/random_source.h"
-#include "magic/generator.h"
-#include "ui/runtime.h"
+#include "rt/random_source.h"
+#include "magic/logic/generator.h"
+#include "rt/runtime.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using magic::GenStats;
 // Hands out a fixed list of values and records the bound of every draw. A
 // value outside its bound, or a draw past the end of the list, is a fault of
 // the script and stops the generator.
-class ScriptedRandom final : public app::RandomSource {
+class ScriptedRandom final : public rt::RandomSource {
 public:
     explicit ScriptedRandom(std::vector<std::uint16_t> script, const Cases* watched = nullptr)
         : script_(std::move(script)), watched_(watched) {}
@@ -44,7 +44,7 @@ private:
 };
 
 // Forwards to a seeded ClockRandom and keeps every bound and value.
-class RecordingRandom final : public app::RandomSource {
+class RecordingRandom final : public rt::RandomSource {
 public:
     explicit RecordingRandom(std::uint64_t seed) { rng_.seedWith(seed); }
     void seed() override {}
@@ -56,7 +56,7 @@ public:
     std::vector<std::pair<std::uint16_t, std::uint16_t>> log;
 
 private:
-    app::ClockRandom rng_;
+    rt::ClockRandom rng_;
 };
 
 // A test name such as "K6S1000", "K6Sminus5".
@@ -312,7 +312,7 @@ std::int16_t sMinus(std::int16_t S, const std::vector<int>& cells, const Cases& 
 }
 
 // Runs a step list; returns the cells at which it restarted, in order.
-std::vector<int> runSteps(const std::vector<Step>& steps, std::int16_t S, app::RandomSource& rng, Cases& cases) {
+std::vector<int> runSteps(const std::vector<Step>& steps, std::int16_t S, rt::RandomSource& rng, Cases& cases) {
     std::vector<int> restartedAt;
     cases[0] = S;
     for (std::size_t i = 0; i < steps.size();) {
@@ -411,11 +411,11 @@ INSTANTIATE_TEST_SUITE_P(Sums, SumTooSmall,
                          [](const auto& info) { return sizeAndSum(info.param.k, info.param.S); });
 
 TEST(Generator, OnlySizesThreeToSixExist) {
-    app::ClockRandom rng;
+    rt::ClockRandom rng;
     Cases cases{};
     EXPECT_THROW(magic::generate(2, 10, rng, cases), std::invalid_argument);
     EXPECT_THROW(magic::generate(7, 10, rng, cases), std::invalid_argument);
-    EXPECT_THROW(magic::calculcases(7, "10", rng, cases), std::invalid_argument);
+    EXPECT_THROW(magic::squareForText(7, "10", rng, cases), std::invalid_argument);
 }
 
 struct Typed {
@@ -427,10 +427,10 @@ void PrintTo(const Typed& p, std::ostream* os) { *os << '"' << p.nombre << '"'; 
 class TypedSum : public ::testing::TestWithParam<Typed> {};
 
 TEST_P(TypedSum, IsConvertedLikeTheRunTimeDoes) {
-    app::ClockRandom rng;
+    rt::ClockRandom rng;
     rng.seedWith(12);
     Cases cases{};
-    magic::calculcases(4, GetParam().nombre, rng, cases);
+    magic::squareForText(4, GetParam().nombre, rng, cases);
     EXPECT_EQ(cases[0], GetParam().S);
     EXPECT_EQ(cases[1] + cases[2] + cases[3] + cases[4], GetParam().S);
 }
@@ -440,15 +440,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, TypedSum,
                                            Typed{"32767", 32767}));
 
 TEST(Calculcases, ATextThatIsNoNumberLeavesCasesAlone) {
-    app::ClockRandom rng;
+    rt::ClockRandom rng;
     Cases cases;
     cases.fill(3);
     const Cases before = cases;
-    EXPECT_THROW(magic::calculcases(3, "1O", rng, cases), rt::ConvertError);
-    EXPECT_THROW(magic::calculcases(3, "", rng, cases), rt::ConvertError);
-    EXPECT_THROW(magic::calculcases(3, "10 ", rng, cases), rt::ConvertError);
+    EXPECT_THROW(magic::squareForText(3, "1O", rng, cases), rt::ConvertError);
+    EXPECT_THROW(magic::squareForText(3, "", rng, cases), rt::ConvertError);
+    EXPECT_THROW(magic::squareForText(3, "10 ", rng, cases), rt::ConvertError);
     // An integer, but not a 16-bit one.
-    EXPECT_THROW(magic::calculcases(3, "32768", rng, cases), rt::RangeError);
+    EXPECT_THROW(magic::squareForText(3, "32768", rng, cases), rt::RangeError);
     EXPECT_EQ(cases, before);
 }
 
@@ -472,7 +472,7 @@ class SquareCost : public ::testing::TestWithParam<Cost> {};
 
 TEST_P(SquareCost, MatchesTheFiguresOfTheAlgorithm) {
     const Cost& p = GetParam();
-    app::ClockRandom rng;
+    rt::ClockRandom rng;
     rng.seedWith(20000u + static_cast<std::uint64_t>(p.k));
     const int squares = 20000;
     std::vector<long> draws;

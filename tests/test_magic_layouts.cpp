@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "magic/layouts.h"
+#include "magic/logic/variants.h"
 
 namespace {
 
-using ui::Colour;
+using layouts::Colour;
 
 struct SizeVariant {
     int k;
@@ -34,8 +34,8 @@ class EveryVariant : public ::testing::TestWithParam<SizeVariant> {};
 // the k rows and k columns: 2k - 1 links, all nodes joined, no loop.
 TEST_P(EveryVariant, BlankCellsFormASpanningTreeOfRowsAndColumns) {
     const auto [k, v] = GetParam();
-    const std::vector<int>& blanks = magic::layout(k).variants[static_cast<std::size_t>(v - 1)].blankCells;
-    ASSERT_EQ(magic::layout(k).k, k);
+    const std::vector<int>& blanks = magic::variants(k).variants[static_cast<std::size_t>(v - 1)].blankCells;
+    ASSERT_EQ(magic::variants(k).k, k);
     ASSERT_TRUE(std::is_sorted(blanks.begin(), blanks.end()));
     ASSERT_EQ(std::adjacent_find(blanks.begin(), blanks.end()), blanks.end()) << "a cell listed twice";
     ASSERT_EQ(blanks.size(), static_cast<std::size_t>(2 * k - 1));
@@ -64,10 +64,10 @@ TEST_P(EveryVariant, AffichcasesAndTheGuardAgree) {
     const auto [k, v] = GetParam();
     magic::Cases cases{};
     for (int n = 1; n <= k * k; ++n) cases[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(100 + n);
-    const auto view = magic::affichcases(k, v, cases);
+    const auto view = magic::cellViews(k, v, cases);
     ASSERT_TRUE(view.has_value());
     ASSERT_EQ(view->size(), static_cast<std::size_t>(k * k));
-    const magic::Variant& variant = magic::layout(k).variants[static_cast<std::size_t>(v - 1)];
+    const magic::Variant& variant = magic::variants(k).variants[static_cast<std::size_t>(v - 1)];
     EXPECT_NE(variant.given, variant.blank);
     int blanks = 0;
     for (int n = 1; n <= k * k; ++n) {
@@ -78,7 +78,7 @@ TEST_P(EveryVariant, AffichcasesAndTheGuardAgree) {
         if (blank) {
             EXPECT_EQ(cell.caption, "") << "cell " << n;
             EXPECT_EQ(cell.colour, variant.blank) << "cell " << n;
-            EXPECT_TRUE(magic::hasHandler(k, n)) << "cell " << n;
+            EXPECT_TRUE(magic::blankSomewhere(k, n)) << "cell " << n;
         } else {
             EXPECT_EQ(cell.caption, std::to_string(100 + n)) << "cell " << n;
             EXPECT_EQ(cell.colour, variant.given) << "cell " << n;
@@ -104,7 +104,7 @@ TEST_P(CellsWithoutHandler, AreExactlyTheCellsGivenInEveryVariant) {
     const auto& [k, expected] = GetParam();
     std::set<int> without;
     for (int n = 1; n <= k * k; ++n)
-        if (!magic::hasHandler(k, n)) without.insert(n);
+        if (!magic::blankSomewhere(k, n)) without.insert(n);
     EXPECT_EQ(without, expected);
 }
 
@@ -133,10 +133,10 @@ TEST(Layouts, SixBySixGuardMatchesTheGameCellTable) {
 
 TEST(Layouts, FiveByFiveUsesTheColourPairsOfFourByFour) {
     for (int v = 0; v < 5; ++v) {
-        EXPECT_EQ(magic::layout(5).variants[static_cast<std::size_t>(v)].given,
-                  magic::layout(4).variants[static_cast<std::size_t>(v)].given);
-        EXPECT_EQ(magic::layout(5).variants[static_cast<std::size_t>(v)].blank,
-                  magic::layout(4).variants[static_cast<std::size_t>(v)].blank);
+        EXPECT_EQ(magic::variants(5).variants[static_cast<std::size_t>(v)].given,
+                  magic::variants(4).variants[static_cast<std::size_t>(v)].given);
+        EXPECT_EQ(magic::variants(5).variants[static_cast<std::size_t>(v)].blank,
+                  magic::variants(4).variants[static_cast<std::size_t>(v)].blank);
     }
 }
 
@@ -144,19 +144,19 @@ TEST(Layouts, AVarianteOutsideOneToFiveShowsNothingAndAcceptsNothing) {
     magic::Cases cases{};
     for (int k = 3; k <= 6; ++k)
         for (int v : {0, 6, -1}) {
-            EXPECT_FALSE(magic::affichcases(k, v, cases).has_value()) << k << " " << v;
+            EXPECT_FALSE(magic::cellViews(k, v, cases).has_value()) << k << " " << v;
             for (int n = 1; n <= k * k; ++n) EXPECT_FALSE(magic::acceptsEntry(k, n, v));
         }
 }
 
 TEST(Layouts, UnknownSizesAndCellsAreRejected) {
     magic::Cases cases{};
-    EXPECT_THROW(magic::layout(2), std::invalid_argument);
-    EXPECT_THROW(magic::layout(7), std::invalid_argument);
-    EXPECT_THROW(magic::affichcases(7, 1, cases), std::invalid_argument);
+    EXPECT_THROW(magic::variants(2), std::invalid_argument);
+    EXPECT_THROW(magic::variants(7), std::invalid_argument);
+    EXPECT_THROW(magic::cellViews(7, 1, cases), std::invalid_argument);
     EXPECT_THROW(magic::isBlank(4, 0, 1), std::invalid_argument);
     EXPECT_THROW(magic::isBlank(4, 17, 1), std::invalid_argument);
-    EXPECT_THROW(magic::hasHandler(3, 10), std::invalid_argument);
+    EXPECT_THROW(magic::blankSomewhere(3, 10), std::invalid_argument);
 }
 
 // ---------------------------------------------------------------------------
@@ -170,7 +170,7 @@ magic::Cases example3() {
 }
 
 TEST(Affichcases, VariantOneOfTheExampleShowsFourNavyValuesAndFiveEmptyMaroonCells) {
-    const auto view = magic::affichcases(3, 1, example3());
+    const auto view = magic::cellViews(3, 1, example3());
     ASSERT_TRUE(view.has_value());
     const std::vector<std::string> captions = {"2", "3", "", "", "", "4", "", "5", ""};
     for (std::size_t i = 0; i < 9; ++i) {
@@ -185,7 +185,7 @@ TEST(Affichcases, NegativeAndLargeValuesShowAsPlainDecimalText) {
     magic::Cases cases{};
     cases[1] = 1000;
     cases[2] = -5;
-    const auto view = magic::affichcases(3, 1, cases);
+    const auto view = magic::cellViews(3, 1, cases);
     ASSERT_TRUE(view.has_value());
     EXPECT_EQ((*view)[0].caption, "1000");
     EXPECT_EQ((*view)[1].caption, "-5");

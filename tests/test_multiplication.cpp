@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/random_source.h"
-#include "multiplication/grid.h"
-#include "ui/runtime.h"
+#include "rt/random_source.h"
+#include "multiplication/logic/grid.h"
+#include "rt/runtime.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr int kSeed = -1;
 
 // A random source that answers from a script and records every call: kSeed
 // for a seeding, otherwise the bound of a draw.
-class ScriptedRandom final : public app::RandomSource {
+class ScriptedRandom final : public rt::RandomSource {
 public:
     explicit ScriptedRandom(std::function<std::uint16_t(std::uint16_t bound, int index)> answer)
         : answer_(std::move(answer)) {}
@@ -53,7 +53,7 @@ TEST(Calculcases, SeedsOnceThenStoresEighteenDrawsPlusOne) {
     ScriptedRandom rng([&](std::uint16_t, int i) { return script.at(static_cast<std::size_t>(i)); });
     Cases cases = filled(-7);
 
-    multiplication::calculcases("10", rng, cases);
+    multiplication::bordersForText("10", rng, cases);
 
     std::vector<int> calls{kSeed};
     calls.insert(calls.end(), 18, 10);
@@ -71,7 +71,7 @@ TEST(Calculcases, ConvertsTheTextAsTheChooserDoes) {
     for (const auto& c : cases) {
         ScriptedRandom rng([](std::uint16_t, int) { return std::uint16_t{0}; });
         Cases out = filled(0);
-        multiplication::calculcases(c.nombre, rng, out);
+        multiplication::bordersForText(c.nombre, rng, out);
         EXPECT_EQ(out[0], c.bound) << c.nombre;
         EXPECT_EQ(rng.calls.back(), c.bound) << c.nombre;
     }
@@ -81,7 +81,7 @@ TEST(Calculcases, RejectsTextsThatGiveNoUsableBound) {
     auto run = [](const char* nombre) {
         ScriptedRandom rng([](std::uint16_t, int) { return std::uint16_t{0}; });
         Cases cases = filled(0);
-        multiplication::calculcases(nombre, rng, cases);
+        multiplication::bordersForText(nombre, rng, cases);
     };
     EXPECT_THROW(run("abc"), rt::ConvertError);
     EXPECT_THROW(run(""), rt::ConvertError);
@@ -100,10 +100,10 @@ TEST_P(ClockDraws, BordersLieWithinOneToN) {
     std::set<std::string> allowed;
     for (int v = 1; v <= n; ++v) allowed.insert(std::to_string(v));
 
-    app::ClockRandom rng;
+    rt::ClockRandom rng;
     for (int game = 0; game < 20; ++game) {
         Cases cases = filled(0);
-        multiplication::calculcases(std::to_string(n), rng, cases);
+        multiplication::bordersForText(std::to_string(n), rng, cases);
         for (int k = 2; k <= multiplication::kSize; ++k) {
             EXPECT_TRUE(allowed.count(multiplication::borderCaption(button(1, k), cases)));
             EXPECT_TRUE(allowed.count(multiplication::borderCaption(button(k, 1), cases)));
@@ -117,9 +117,9 @@ TEST_P(ClockDraws, BordersLieWithinOneToN) {
 INSTANTIATE_TEST_SUITE_P(Bounds, ClockDraws, ::testing::Values(1, 10, 90));
 
 TEST(Calculcases, OneGivesATableOfOnes) {
-    app::ClockRandom rng;
+    rt::ClockRandom rng;
     Cases cases = filled(0);
-    multiplication::calculcases("1", rng, cases);
+    multiplication::bordersForText("1", rng, cases);
     for (int row = 2; row <= 10; ++row)
         for (int col = 2; col <= 10; ++col) EXPECT_EQ(expected(row, col, cases), "1");
 }
@@ -127,7 +127,7 @@ TEST(Calculcases, OneGivesATableOfOnes) {
 TEST(Calculcases, LargestDrawsAtNinetyGive8100) {
     ScriptedRandom rng([](std::uint16_t n, int) { return static_cast<std::uint16_t>(n - 1); });
     Cases cases = filled(0);
-    multiplication::calculcases("90", rng, cases);
+    multiplication::bordersForText("90", rng, cases);
     EXPECT_EQ(multiplication::borderCaption(button(1, 10), cases), "90");
     EXPECT_EQ(expected(10, 10, cases), "8100");
 }

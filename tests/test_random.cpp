@@ -4,14 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "app/random_source.h"
+#include "rt/random_source.h"
 
 namespace {
 
 TEST(RandomSource, DrawsAreSpreadEvenlyOverTheirRange) {
     // A bound just above 2^15 is where a modulo reduction of 16 bits would be
     // most biased; the chi-square test catches any such lean.
-    app::ClockRandom rng;
+    rt::ClockRandom rng;
     rng.seedWith(2026);
     for (std::uint16_t n : {std::uint16_t{2}, std::uint16_t{5}, std::uint16_t{10}, std::uint16_t{90},
                             std::uint16_t{40000}}) {
@@ -34,7 +34,7 @@ TEST(RandomSource, DrawsAreSpreadEvenlyOverTheirRange) {
 }
 
 TEST(RandomSource, EveryValueOfTheRangeComesUp) {
-    app::ClockRandom rng;
+    rt::ClockRandom rng;
     rng.seedWith(7);
     std::array<bool, 5> seen{};
     for (int i = 0; i < 1000; ++i) seen[rng.draw(5)] = true;
@@ -45,7 +45,7 @@ TEST(RandomSource, EveryValueOfTheRangeComesUp) {
 TEST(RandomSource, EverySeedingStartsANewSequence) {
     // Seedings in a tight loop fall within the same clock second (and often
     // the same clock tick); each still gives a sequence of its own.
-    app::ClockRandom rng;
+    rt::ClockRandom rng;
     std::vector<std::vector<std::uint16_t>> sequences;
     for (int s = 0; s < 50; ++s) {
         rng.seed();
@@ -57,7 +57,7 @@ TEST(RandomSource, EverySeedingStartsANewSequence) {
 }
 
 TEST(RandomSource, AFixedSeedReplaysTheSameSequence) {
-    app::ClockRandom a, b;
+    rt::ClockRandom a, b;
     a.seedWith(99);
     b.seedWith(99);
     for (int i = 0; i < 100; ++i) EXPECT_EQ(a.draw(1000), b.draw(1000));

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/runtime.h"
+#include "rt/runtime.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include <cstdio>
 
-#include "about/copyright.h"
-#include "app/game_window.h"
-#include "app/intro.h"
-#include "app/random_source.h"
-#include "app/shared.h"
-#include "app/windows.h"
+#include "about/window/copyright.h"
+#include "app/window/game_window.h"
+#include "app/window/intro.h"
+#include "rt/random_source.h"
+#include "app/logic/shared.h"
+#include "app/window/windows.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -23,14 +23,14 @@ namespace {
 QString outDir;
 
 // The same puzzles at every run, so that shots can be compared.
-class FixedRandom final : public app::RandomSource {
+class FixedRandom final : public rt::RandomSource {
 public:
     FixedRandom() { seed(); }
     void seed() override { source_.seedWith(2026); }
     std::uint16_t draw(std::uint16_t n) override { return source_.draw(n); }
 
 private:
-    app::ClockRandom source_;
+    rt::ClockRandom source_;
 };
 
 void save(QWidget* w, const QString& name) {
@@ -50,11 +50,11 @@ void grabNextDialog(const QString& name) {
     });
 }
 
-void showGame(int button, const char* number, int variante) {
+void showGame(app::Game game, const char* number, int variante) {
     app::nombre = number;
     app::variante = static_cast<std::int16_t>(variante);
     app::compteur = 0;
-    app::GameWindow* w = app::gameWindowOf(button);
+    app::GameWindow* w = app::gameWindow(game);
     w->Show();
     w->Timer1->setInterval(0);  // the ticker as 60 steps left it, whatever the clock says
     for (int i = 0; i < 60; ++i) w->Timer1->fire();
@@ -70,17 +70,17 @@ int main(int argc, char* argv[]) {
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);
     FixedRandom fixed;
-    app::setRandom(&fixed);
+    rt::setRandom(&fixed);
     app::createWindows();
     app::intro->Show();
     save(app::intro, QStringLiteral("intro"));
 
-    showGame(1, "10", 1);
-    showGame(2, "100", 2);
-    showGame(3, "1000", 3);
-    showGame(4, "250", 4);
-    showGame(5, "1", 0);
-    showGame(6, "90", 0);
+    showGame(app::Game::Magic3, "10", 1);
+    showGame(app::Game::Magic4, "100", 2);
+    showGame(app::Game::Magic5, "1000", 3);
+    showGame(app::Game::Magic6, "250", 4);
+    showGame(app::Game::Crossed, "1", 0);
+    showGame(app::Game::Grid, "90", 0);
 
     app::copyright->Show();
     save(app::copyright, QStringLiteral("copyright"));
@@ -102,6 +102,6 @@ int main(int argc, char* argv[]) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     std::printf("torvelin_shots: %s at %.0f dpi\n", qPrintable(outDir), screen ? screen->logicalDotsPerInchY() : 0.0);
     app::destroyWindows();
-    app::setRandom(nullptr);
+    rt::setRandom(nullptr);
     return 0;
 }

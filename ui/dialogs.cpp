@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/runtime.h"
+#include "rt/runtime.h"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QString>
 
-#include "ui/layout_types.h"
+#include "ui/vocabulary.h"
 
 namespace ui {
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "ui/fonts.h"
-#include "ui/layout_types.h"
+#include "ui/vocabulary.h"
 #include "ui/widgets.h"
 
 class QAction;

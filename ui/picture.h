@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QString>
 
-#include "ui/layout_types.h"
+#include "ui/vocabulary.h"
 
 class QPainter;
 class QRectF;

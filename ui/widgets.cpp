@@ -10,7 +10,7 @@
 namespace ui {
 
 QColor qcolor(Colour c) {
-    const Rgb v = rgb(c);
+    const layouts::Rgb v = layouts::rgb(c);
     return QColor(v.r, v.g, v.b);
 }
 QColor buttonFace() { return QColor(192, 192, 192); }

@@ -13,9 +13,9 @@
 
 #include <functional>
 
-#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/picture.h"
+#include "ui/vocabulary.h"
 
 namespace ui {
 

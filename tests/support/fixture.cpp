@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QTest>
 
-#include "about/copyright.h"
-#include "app/game_window.h"
-#include "app/intro.h"
-#include "app/shared.h"
-#include "app/windows.h"
+#include "about/window/copyright.h"
+#include "app/window/game_window.h"
+#include "app/window/intro.h"
+#include "app/logic/shared.h"
+#include "app/window/windows.h"
 
 namespace testing_support {
 
@@ -78,21 +78,25 @@ std::uint16_t ScriptedRandom::draw(std::uint16_t n) {
     return fallback.draw(n);
 }
 
+app::Game gameOf(int chooserButton) { return app::gameOfButton(chooserButton).game; }
+
+ui::BitBtn* chooserButton(int n) { return app::intro->gameButton(gameOf(n)); }
+
+app::GameWindow* gameWindowOf(int chooserButton) { return app::gameWindow(gameOf(chooserButton)); }
+
 std::vector<QWidget*> WindowTest::shownWindows() {
     std::vector<QWidget*> shown;
     if (app::intro->isVisible()) shown.push_back(app::intro);
-    for (int n = 1; n <= 6; ++n)
-        if (app::gameWindowOf(n)->isVisible()) shown.push_back(app::gameWindowOf(n));
+    for (const app::GameInfo& g : app::games())
+        if (app::gameWindow(g.game)->isVisible()) shown.push_back(app::gameWindow(g.game));
     return shown;
 }
 
 void WindowTest::SetUp() {
     ui::setDialogs(&dialogs);
-    app::setRandom(&random);
-    for (int n = 1; n <= 6; ++n) {
-        app::GameWindow* w = app::gameWindowOf(n);
-        if (w->isVisible()) w->Close();
-    }
+    rt::setRandom(&random);
+    for (const app::GameInfo& g : app::games())
+        if (app::GameWindow* w = app::gameWindow(g.game); w->isVisible()) w->Close();
     if (app::copyright->isVisible()) app::copyright->Close();
     app::resetSharedState();
     app::intro->Show();
@@ -102,14 +106,12 @@ void WindowTest::SetUp() {
 
 void WindowTest::TearDown() {
     EXPECT_TRUE(dialogs.script.empty()) << dialogs.script.size() << " scripted answers were not asked for";
-    for (int n = 1; n <= 6; ++n) {
-        app::GameWindow* w = app::gameWindowOf(n);
-        if (w->isVisible()) w->Close();
-    }
+    for (const app::GameInfo& g : app::games())
+        if (app::GameWindow* w = app::gameWindow(g.game); w->isVisible()) w->Close();
     if (app::copyright->isVisible()) app::copyright->Close();
     dialogs.script.clear();
     ui::setDialogs(nullptr);
-    app::setRandom(nullptr);
+    rt::setRandom(nullptr);
 }
 
 void WindowTest::click(QWidget* widget) {

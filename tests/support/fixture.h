@@ -10,26 +10,36 @@
 #include <memory>
 #include <vector>
 
-#include "app/random_source.h"
+#include "app/logic/games.h"
+#include "rt/random_source.h"
 #include "support/scripted_dialogs.h"
 #include "ui/widgets.h"
 
 class QWidget;
+namespace app {
+class GameWindow;
+}
 
 namespace testing_support {
 
 // A random source that replays scripted draws, then falls back to a fixed
 // pseudo-random sequence. It records the bounds asked.
-class ScriptedRandom final : public app::RandomSource {
+class ScriptedRandom final : public rt::RandomSource {
 public:
     std::deque<std::uint16_t> draws;
     std::vector<std::uint16_t> bounds;
     int seedings = 0;
-    app::ClockRandom fallback;
+    rt::ClockRandom fallback;
     ScriptedRandom() { fallback.seedWith(12345); }
     void seed() override { ++seedings; }
     std::uint16_t draw(std::uint16_t n) override;
 };
+
+// The chooser's game buttons as the layout numbers them (BitBtn1 to
+// BitBtn6), and the game and window each starts.
+app::Game gameOf(int chooserButton);
+ui::BitBtn* chooserButton(int n);
+app::GameWindow* gameWindowOf(int chooserButton);
 
 class WindowTest : public ::testing::Test {
 protected:

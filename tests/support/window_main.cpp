@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "app/windows.h"
+#include "app/window/windows.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <QTest>
 
-#include "about/copyright.h"
-#include "app/intro.h"
-#include "app/shared.h"
-#include "app/windows.h"
+#include "about/window/copyright.h"
+#include "app/window/intro.h"
+#include "app/logic/shared.h"
+#include "app/window/windows.h"
 #include "support/fixture.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include <set>
 
-#include "about/copyright.h"
-#include "app/game_window.h"
-#include "app/intro.h"
-#include "app/shared.h"
-#include "app/windows.h"
-#include "magic/carre_magique.h"
+#include "about/window/copyright.h"
+#include "app/window/game_window.h"
+#include "app/window/intro.h"
+#include "app/logic/shared.h"
+#include "app/window/windows.h"
+#include "magic/window/carre_magique.h"
 #include "support/fixture.h"
 
 namespace {
@@ -28,7 +28,7 @@ class ChooserOutOfRange : public WindowTest, public ::testing::WithParamInterfac
 TEST_P(ChooserOutOfRange, AsksAgainWithTheDefaultText) {
     const Refused& r = GetParam();
     dialogs.then(type(r.typed)).then(type(r.typed)).then(cancel());
-    click(app::intro->gameButton(r.button));
+    click(chooserButton(r.button));
 
     const auto prompts = dialogs.of(Kind::InputQuery);
     ASSERT_EQ(prompts.size(), 3u);
@@ -58,7 +58,7 @@ TEST_F(Chooser, PromptsWithEachButtonsTexts) {
     };
     for (int n = 1; n <= 6; ++n) {
         dialogs.then(cancel());
-        click(app::intro->gameButton(n));
+        click(chooserButton(n));
         EXPECT_EQ(dialogs.last().text, expected[static_cast<std::size_t>(n - 1)].first) << "button " << n;
         EXPECT_EQ(dialogs.last().value, expected[static_cast<std::size_t>(n - 1)].second) << "button " << n;
     }
@@ -107,9 +107,9 @@ TEST_P(ChooserStart, ShowsTheGameWithTheSharedStateSet) {
     app::compteur = 77;
     random.draws = {3};  // variante 4 for a magic square
     dialogs.then(type(s.typed));
-    click(app::intro->gameButton(s.button));
+    click(chooserButton(s.button));
 
-    app::GameWindow* game = app::gameWindowOf(s.button);
+    app::GameWindow* game = gameWindowOf(s.button);
     EXPECT_EQ(shownWindows(), std::vector<QWidget*>{game});
     EXPECT_EQ(app::nombre, s.typed.toStdString()) << "kept as typed";
     EXPECT_TRUE(app::reponse);
@@ -174,7 +174,7 @@ TEST_F(Chooser, KeyboardStartsOnTheFiveByFiveAndEnterPressesTheFocusedButton) {
 TEST_F(Chooser, ButtonsShowTheirPicturesAndCaptions) {
     std::set<QString> pictures;
     for (int n = 1; n <= 6; ++n) {
-        ui::BitBtn* b = app::intro->gameButton(n);
+        ui::BitBtn* b = chooserButton(n);
         EXPECT_FALSE(b->glyph().isNull());
         pictures.insert(b->glyph().resource());
         EXPECT_EQ(b->accessibleName().isEmpty() ? b->text() : b->accessibleName(), b->caption());

@@ -1,7 +1,7 @@
-#include "app/intro.h"
-#include "app/shared.h"
-#include "app/windows.h"
-#include "crossed/calculs.h"
+#include "app/window/intro.h"
+#include "app/logic/shared.h"
+#include "app/window/windows.h"
+#include "crossed/window/calculs.h"
 #include "support/fixture.h"
 
 namespace {
@@ -29,8 +29,8 @@ TEST_F(CrossedGame, GridOneIsWonThroughThePrompts) {
     EXPECT_EQ(cell(1)->caption(), "200");
     EXPECT_EQ(cell(4)->caption(), "=");
     EXPECT_EQ(cell(3)->caption(), "");
-    EXPECT_EQ(cell(1)->fontColour(), ui::Colour::clMaroon);
-    EXPECT_EQ(cell(3)->fontColour(), ui::Colour::clNavy);
+    EXPECT_EQ(cell(1)->fontColour(), layouts::Colour::clMaroon);
+    EXPECT_EQ(cell(3)->fontColour(), layouts::Colour::clNavy);
 
     const std::vector<std::pair<int, QString>> answers{{3, "4"}, {8, "/"}, {11, "5"}, {13, "25"}, {17, "40"},
                                                        {21, "2"}};
@@ -40,7 +40,7 @@ TEST_F(CrossedGame, GridOneIsWonThroughThePrompts) {
     EXPECT_EQ(prompts[0].caption, "Torvelin");
     EXPECT_EQ(prompts[0].text,
               "Votre nombre ou votre opération SVP\rMultiplier s'écrit avec  *\rDiviser s'écrit avec  /");
-    EXPECT_EQ(cell(8)->fontColour(), ui::Colour::clNavy) << "typed answers keep the blank colour";
+    EXPECT_EQ(cell(8)->fontColour(), layouts::Colour::clNavy) << "typed answers keep the blank colour";
 
     dialogs.then(press(ui::ModalResult::Yes)).then(cancel());
     click(window()->verifButton);
@@ -82,8 +82,8 @@ TEST_F(CrossedGame, TheGridShowsItsBlackHolesAndGreyFrame) {
     auto* frame = find<ui::Panel>(window(), "Panel1");
     auto* holes = find<ui::Panel>(window(), "Panel2");
     ASSERT_TRUE(frame && holes);
-    EXPECT_EQ(frame->colour(), ui::qcolor(ui::Colour::clGray));
-    EXPECT_EQ(holes->colour(), ui::qcolor(ui::Colour::clBlack));
+    EXPECT_EQ(frame->colour(), ui::qcolor(layouts::Colour::clGray));
+    EXPECT_EQ(holes->colour(), ui::qcolor(layouts::Colour::clBlack));
     EXPECT_EQ(window()->cells().size(), 21u);
     // Cells share an edge: pitch 80, size 81, at the design resolution.
     const double s = window()->scale();

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QTest>
 
-#include "about/copyright.h"
-#include "app/game_window.h"
-#include "app/intro.h"
-#include "app/shared.h"
-#include "app/windows.h"
-#include "multiplication/grille_chiffree.h"
+#include "about/window/copyright.h"
+#include "app/window/game_window.h"
+#include "app/window/intro.h"
+#include "app/logic/shared.h"
+#include "app/window/windows.h"
+#include "multiplication/window/grille_chiffree.h"
 #include "support/fixture.h"
 
 namespace {

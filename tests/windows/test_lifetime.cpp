@@ -3,11 +3,11 @@
 #include <QFontDatabase>
 #include <QTimer>
 
-#include "about/copyright.h"
-#include "app/game_window.h"
-#include "app/intro.h"
-#include "app/shared.h"
-#include "app/windows.h"
+#include "about/window/copyright.h"
+#include "app/window/game_window.h"
+#include "app/window/intro.h"
+#include "app/logic/shared.h"
+#include "app/window/windows.h"
 #include "support/fixture.h"
 #include "ui/fonts.h"
 
@@ -40,7 +40,7 @@ TEST_F(Lifetime, HidingTheChooserAndClosingOtherWindowsNeverEndsIt) {
         click(app::intro->BitBtn6);  // the chooser hides
         app::copyright->Show();
         app::copyright->close();
-        app::gameWindowOf(6)->close();  // back to the chooser
+        gameWindowOf(6)->close();  // back to the chooser
         QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
     });
     EXPECT_EQ(status, 7);

@@ -2,11 +2,11 @@
 // and geometry at the window's scale.
 #include <QAccessible>
 
-#include "about/copyright.h"
-#include "app/game_window.h"
-#include "app/intro.h"
-#include "app/shared.h"
-#include "app/windows.h"
+#include "about/window/copyright.h"
+#include "app/window/game_window.h"
+#include "app/window/intro.h"
+#include "app/logic/shared.h"
+#include "app/window/windows.h"
 #include "support/fixture.h"
 
 namespace {
@@ -27,7 +27,7 @@ class CaptionsFit : public WindowTest, public ::testing::WithParamInterface<Wide
 
 TEST_P(CaptionsFit, TheWidestNumberOfEachGameFitsItsCell) {
     const Widest& w = GetParam();
-    ui::BitBtn* cell = app::gameWindowOf(w.chooserButton)->cell(w.cell);
+    ui::BitBtn* cell = gameWindowOf(w.chooserButton)->cell(w.cell);
     cell->setCaption(w.caption);
     EXPECT_LE(cell->drawnCaptionWidth(), cell->width() - 6) << w.caption.toStdString();
     EXPECT_GT(cell->drawnCaptionWidth(), cell->width() / 3) << "shrunk no more than needed";
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Games, CaptionsFit,
                                            Widest{6, 100, "8100"}, Widest{6, 2, "90"}));
 
 TEST_F(Look, ALongEntryIsDrawnSmallerButNeverBelowAReadableSize) {
-    ui::BitBtn* cell = app::gameWindowOf(6)->cell(55);
+    ui::BitBtn* cell = gameWindowOf(6)->cell(55);
     cell->setCaption(QString(40, '8'));
     EXPECT_LT(cell->captionFont(cell->width()).pixelSize(), cell->font().pixelSize());
     EXPECT_GE(cell->captionFont(1).pixelSize(), ui::BitBtn::kMinCaptionPixels);
@@ -52,10 +52,10 @@ TEST_F(Look, WindowsHaveTheirClientSizesAtTheirScale) {
         int width, height, dpi;
     };
     const std::vector<Expected> windows{
-        {app::intro, 436, 144, 96},          {app::gameWindowOf(1), 464, 514, 120},
-        {app::gameWindowOf(2), 441, 505, 120}, {app::gameWindowOf(3), 465, 529, 120},
-        {app::gameWindowOf(4), 464, 534, 120}, {app::gameWindowOf(5), 449, 513, 120},
-        {app::gameWindowOf(6), 448, 499, 120}, {app::copyright, 296, 252, 96},
+        {app::intro, 436, 144, 96},          {gameWindowOf(1), 464, 514, 120},
+        {gameWindowOf(2), 441, 505, 120}, {gameWindowOf(3), 465, 529, 120},
+        {gameWindowOf(4), 464, 534, 120}, {gameWindowOf(5), 449, 513, 120},
+        {gameWindowOf(6), 448, 499, 120}, {app::copyright, 296, 252, 96},
     };
     app::nombre = "10";
     app::variante = 1;
@@ -71,14 +71,14 @@ TEST_F(Look, WindowsHaveTheirClientSizesAtTheirScale) {
 }
 
 TEST_F(Look, TheMultiplicationVerificationPanelReachesAboveTheClientArea) {
-    auto* panel = find<ui::Panel>(app::gameWindowOf(6), "Panel4");
+    auto* panel = find<ui::Panel>(gameWindowOf(6), "Panel4");
     ASSERT_NE(panel, nullptr);
     EXPECT_LT(panel->y(), 0);
-    EXPECT_EQ(panel->parentWidget(), static_cast<ui::Form*>(app::gameWindowOf(6))->client());
+    EXPECT_EQ(panel->parentWidget(), static_cast<ui::Form*>(gameWindowOf(6))->client());
 }
 
 TEST_F(Look, AccessibleNamesAreTheCaptionsAndCellsSayWhereTheyAre) {
-    ui::BitBtn* cell = app::gameWindowOf(6)->cell(23);  // row 3, column 3
+    ui::BitBtn* cell = gameWindowOf(6)->cell(23);  // row 3, column 3
     cell->setCaption("a&b");
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(cell);
     ASSERT_NE(a, nullptr);

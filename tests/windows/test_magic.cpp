@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "app/intro.h"
-#include "app/shared.h"
-#include "app/windows.h"
-#include "magic/carre_magique.h"
+#include "app/window/intro.h"
+#include "app/logic/shared.h"
+#include "app/window/windows.h"
+#include "magic/window/carre_magique.h"
 #include "support/fixture.h"
 
 namespace {
@@ -25,7 +25,7 @@ struct Size {
 void PrintTo(const Size& s, std::ostream* os) { *os << s.k << "x" << s.k; }
 
 magic::CarreMagique* windowOf(int k) {
-    return static_cast<magic::CarreMagique*>(app::gameWindowOf(k - 2));
+    return static_cast<magic::CarreMagique*>(gameWindowOf(k - 2));
 }
 
 class MagicGame : public WindowTest, public ::testing::WithParamInterface<Size> {
@@ -37,7 +37,7 @@ protected:
     void start(const QString& sum, int variante) {
         random.draws = {static_cast<std::uint16_t>(variante - 1)};
         dialogs.then(type(sum));
-        click(app::intro->gameButton(GetParam().chooserButton));
+        click(chooserButton(GetParam().chooserButton));
         ASSERT_TRUE(window()->isVisible());
         ASSERT_EQ(app::variante, variante);
     }
@@ -152,7 +152,7 @@ TEST_P(MagicGame, AFailedCheckQuotesTheNumberAsTypedAndChangesNothing) {
     for (auto [r, c] : blank) enter(r, c, QString::number(solution[r - 1][c - 1]));
     // The right value written with a leading zero is wrong.
     const auto [r, c] = blank.back();
-    const ui::Colour blankColour = cell(r, c)->fontColour();
+    const layouts::Colour blankColour = cell(r, c)->fontColour();
     enter(r, c, "0" + QString::number(solution[r - 1][c - 1]));
     dialogs.then(press(ui::ModalResult::Ok));
     click(window()->verifButton);

@@ -12,9 +12,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/game_window.h"
-#include "app/intro.h"
-#include "app/windows.h"
+#include "app/window/game_window.h"
+#include "app/window/intro.h"
+#include "app/window/windows.h"
 #include "support/fixture.h"
 
 namespace {
@@ -51,8 +51,8 @@ protected:
                                : button == 5 ? QString::number(1 + round % 16)
                                              : bounds[round % 3];
         dialogs.then(type(number));
-        click(app::intro->gameButton(button));
-        app::GameWindow* w = app::gameWindowOf(button);
+        click(chooserButton(button));
+        app::GameWindow* w = gameWindowOf(button);
         ASSERT_TRUE(w->isVisible());
         // An entry into the first blank cell; the check then fails.
         for (const auto& [n, cell] : w->cells())

@@ -23,18 +23,18 @@
 #include <type_traits>
 #include <vector>
 
-#include "about/copyright.h"
-#include "app/chooser.h"
-#include "app/game_window.h"
-#include "app/intro.h"
-#include "app/shared.h"
-#include "app/windows.h"
-#include "crossed/catalogue.h"
-#include "magic/carre_magique.h"
-#include "magic/layouts.h"
-#include "multiplication/grid.h"
+#include "about/window/copyright.h"
+#include "app/logic/games.h"
+#include "app/window/game_window.h"
+#include "app/window/intro.h"
+#include "app/logic/shared.h"
+#include "app/window/windows.h"
+#include "crossed/logic/catalogue.h"
+#include "magic/window/carre_magique.h"
+#include "magic/logic/variants.h"
+#include "multiplication/logic/grid.h"
 #include "support/fixture.h"
-#include "ui/runtime.h"
+#include "rt/runtime.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 // The chooser button whose game window is on screen, or 0.
 int shownGame() {
     for (int n = 1; n <= 6; ++n)
-        if (app::gameWindowOf(n)->isVisible()) return n;
+        if (gameWindowOf(n)->isVisible()) return n;
     return 0;
 }
 
@@ -113,7 +113,7 @@ protected:
     // The chooser's prompt: mostly a number in or near the button's range.
     QString startText(const Asked& a) {
         for (int n = 1; n <= 6; ++n) {
-            const app::GameStart& s = app::gameStart(n);
+            const app::GameStart& s = app::gameOfButton(n).start;
             if (a.text != q(s.prompt)) continue;
             if (chance(60)) return QString::number(s.lowest + pick(s.highest - s.lowest + 1));
             if (chance(30)) return QString::number(chance(50) ? s.lowest - 1 - pick(3) : s.highest + 1 + pick(3));
@@ -122,7 +122,7 @@ protected:
     }
 
     void fireRunningTimers() {
-        if (const int n = shownGame(); n && app::gameWindowOf(n)->Timer1->running()) app::gameWindowOf(n)->Timer1->fire();
+        if (const int n = shownGame(); n && gameWindowOf(n)->Timer1->running()) gameWindowOf(n)->Timer1->fire();
         if (app::copyright->Timer1->running()) app::copyright->Timer1->fire();
     }
 
@@ -131,7 +131,7 @@ protected:
         EXPECT_EQ(shownWindows().size(), 1u) << "while asked: " << a.text.toStdString();
         if (replayOf) {
             EXPECT_EQ(a.kind, Kind::InputQuery) << "Yes asks for the next game";
-            EXPECT_EQ(a.text, q(app::gameStart(replayOf).prompt)) << "Yes replays the same game";
+            EXPECT_EQ(a.text, q(app::gameOfButton(replayOf).start.prompt)) << "Yes replays the same game";
             EXPECT_EQ(shownWindows(), std::vector<QWidget*>{app::intro}) << "the game closed first";
             replayOf = 0;
         }
@@ -198,7 +198,7 @@ protected:
 
     void clickCell(int game, int button) {
         rightAnswer = solutionOf(game, button);
-        click(app::gameWindowOf(game)->cell(button));
+        click(gameWindowOf(game)->cell(button));
         rightAnswer.reset();
     }
 
@@ -220,7 +220,7 @@ protected:
         if (chooser) {
             add(12, [&] {
                 ++counts.starts;
-                click(app::intro->gameButton(1 + pick(6)));
+                click(chooserButton(1 + pick(6)));
             });
             add(1, [&] { pressKey(app::intro, Qt::Key_Return); });
             for (const char* item : {"APROPOSDE1", "Carrmagique1", "Calculscroiss1", "Grillechiffe1"})
@@ -228,7 +228,7 @@ protected:
             // Its "Quitter" and close box end the program: not played here.
         }
         if (game) {
-            app::GameWindow* w = app::gameWindowOf(game);
+            app::GameWindow* w = gameWindowOf(game);
             add(20, [&, w] {
                 auto it = w->cells().begin();
                 std::advance(it, pick(static_cast<int>(w->cells().size())));
@@ -247,8 +247,8 @@ protected:
             add(2, [&] {
                 // The player fills in every cell correctly.
                 typeRightAnswers = true;
-                for (const auto& [button, cell] : app::gameWindowOf(game)->cells())
-                    if (app::gameWindowOf(game)->isVisible()) clickCell(game, button);
+                for (const auto& [button, cell] : gameWindowOf(game)->cells())
+                    if (gameWindowOf(game)->isVisible()) clickCell(game, button);
                 typeRightAnswers = false;
             });
             add(1, [&, w] { pressKey(w, Qt::Key_Return); });
@@ -279,7 +279,7 @@ protected:
         ASSERT_EQ(shown.size(), 1u) << "windows on screen";
         const int game = shownGame();
         for (int n = 1; n <= 6; ++n)
-            EXPECT_EQ(app::gameWindowOf(n)->Timer1->running(), n == game) << "ticker of game " << n;
+            EXPECT_EQ(gameWindowOf(n)->Timer1->running(), n == game) << "ticker of game " << n;
         EXPECT_EQ(app::copyright->Timer1->running(), app::copyright->isVisible()) << "About animation";
 
         EXPECT_LE(rt::length(app::nombre), rt::kMaxText);
@@ -291,14 +291,14 @@ protected:
 
         if (game) {
             // A game on screen was started by a number its chooser button accepts.
-            const app::GameStart& start = app::gameStart(game);
+            const app::GameStart& start = app::gameOfButton(game).start;
             std::int32_t v = 0;
             EXPECT_NO_THROW(v = rt::strToInt(app::nombre)) << app::nombre;
             EXPECT_TRUE(v >= start.lowest && v <= start.highest) << app::nombre;
             if (game <= 4) {
                 EXPECT_TRUE(app::variante >= 1 && app::variante <= 5);
             }
-            EXPECT_LE(app::compteur, app::gameWindowOf(game)->constants().resetCount);
+            EXPECT_LE(app::compteur, gameWindowOf(game)->constants().resetCount);
         }
     }
 

@@ -10,10 +10,10 @@
 
 #include <functional>
 
-#include "app/intro.h"
-#include "app/shared.h"
-#include "app/windows.h"
-#include "multiplication/grille_chiffree.h"
+#include "app/window/intro.h"
+#include "app/logic/shared.h"
+#include "app/window/windows.h"
+#include "multiplication/window/grille_chiffree.h"
 #include "support/fixture.h"
 
 namespace {

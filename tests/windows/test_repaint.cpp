@@ -9,10 +9,10 @@
 #include <ostream>
 #include <string>
 
-#include "about/copyright.h"
-#include "app/game_window.h"
-#include "app/intro.h"
-#include "app/windows.h"
+#include "about/window/copyright.h"
+#include "app/window/game_window.h"
+#include "app/window/intro.h"
+#include "app/window/windows.h"
 #include "support/fixture.h"
 
 namespace {
@@ -80,8 +80,8 @@ class TickerRepaint : public WindowTest, public ::testing::WithParamInterface<Ga
 protected:
     app::GameWindow* start(const Game& g) {
         dialogs.then(type(g.typed));
-        click(app::intro->gameButton(g.button));
-        app::GameWindow* w = app::gameWindowOf(g.button);
+        click(chooserButton(g.button));
+        app::GameWindow* w = gameWindowOf(g.button);
         EXPECT_TRUE(w->isVisible());
         return w;
     }

@@ -1,0 +1,37 @@
+#include "app/logic/frame.h"
+
+#include "rt/runtime.h"
+
+namespace app {
+
+TickerTexts tickerTexts(Game game, std::string_view nombre) {
+    const FrameConstants& f = gameInfo(game).frame;
+    TickerTexts t;
+    t.texte1 = rt::cut(f.texte1);
+    t.texte2 = f.texte2EndsWithNombre ? rt::concat(f.texte2, nombre) : rt::cut(f.texte2);
+    t.texte = rt::concat(t.texte1, t.texte2);
+    return t;
+}
+
+void tickerStep(std::int16_t& compteur, std::string& caption, std::string_view texte, std::string_view texte2,
+                int resetCount) {
+    if (compteur == resetCount) {
+        compteur = 0;
+        caption = std::string(texte2);
+        return;
+    }
+    compteur = rt::add16(compteur, 1);
+    if (static_cast<std::size_t>(compteur) <= rt::length(texte))
+        caption = rt::concat(caption, rt::charAt(texte, static_cast<std::size_t>(compteur)));
+}
+
+std::string failureMessage(Game game, std::string_view nombre) {
+    switch (gameInfo(game).frame.failure) {
+    case Failure::Sums: return rt::concat(rt::concat("Les sommes ne sont pas égales à ", nombre), " !.");
+    case Failure::Crossed: return "Il y a une erreur !.";
+    case Failure::Products: return "Les résultats ne sont pas corrects !.";
+    }
+    return {};
+}
+
+}  // namespace app

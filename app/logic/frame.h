@@ -1,0 +1,29 @@
+// What the six game windows share that needs no window: the ticker texts
+// and step, the failure messages.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/logic/games.h"
+
+namespace app {
+
+// The ticker texts of a game for the number as typed.
+struct TickerTexts {
+    std::string texte1, texte2, texte;
+};
+TickerTexts tickerTexts(Game game, std::string_view nombre);
+
+// One ticker step: after the reset count the caption jumps back to texte2;
+// otherwise the next character of texte is appended, if any is left.
+void tickerStep(std::int16_t& compteur, std::string& caption, std::string_view texte, std::string_view texte2,
+                int resetCount);
+
+// The message a failed check shows.
+std::string failureMessage(Game game, std::string_view nombre);
+
+inline constexpr std::string_view kBravo = "Bravo !! . Une autre partie ?";
+
+}  // namespace app

@@ -1,0 +1,62 @@
+// A game's puzzle seen from outside its window: every cell with its place,
+// its kind, whether it is given, and its solution. What the features over
+// all games (printing, hints, keyboard, screen readers) work from.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/logic/game.h"
+#include "app/logic/shared.h"
+#include "rt/random_source.h"
+
+namespace app {
+
+// The state a game is built from: what the chooser and the game's
+// calculcases leave in the shared variables.
+struct Board {
+    std::string nombre;
+    Cases cases{};
+    std::int16_t variante = 0;
+};
+
+// The board of the game on screen, from the shared variables.
+Board currentBoard();
+
+enum class CellKind {
+    Number,     // a number to read or to find
+    Operation,  // a crossed grid's operator: + - * /
+    Equals,     // a crossed grid's "="
+    Factor,     // a border number of the multiplication grid
+    Corner,     // the multiplication grid's "X"
+};
+
+struct PuzzleCell {
+    int button;  // BitBtn number
+    int row, col;
+    CellKind kind;
+    bool given;
+    // A given cell's caption; the text the check expects in a blank one.
+    std::string solution;
+};
+
+struct Puzzle {
+    Game game;
+    int rows, cols;
+    std::vector<PuzzleCell> cells;  // in button order
+    std::string number;             // what it was made for: the sum, the grid, the bound
+    Board board;
+};
+
+// A new puzzle for a number the game accepts, drawn from rng as the game
+// draws it (the magic squares their variant then their square, the
+// multiplication grid its border after seeding rng).
+Puzzle newPuzzle(Game game, std::string_view nombre, rt::RandomSource& rng);
+// The puzzle of a board.
+Puzzle puzzleOf(Game game, const Board& board);
+// The game's own check over captions in cell order.
+bool solves(const Puzzle& puzzle, const std::vector<std::string>& captions);
+
+}  // namespace app

@@ -1,0 +1,83 @@
+// The frame every game window shares: showing and closing, the ticker, the
+// menus, cell entry through the prompt and the end of a game.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <span>
+#include <string>
+
+#include "app/logic/frame.h"
+#include "app/logic/games.h"
+#include "layout/windows.h"
+#include "ui/form.h"
+#include "ui/widgets.h"
+
+class QAction;
+class QMenu;
+
+namespace app {
+
+class GameWindow : public ui::Form {
+public:
+    explicit GameWindow(Game game);
+
+    Game game() const { return game_; }
+    const GameInfo& info() const { return gameInfo(game_); }
+    const layouts::GameLayout& layout() const { return layout_; }
+    const FrameConstants& constants() const { return info().frame; }
+
+    ui::Timer* Timer1;
+    ui::Panel* tickerPanel;
+    ui::Panel* verifPanel;
+    ui::BitBtn* verifButton;
+    ui::Panel* cellPanel;
+    QMenu* Fichier1;
+    QAction* Quiter1;  // "Nouveau"
+    QAction* Quiter2;  // "Quitter"
+    QMenu* Info1;
+    QAction* APROPOSDE1;
+    // Magic squares: the holders of the marker picture and of no picture.
+    ui::BitBtn* markerHolder = nullptr;
+    ui::BitBtn* emptyHolder = nullptr;
+
+    // A cell by its button number.
+    ui::BitBtn* cell(int button) const { return cells_.at(button); }
+    const std::map<int, ui::BitBtn*>& cells() const { return cells_; }
+
+    void Timer1Timer();
+    void Quiter1Click();
+    void Quiter2Click();
+    void APROPOSDE1Click();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+    // Builds the puzzle when the window is shown.
+    virtual void buildPuzzle() = 0;
+    // "Vérification": the whole grid against the solution.
+    virtual void check() = 0;
+    // Runs first in the show handler (the multiplication grid empties its cells).
+    virtual void prepareShow() {}
+
+    // Binds a cell's click to its handler.
+    void onCell(int button, std::function<void()> handler);
+    // The prompt for a cell; its text becomes the caption, Cancel empties it.
+    void cellEntry(ui::BitBtn* cell);
+    // After a check: the end-of-game dialog, or the failure message.
+    void verdict(bool solved);
+    // Writes captions and colours into cells 1, 2, ... in button order.
+    void showCells(std::span<const layouts::CellView> views);
+    // Every cell's caption, in button order.
+    std::vector<std::string> captions() const;
+
+private:
+    Game game_;
+    const layouts::GameLayout& layout_;
+    std::map<int, ui::BitBtn*> cells_;
+};
+
+}  // namespace app

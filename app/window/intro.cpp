@@ -1,0 +1,87 @@
+#include "app/window/intro.h"
+
+#include <QMenuBar>
+
+#include "about/window/copyright.h"
+#include "app/logic/shared.h"
+#include "app/window/game_window.h"
+#include "app/window/windows.h"
+#include "layout/windows.h"
+#include "magic/logic/puzzle.h"
+#include "rt/random_source.h"
+#include "rt/runtime.h"
+#include "ui/dialogs.h"
+
+namespace app {
+
+Tintro::Tintro() : ui::Form(layouts::chooser().form) {
+    setMainWindow(true);
+
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    Fichier1 = addMenu(QStringLiteral("Fichier1"), QStringLiteral("Fichier"));
+    Quiter2 = addItem(Fichier1, QStringLiteral("Quiter2"), QStringLiteral("Quitter"), [this] { Quiter2Click(); });
+    Info1 = addMenu(QStringLiteral("Info1"), QStringLiteral("Info"));
+    APROPOSDE1 =
+        addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("A propos..."), [this] { APROPOSDE1Click(); });
+    Rgledesjeux1 = addMenu(QStringLiteral("Rgledesjeux1"), QStringLiteral("Règle des jeux"));
+    std::array<QAction*, 3> ruleItems{};
+    for (std::size_t i = 0; i < rules().size(); ++i) {
+        const Rule& r = rules()[i];
+        ruleItems[i] = addItem(Rgledesjeux1, ui::text(r.item), ui::text(r.menuText), [this, &r] { showRule(r); });
+    }
+    Carrmagique1 = ruleItems[0];
+    Calculscroiss1 = ruleItems[1];
+    Grillechiffe1 = ruleItems[2];
+
+    Panel1 = makePanel(client(), layouts::chooser().panel);
+
+    std::array<ui::BitBtn*, kGameCount> byTab{};
+    for (const GameInfo& g : games()) {
+        ui::BitBtn* b = makeButton(Panel1, g.button.button);
+        b->setGlyph(ui::Picture(g.button.glyph));
+        b->setSpacing(g.button.spacing);
+        // Every game button is a default button: Enter presses the focused one.
+        b->setAutoDefault(true);
+        b->setFocusPolicy(Qt::StrongFocus);
+        onClick(b, [this, game = g.game] { startGame(game); });
+        buttons_[static_cast<std::size_t>(g.game)] = b;
+        byTab[static_cast<std::size_t>(g.button.tabOrder - 1)] = b;
+    }
+    BitBtn1 = gameButton(gameOfButton(1).game);
+    BitBtn2 = gameButton(gameOfButton(2).game);
+    BitBtn3 = gameButton(gameOfButton(3).game);
+    BitBtn4 = gameButton(gameOfButton(4).game);
+    BitBtn5 = gameButton(gameOfButton(5).game);
+    BitBtn6 = gameButton(gameOfButton(6).game);
+
+    for (std::size_t i = 1; i < byTab.size(); ++i) setTabOrder(byTab[i - 1], byTab[i]);
+    byTab.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void Tintro::startGame(Game game) {
+    const GameStart& start = gameInfo(game).start;
+    // An out-of-range value asks again, with the default text, until the
+    // player cancels, types a non-number or types an accepted value.
+    for (;;) {
+        nombre = std::string(start.defaultText);
+        QString edited = QString::fromStdString(nombre);
+        reponse = ui::dialogs().inputQuery(ui::text(kStartCaption), ui::text(start.prompt), edited);
+        if (!reponse) return;
+        nombre = rt::cut(edited.toStdString());
+        const std::int32_t v = rt::strToInt(nombre);
+        if (v >= start.lowest && v <= start.highest) break;
+    }
+    if (start.drawsVariante) variante = magic::drawVariante(rt::random());
+    compteur = 0;
+    gameWindow(game)->Show();
+}
+
+void Tintro::showRule(const Rule& r) {
+    ui::dialogs().messageDlg(ui::text(r.message), ui::MsgType::Information, ui::mbOK);
+}
+
+void Tintro::Quiter2Click() { Close(); }
+
+void Tintro::APROPOSDE1Click() { copyright->Show(); }
+
+}  // namespace app

@@ -1,0 +1,49 @@
+// The game chooser, the program's main window.
+#pragma once
+
+#include <array>
+
+#include "app/logic/games.h"
+#include "ui/form.h"
+#include "ui/widgets.h"
+
+class QAction;
+class QMenu;
+
+namespace app {
+
+class Tintro : public ui::Form {
+public:
+    Tintro();
+
+    ui::Panel* Panel1;
+    ui::BitBtn* BitBtn1;
+    ui::BitBtn* BitBtn2;
+    ui::BitBtn* BitBtn3;
+    ui::BitBtn* BitBtn4;
+    ui::BitBtn* BitBtn5;
+    ui::BitBtn* BitBtn6;
+    QMenu* Fichier1;
+    QAction* Quiter2;
+    QMenu* Info1;
+    QAction* APROPOSDE1;
+    QMenu* Rgledesjeux1;
+    QAction* Carrmagique1;
+    QAction* Calculscroiss1;
+    QAction* Grillechiffe1;
+
+    // The chooser button that starts a game.
+    ui::BitBtn* gameButton(Game game) const { return buttons_.at(static_cast<std::size_t>(game)); }
+
+    void Quiter2Click();
+    void APROPOSDE1Click();
+
+private:
+    // The click of a game button: prompt, range check, shared state, window.
+    void startGame(Game game);
+    void showRule(const Rule& rule);
+
+    std::array<ui::BitBtn*, kGameCount> buttons_{};  // by game
+};
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#include "app/window/windows.h"
+
+#include <array>
+#include <type_traits>
+
+#include "about/window/copyright.h"
+#include "app/window/game_window.h"
+#include "app/window/intro.h"
+#include "crossed/window/calculs.h"
+#include "magic/window/carre_magique.h"
+#include "multiplication/window/grille_chiffree.h"
+#include "ui/dialogs.h"
+
+namespace app {
+
+Tintro* intro = nullptr;
+magic::TCarre_magique4* Carre_magique4 = nullptr;
+magic::TCarre_magique1* Carre_magique1 = nullptr;
+magic::TCarre_magique2* Carre_magique2 = nullptr;
+magic::TCarre_magique3* Carre_magique3 = nullptr;
+about::Tcopyright* copyright = nullptr;
+crossed::TCalculs* Calculs = nullptr;
+multiplication::TGrille_chiffree* Grille_chiffree = nullptr;
+
+namespace {
+
+// The game windows by game, as they are created.
+std::array<GameWindow*, kGameCount> byGame{};
+
+}  // namespace
+
+GameWindow* gameWindow(Game game) { return byGame.at(static_cast<std::size_t>(game)); }
+
+void createWindows(const std::function<void(const char* name)>& created) {
+    ui::setApplicationTitle(QStringLiteral("Torvélin"));
+    const auto make = [&created](auto*& instance, const char* name) {
+        using Window = std::remove_reference_t<decltype(*instance)>;
+        instance = new Window;
+        if constexpr (std::is_base_of_v<GameWindow, Window>)
+            byGame[static_cast<std::size_t>(instance->game())] = instance;
+        if (created) created(name);
+    };
+    // The chooser first: the first window created is the main one, whose
+    // close ends the program. The others need no order among themselves;
+    // they keep the one they have always had, so start-up runs as before.
+    make(intro, "intro");
+    make(Carre_magique4, "Carre_magique4");
+    make(Carre_magique1, "Carre_magique1");
+    make(Carre_magique2, "Carre_magique2");
+    make(Carre_magique3, "Carre_magique3");
+    make(copyright, "copyright");
+    make(Calculs, "Calculs");
+    make(Grille_chiffree, "Grille_chiffree");
+}
+
+void destroyWindows() {
+    delete Grille_chiffree;
+    delete Calculs;
+    delete copyright;
+    delete Carre_magique3;
+    delete Carre_magique2;
+    delete Carre_magique1;
+    delete Carre_magique4;
+    delete intro;
+    Grille_chiffree = nullptr;
+    Calculs = nullptr;
+    copyright = nullptr;
+    Carre_magique3 = nullptr;
+    Carre_magique2 = nullptr;
+    Carre_magique1 = nullptr;
+    Carre_magique4 = nullptr;
+    intro = nullptr;
+    byGame.fill(nullptr);
+}
+
+}  // namespace app

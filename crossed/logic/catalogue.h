@@ -1,0 +1,70 @@
+// The sixteen grids of "Calculs croisés" and what the window does with them
+// that needs no window: selecting a grid by its key, the captions and
+// colours it shows, which cells accept entry, and the check.
+//
+// A grid is 5 x 5 positions; 21 of them hold a cell (button 1 .. 21, row by
+// row), and (2,2), (2,4), (4,2), (4,4) hold none. Rows 1, 3, 5 and columns
+// 1, 3, 5 are the six calculations "a op b = c".
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "layout/types.h"
+
+namespace crossed {
+
+inline constexpr int kCells = 21;
+inline constexpr int kGrids = 16;
+
+// A given cell holds its caption; a blank cell holds the text the check
+// expects in it.
+struct Cell {
+    std::string_view text;
+    bool blank;
+};
+
+struct Grid {
+    std::string_view key;            // "1" .. "16"
+    layouts::Colour given;           // font colour of the given cells
+    layouts::Colour blank;           // font colour of the blank cells (and of what is typed there)
+    std::array<Cell, kCells> cells;  // indexed by button - 1
+};
+
+// The grids, in key order.
+const std::array<Grid, kGrids>& catalogue();
+
+// The grid whose key equals the text exactly (no trimming, no conversion),
+// or nullptr.
+const Grid* findGrid(std::string_view nombre);
+
+struct Position {
+    int row;
+    int col;
+};
+// Row and column of button 1 .. 21; {0, 0} for any other number.
+Position positionOf(int button);
+// Button at a position, or 0 where there is none.
+int buttonAt(int row, int col);
+
+// Whether the cell accepts entry while the grid selected by nombre is shown:
+// it is blank in that grid.
+bool acceptsEntry(int button, std::string_view nombre);
+// Whether the cell can accept entry at all: it is blank in at least one grid.
+bool blankSomewhere(int button);
+
+using layouts::CellView;
+// The captions and font colours of the 21 cells for the grid selected by
+// nombre: given cells show their text in the given colour, blank cells are
+// empty in the blank colour. nullopt when no grid matches; then nothing is
+// to be written.
+std::optional<std::array<CellView, kCells>> cellViews(std::string_view nombre);
+
+// Whether the captions (indexed by button - 1) solve the grid selected by
+// nombre: every blank cell, row by row, holds exactly its expected text.
+// Given cells are not read. False when no grid matches.
+bool check(std::string_view nombre, const std::array<std::string, kCells>& captions);
+
+}  // namespace crossed

@@ -1,0 +1,44 @@
+#include "crossed/logic/puzzle.h"
+
+#include <algorithm>
+
+#include "crossed/logic/catalogue.h"
+
+namespace crossed {
+
+namespace {
+
+// Calculations run along odd rows and odd columns: a op b = c.
+app::CellKind kindAt(Position p) {
+    const bool across = p.row % 2 == 1;
+    const int along = across ? p.col : p.row;
+    if (along == 2) return app::CellKind::Operation;
+    if (along == 4) return app::CellKind::Equals;
+    return app::CellKind::Number;
+}
+
+}  // namespace
+
+void deal(app::Board&, rt::RandomSource&) {}
+
+app::Puzzle puzzle(const app::Board& board) {
+    app::Puzzle p{app::Game::Crossed, 5, 5, {}, board.nombre, board};
+    const Grid* grid = findGrid(board.nombre);
+    for (int button = 1; button <= kCells; ++button) {
+        const Position at = positionOf(button);
+        const Cell* cell = grid ? &grid->cells[static_cast<std::size_t>(button - 1)] : nullptr;
+        p.cells.push_back(
+            {button, at.row, at.col, kindAt(at), cell && !cell->blank, cell ? std::string(cell->text) : std::string()});
+    }
+    if (grid) p.number = std::string(grid->key);
+    return p;
+}
+
+bool solves(const app::Board& board, const std::vector<std::string>& captions) {
+    if (captions.size() != static_cast<std::size_t>(kCells)) return false;
+    std::array<std::string, kCells> all;
+    std::copy(captions.begin(), captions.end(), all.begin());
+    return check(board.nombre, all);
+}
+
+}  // namespace crossed

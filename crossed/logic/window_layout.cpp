@@ -1,0 +1,40 @@
+#include "crossed/logic/window_layout.h"
+
+namespace crossed {
+
+namespace {
+
+using namespace layouts;
+
+GameLayout make() {
+    GameLayout w{};
+    w.form = {"Calculs",           "Torvélin (Calculs croisés)", 449, 513, 120, kSystem18,
+              BorderStyle::Single, ":/pictures/icon_crossed.svg"};
+    w.blackBackground = true;
+    w.ticker = ticker("Panel3", 265, 65, kLoweredInner5);
+    w.verifPanel = verifPanel("Panel4", {266, 0, 183, 65}, kLoweredInner5);
+    w.verifButton = verifButton("BitBtn26", {16, 16, 153, 33}, {"System", 18, Colour::clPurple}, ButtonStyle::Win31);
+    w.verifIsDefault = true;
+    w.cellPanel = {"Panel1",  {0, 65, 449, 448}, "Panel1", {Bevel::Raised, Bevel::Lowered, 7, 7},
+                   kSystem18, Colour::clGray};
+    w.hasInnerPanel = true;
+    w.innerPanel = {"Panel2", {24, 24, 401, 401}, "Panel2", {}, kSystem18, Colour::clBlack};
+    // 21 cells on a 5 x 5 grid; (2,2), (2,4), (4,2) and (4,4) have none.
+    int button = 0;
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c) {
+            if (r % 2 == 0 && c % 2 == 0) continue;
+            w.cells.push_back(
+                {++button, r, c, {80 * (c - 1), 80 * (r - 1), 81, 81}, {"Normande BT", 30}, ButtonStyle::New, ""});
+        }
+    return w;
+}
+
+}  // namespace
+
+const layouts::GameLayout& windowLayout() {
+    static const layouts::GameLayout layout = make();
+    return layout;
+}
+
+}  // namespace crossed

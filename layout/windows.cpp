@@ -1,0 +1,77 @@
+#include "layout/windows.h"
+
+namespace layouts {
+
+namespace {
+
+constexpr FontSpec kSystem14{"System", 14};
+constexpr FontSpec kTickerFont{"System", 18, Colour::clNavy};
+
+}  // namespace
+
+PanelSpec ticker(const char* name, int width, int height, PanelStyle style) {
+    return PanelSpec{name, {0, 0, width, height}, "", style, kTickerFont, Colour::clSilver, true};
+}
+
+PanelSpec verifPanel(const char* name, Rect rect, PanelStyle style) {
+    return PanelSpec{name, rect, "Vérif", style, kSystem18};
+}
+
+ButtonSpec verifButton(const char* name, Rect rect, FontSpec font, ButtonStyle style) {
+    return ButtonSpec{name, rect, "Vérification", font, style};
+}
+
+std::vector<Cell> squareCells(int k, const int* lefts, const int* widths, const int* tops, const int* heights,
+                              FontSpec font, ButtonStyle style) {
+    std::vector<Cell> cells;
+    for (int r = 1; r <= k; ++r)
+        for (int c = 1; c <= k; ++c)
+            cells.push_back(
+                {k * (r - 1) + c, r, c, {lefts[c - 1], tops[r - 1], widths[c - 1], heights[r - 1]}, font, style, ""});
+    return cells;
+}
+
+std::vector<Cell> pitchCells(int k, int origin, int pitch, int size, FontSpec font, ButtonStyle style) {
+    std::vector<int> starts, sizes;
+    for (int i = 0; i < k; ++i) {
+        starts.push_back(origin + pitch * i);
+        sizes.push_back(size);
+    }
+    return squareCells(k, starts.data(), sizes.data(), starts.data(), sizes.data(), font, style);
+}
+
+ChooserButton chooserButton(const char* name, int left, int top, const char* caption, int tabOrder, const char* glyph,
+                            int spacing) {
+    return {{name, {left, top, 199, 33}, caption, kSystem14}, tabOrder, {glyph, 28, 28}, spacing};
+}
+
+const Chooser& chooser() {
+    static const Chooser layout{
+        {"intro", "Choisissez votre jeu.", 436, 144, 96, kSystem14, BorderStyle::Single, ":/pictures/icon.svg"},
+        {"Panel1", {0, 0, 436, 145}, "", {Bevel::Lowered, Bevel::Raised, 7, 7}, kSystem14},
+    };
+    return layout;
+}
+
+const About& about() {
+    static const FontSpec label{"MS Sans Serif", 12, Colour::clBlack, true};
+    static const About layout{
+        {"copyright", "A propos...", 296, 252, 96, kSystem14, BorderStyle::Dialog, ":/pictures/icon.svg"},
+        {"Panel1", {0, 0, 295, 250}, "", {}, kSystem14, Colour::clGray},
+        {10, 6, 77, 77},
+        {{
+            {"ProductName", 87, 16, "Produit :", label, true},
+            {"Label1", 138, 16, "Torvélin", label, true},
+            {"Version", 88, 40, "Version :", label, false},
+            {"Label2", 139, 40, "2", label, false},
+        }},
+        {"BitBtn1", {109, 218, 71, 26}, "OK", {"Normande BT", 13, Colour::clPurple}},
+        {314, 51, 77, 77},
+        {314, 128, 77, 77},
+        {":/pictures/butterfly_open.svg", 77, 77},
+        {":/pictures/butterfly_closed.svg", 77, 77},
+    };
+    return layout;
+}
+
+}  // namespace layouts

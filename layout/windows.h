@@ -1,0 +1,102 @@
+// The windows' layouts as data: the chooser, the About window, and the
+// vocabulary every game window's layout is written in. Each game's own
+// layout lives in its folder; positions are left, top within the parent, in
+// design pixels.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "layout/types.h"
+
+namespace layouts {
+
+// ------------------------------------------------------------ the chooser
+
+// One game button of the chooser: its place, caption and picture.
+struct ChooserButton {
+    ButtonSpec button;
+    int tabOrder;  // 1 = first
+    PictureSpec glyph;
+    int spacing;  // pixels between picture and caption; -1 = default
+};
+
+// The chooser's frame; its game buttons come from the game table.
+struct Chooser {
+    FormSpec form;
+    PanelSpec panel;
+};
+const Chooser& chooser();
+
+// A game button of the chooser: 199 x 33, a 28 x 28 picture left of its caption.
+ChooserButton chooserButton(const char* name, int left, int top, const char* caption, int tabOrder, const char* glyph,
+                            int spacing = -1);
+
+// ------------------------------------------------------- the About window
+
+struct Label {
+    const char* name;
+    int left, top;
+    const char* caption;
+    FontSpec font;
+    bool greyBackground;
+};
+
+struct About {
+    FormSpec form;
+    PanelSpec panel;
+    Rect image3;  // the visible animation, at 10, 6
+    std::array<Label, 4> labels;
+    ButtonSpec ok;
+    Rect image1, image2;  // the two frames, outside the client area
+    PictureSpec open, closed;
+};
+const About& about();
+
+// ------------------------------------------------------- the game windows
+
+struct Cell {
+    int button;  // BitBtn number
+    int row, col;
+    Rect rect;  // within the cell panel
+    FontSpec font;
+    ButtonStyle style;
+    const char* caption;  // fixed caption ("X" of the multiplication corner), else ""
+};
+
+// What a game window is built from, beyond the frame all of them share.
+struct GameLayout {
+    FormSpec form;
+    bool blackBackground;
+    PanelSpec ticker;
+    PanelSpec verifPanel;
+    ButtonSpec verifButton;
+    bool verifIsDefault;
+    PanelSpec cellPanel;  // holds the cells (or the inner panel)
+    bool hasInnerPanel;   // the crossed grid's black panel inside cellPanel
+    PanelSpec innerPanel;
+    std::vector<Cell> cells;
+    // Magic squares: the two holder buttons outside the client area and the marker.
+    bool hasMarker;
+    ButtonSpec markerHolder;
+    ButtonSpec emptyHolder;
+    PictureSpec marker;
+};
+
+// Pieces the game layouts share.
+inline constexpr FontSpec kSystem18{"System", 18};
+inline constexpr PanelStyle kLoweredInner5{Bevel::Raised, Bevel::Lowered, 5, 5};
+inline constexpr PanelStyle kRaisedInner5{Bevel::Lowered, Bevel::Raised, 5, 5};
+// The ticker panel at the window's top left, its text right-aligned.
+PanelSpec ticker(const char* name, int width, int height, PanelStyle style);
+// The "Vérif" panel and its "Vérification" button.
+PanelSpec verifPanel(const char* name, Rect rect, PanelStyle style);
+ButtonSpec verifButton(const char* name, Rect rect, FontSpec font, ButtonStyle style);
+// A square grid of k x k cells numbered row by row from 1, with each column's
+// left and width and each row's top and height.
+std::vector<Cell> squareCells(int k, const int* lefts, const int* widths, const int* tops, const int* heights,
+                              FontSpec font, ButtonStyle style);
+// The same on a regular pitch from origin.
+std::vector<Cell> pitchCells(int k, int origin, int pitch, int size, FontSpec font, ButtonStyle style);
+
+}  // namespace layouts

@@ -1,0 +1,34 @@
+#include "multiplication/logic/puzzle.h"
+
+#include <algorithm>
+
+#include "multiplication/logic/grid.h"
+#include "rt/runtime.h"
+
+namespace multiplication {
+
+void deal(app::Board& board, rt::RandomSource& rng) { bordersForText(board.nombre, rng, board.cases); }
+
+app::Puzzle puzzle(const app::Board& board) {
+    app::Puzzle p{app::Game::Grid, kSize, kSize, {}, rt::intToStr(board.cases[0]), board};
+    for (int b = 1; b <= kButtons; ++b) {
+        const int row = (b - 1) / kSize + 1;
+        const int col = (b - 1) % kSize + 1;
+        if (b == 1)
+            p.cells.push_back({b, row, col, app::CellKind::Corner, true, "X"});
+        else if (isProductCell(b))
+            p.cells.push_back({b, row, col, app::CellKind::Number, false, expected(row, col, board.cases)});
+        else
+            p.cells.push_back({b, row, col, app::CellKind::Factor, true, borderCaption(b, board.cases)});
+    }
+    return p;
+}
+
+bool solves(const app::Board& board, const std::vector<std::string>& captions) {
+    if (captions.size() != static_cast<std::size_t>(kButtons)) return false;
+    std::array<std::string, kButtons> all;
+    std::copy(captions.begin(), captions.end(), all.begin());
+    return firstMismatch(all, board.cases) == 0;
+}
+
+}  // namespace multiplication

@@ -1,0 +1,13 @@
+// The multiplication grid as a puzzle of the game table.
+#pragma once
+
+#include "app/logic/puzzle.h"
+
+namespace multiplication {
+
+// A new grid for board.nombre: seeds rng, then draws the border.
+void deal(app::Board& board, rt::RandomSource& rng);
+app::Puzzle puzzle(const app::Board& board);
+bool solves(const app::Board& board, const std::vector<std::string>& captions);
+
+}  // namespace multiplication
