@@ -30,7 +30,8 @@ TEST(PaperText, TheRuleOnPaperLeavesOutTheScreen) {
              {"Cliquez sur une case\rpour y écrire. Inscrivez les chiffres manquants.",
               "Inscrivez les chiffres manquants."},
              {"Inscrivez les résultats. Puis appuyez sur le bouton Vérification !", "Inscrivez les résultats."},
-             {"Inscrivez les chiffres, en cliquant sur chaque case. La somme est 10", "La somme est 10"},
+             {"Inscrivez les chiffres, en cliquant sur chaque case. La somme est 10", "La somme est 10."},
+             {"Cliquez sur une case.", ""},
          })
         EXPECT_EQ(print::paperRule(c.text), c.expected) << c.text;
 }

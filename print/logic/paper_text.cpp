@@ -66,6 +66,8 @@ std::string paperRule(std::string_view rule) {
         if (!out.empty()) out.push_back(' ');
         out += s;
     }
+    // The rule ends as a sentence does.
+    if (!out.empty() && !endsSentence(out.back())) out.push_back('.');
     return out;
 }
 

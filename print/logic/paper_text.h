@@ -11,8 +11,8 @@ namespace print {
 std::string oneLine(std::string_view text);
 
 // A game's rule as a sheet prints it: on one line, without the sentences
-// that tell how to play on screen (clicking, buttons, the mouse), and with a
-// blank after every sentence.
+// that tell how to play on screen (clicking, buttons, the mouse), with a
+// blank after every sentence and a stop at the end.
 std::string paperRule(std::string_view rule);
 
 }  // namespace print
