@@ -94,7 +94,19 @@ Form::Form(const FormSpec& spec) : scale_(scaleFor(spec.designDpi)), dialog_(spe
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void Form::ensureBuilt() {
+    if (built_) return;
+    built_ = true;
+    buildControls();
+}
+
+void Form::setVisible(bool visible) {
+    if (visible) ensureBuilt();
+    QMainWindow::setVisible(visible);
+}
+
 void Form::Show() {
+    ensureBuilt();
     if (isVisible()) {
         if (isMinimized()) showNormal();
         raise();

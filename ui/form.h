@@ -28,6 +28,11 @@ public:
     void Show();
     // Closes the window: runs the close handler and hides it.
     void Close();
+    // Builds the window's controls, once: a window is built the first time
+    // it is shown, or when its controls are first asked for.
+    void ensureBuilt();
+    bool built() const { return built_; }
+    void setVisible(bool visible) override;
 
     double scale() const { return scale_; }
     int px(int designPixels) const { return scaled(designPixels, scale_); }
@@ -53,6 +58,8 @@ public:
     void setMainWindow(bool main) { main_ = main; }
 
 protected:
+    // Creates the window's controls; runs once, before the first show.
+    virtual void buildControls() {}
     virtual void FormShow() {}
     virtual void FormClose() {}
 
@@ -66,6 +73,7 @@ private:
     QWidget* client_;
     BitBtn* default_ = nullptr;
     bool main_ = false;
+    bool built_ = false;
     bool placed_ = false;
     bool dialog_ = false;
 };

@@ -5,7 +5,9 @@
 
 namespace about {
 
-Tcopyright::Tcopyright() : ui::Form(layouts::about().form) {
+Tcopyright::Tcopyright() : ui::Form(layouts::about().form) {}
+
+void Tcopyright::buildControls() {
     const auto& layout = layouts::about();
     const double s = scale();
 

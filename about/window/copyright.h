@@ -13,21 +13,24 @@ class Tcopyright : public ui::Form {
 public:
     Tcopyright();
 
-    ui::Panel* Panel1;
-    ui::Image* Image3;  // the visible animation
-    ui::Label* ProductName;
-    ui::Label* Label1;
-    ui::Label* Version;
-    ui::Label* Label2;
-    ui::BitBtn* BitBtn1;
-    ui::Image* Image1;  // wings open
-    ui::Image* Image2;  // wings closed
-    ui::Timer* Timer1;
+    // The controls, built at the window's first show.
+
+    ui::Panel* Panel1 = nullptr;
+    ui::Image* Image3 = nullptr;  // the visible animation
+    ui::Label* ProductName = nullptr;
+    ui::Label* Label1 = nullptr;
+    ui::Label* Version = nullptr;
+    ui::Label* Label2 = nullptr;
+    ui::BitBtn* BitBtn1 = nullptr;
+    ui::Image* Image1 = nullptr;  // wings open
+    ui::Image* Image2 = nullptr;  // wings closed
+    ui::Timer* Timer1 = nullptr;
 
     void Timer1Timer();
     void BitBtn1Click();
 
 protected:
+    void buildControls() override;
     void FormShow() override;
     void FormClose() override;
 };

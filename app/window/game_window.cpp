@@ -13,7 +13,9 @@
 namespace app {
 
 GameWindow::GameWindow(Game game)
-    : ui::Form(gameInfo(game).layout().form), game_(game), layout_(gameInfo(game).layout()) {
+    : ui::Form(gameInfo(game).layout().form), game_(game), layout_(gameInfo(game).layout()) {}
+
+void GameWindow::buildControls() {
     if (layout_.blackBackground) {
         QPalette pal = client()->palette();
         pal.setColor(QPalette::Window, Qt::black);
@@ -126,6 +128,12 @@ void GameWindow::showCells(std::span<const layouts::CellView> views) {
         c->setFontColour(v.colour);
         c->setCaption(ui::text(v.caption));
     }
+}
+
+const std::map<int, ui::BitBtn*>& GameWindow::cells() const {
+    // Asking for the cells of a window never shown builds it.
+    const_cast<GameWindow*>(this)->ensureBuilt();
+    return cells_;
 }
 
 std::vector<std::string> GameWindow::captions() const {

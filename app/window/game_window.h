@@ -29,23 +29,24 @@ public:
     const layouts::GameLayout& layout() const { return layout_; }
     const FrameConstants& constants() const { return info().frame; }
 
-    ui::Timer* Timer1;
-    ui::Panel* tickerPanel;
-    ui::Panel* verifPanel;
-    ui::BitBtn* verifButton;
-    ui::Panel* cellPanel;
-    QMenu* Fichier1;
-    QAction* Quiter1;  // "Nouveau"
-    QAction* Quiter2;  // "Quitter"
-    QMenu* Info1;
-    QAction* APROPOSDE1;
+    // The controls, built at the window's first show (ui::Form::ensureBuilt).
+    ui::Timer* Timer1 = nullptr;
+    ui::Panel* tickerPanel = nullptr;
+    ui::Panel* verifPanel = nullptr;
+    ui::BitBtn* verifButton = nullptr;
+    ui::Panel* cellPanel = nullptr;
+    QMenu* Fichier1 = nullptr;
+    QAction* Quiter1 = nullptr;  // "Nouveau"
+    QAction* Quiter2 = nullptr;  // "Quitter"
+    QMenu* Info1 = nullptr;
+    QAction* APROPOSDE1 = nullptr;
     // Magic squares: the holders of the marker picture and of no picture.
     ui::BitBtn* markerHolder = nullptr;
     ui::BitBtn* emptyHolder = nullptr;
 
-    // A cell by its button number.
-    ui::BitBtn* cell(int button) const { return cells_.at(button); }
-    const std::map<int, ui::BitBtn*>& cells() const { return cells_; }
+    // A cell by its button number; the cells by button number.
+    ui::BitBtn* cell(int button) const { return cells().at(button); }
+    const std::map<int, ui::BitBtn*>& cells() const;
 
     void Timer1Timer();
     void Quiter1Click();
@@ -53,6 +54,7 @@ public:
     void APROPOSDE1Click();
 
 protected:
+    void buildControls() override;
     void FormShow() override;
     void FormClose() override;
 

@@ -16,7 +16,11 @@ namespace app {
 
 Tintro::Tintro() : ui::Form(layouts::chooser().form) {
     setMainWindow(true);
+    // The chooser is the window on screen at start: built at once.
+    ensureBuilt();
+}
 
+void Tintro::buildControls() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     Fichier1 = addMenu(QStringLiteral("Fichier1"), QStringLiteral("Fichier"));
     Quiter2 = addItem(Fichier1, QStringLiteral("Quiter2"), QStringLiteral("Quitter"), [this] { Quiter2Click(); });

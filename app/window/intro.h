@@ -38,6 +38,9 @@ public:
     void Quiter2Click();
     void APROPOSDE1Click();
 
+protected:
+    void buildControls() override;
+
 private:
     // The click of a game button: prompt, range check, shared state, window.
     void startGame(Game game);

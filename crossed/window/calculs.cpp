@@ -6,7 +6,10 @@
 
 namespace crossed {
 
-TCalculs::TCalculs() : app::GameWindow(app::Game::Crossed) {
+TCalculs::TCalculs() : app::GameWindow(app::Game::Crossed) {}
+
+void TCalculs::buildControls() {
+    GameWindow::buildControls();
     for (const auto& [button, cell] : cells())
         if (blankSomewhere(button)) onCell(button, [this, n = button] { cellClick(n); });
 }

@@ -15,6 +15,7 @@ public:
     void cellClick(int button);
 
 protected:
+    void buildControls() override;
     void buildPuzzle() override { affichcases(); }
     // The grid's blank cells against its answers.
     void check() override;

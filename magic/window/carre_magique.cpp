@@ -7,7 +7,10 @@
 
 namespace magic {
 
-CarreMagique::CarreMagique(app::Game game, int size) : app::GameWindow(game), k_(size) {
+CarreMagique::CarreMagique(app::Game game, int size) : app::GameWindow(game), k_(size) {}
+
+void CarreMagique::buildControls() {
+    GameWindow::buildControls();
     // A cell given in every variant has no handler at all.
     for (const auto& [button, cell] : cells())
         if (blankSomewhere(k_, button)) onCell(button, [this, n = button] { cellClick(n); });

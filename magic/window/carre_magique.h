@@ -20,6 +20,7 @@ public:
     void cellClick(int button);
 
 protected:
+    void buildControls() override;
     void buildPuzzle() override { calculcases(); }
     // Every cell against the square, in cell order.
     void check() override;

@@ -7,7 +7,10 @@
 
 namespace multiplication {
 
-TGrille_chiffree::TGrille_chiffree() : app::GameWindow(app::Game::Grid) {
+TGrille_chiffree::TGrille_chiffree() : app::GameWindow(app::Game::Grid) {}
+
+void TGrille_chiffree::buildControls() {
+    GameWindow::buildControls();
     // Every product cell takes entry at any time; the corner and the border
     // cells have no handler.
     for (const auto& [button, c] : cells())

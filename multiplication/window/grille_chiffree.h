@@ -14,6 +14,7 @@ public:
     void affichcases();
 
 protected:
+    void buildControls() override;
     // Product cells and ticker are emptied before anything else.
     void prepareShow() override;
     void buildPuzzle() override { calculcases(); }

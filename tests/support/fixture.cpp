@@ -84,6 +84,17 @@ ui::BitBtn* chooserButton(int n) { return app::intro->gameButton(gameOf(n)); }
 
 app::GameWindow* gameWindowOf(int chooserButton) { return app::gameWindow(gameOf(chooserButton)); }
 
+ui::Form* formNamed(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name)) return dynamic_cast<ui::Form*>(w);
+    return nullptr;
+}
+
+std::vector<std::pair<std::string, bool>>& builtAtStart() {
+    static std::vector<std::pair<std::string, bool>> windows;
+    return windows;
+}
+
 std::vector<QWidget*> WindowTest::shownWindows() {
     std::vector<QWidget*> shown;
     if (app::intro->isVisible()) shown.push_back(app::intro);
@@ -93,6 +104,8 @@ std::vector<QWidget*> WindowTest::shownWindows() {
 }
 
 void WindowTest::SetUp() {
+    // Every window with its controls, as a player finds each window he opens.
+    for (const auto& [name, built] : builtAtStart()) formNamed(name.c_str())->ensureBuilt();
     ui::setDialogs(&dialogs);
     rt::setRandom(&random);
     for (const app::GameInfo& g : app::games())

@@ -8,11 +8,14 @@
 
 #include <deque>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/logic/games.h"
 #include "rt/random_source.h"
 #include "support/scripted_dialogs.h"
+#include "ui/form.h"
 #include "ui/widgets.h"
 
 class QWidget;
@@ -40,6 +43,11 @@ public:
 app::Game gameOf(int chooserButton);
 ui::BitBtn* chooserButton(int n);
 app::GameWindow* gameWindowOf(int chooserButton);
+
+// A window of the program by its instance name.
+ui::Form* formNamed(const char* name);
+// Each window as start-up left it: whether its controls were built.
+std::vector<std::pair<std::string, bool>>& builtAtStart();
 
 class WindowTest : public ::testing::Test {
 protected:

@@ -5,6 +5,8 @@
 #include <QApplication>
 
 #include "app/window/windows.h"
+#include "support/fixture.h"
+#include "ui/form.h"
 
 namespace {
 
@@ -24,7 +26,10 @@ int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    app::createWindows();
+    app::createWindows([](const char* name) {
+        if (ui::Form* form = testing_support::formNamed(name))
+            testing_support::builtAtStart().push_back({name, form->built()});
+    });
     const int status = RUN_ALL_TESTS();
     app::destroyWindows();
     return status;

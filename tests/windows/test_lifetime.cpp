@@ -47,6 +47,28 @@ TEST_F(Lifetime, HidingTheChooserAndClosingOtherWindowsNeverEndsIt) {
     EXPECT_TRUE(app::intro->isVisible());
 }
 
+TEST(StartUp, OnlyTheChooserIsBuiltAtStartAndAWindowIsBuiltAtItsFirstShow) {
+    std::vector<std::pair<std::string, bool>> expected;
+    for (const char* name : {"intro", "Carre_magique4", "Carre_magique1", "Carre_magique2", "Carre_magique3",
+                             "copyright", "Calculs", "Grille_chiffree"})
+        expected.push_back({name, std::string(name) == "intro"});
+    EXPECT_EQ(builtAtStart(), expected) << "the windows in their creation order, built or not";
+}
+
+TEST(StartUp, AWindowBuildsItsControlsOnceAtItsFirstShow) {
+    struct Counting : ui::Form {
+        Counting() : ui::Form({"counting", "", 100, 100, 96, {}}) {}
+        int builds = 0;
+        void buildControls() override { ++builds; }
+    } form;
+    EXPECT_EQ(form.builds, 0);
+    form.Show();
+    form.Close();
+    form.Show();
+    EXPECT_EQ(form.builds, 1);
+    form.Close();
+}
+
 TEST(Typefaces, EveryFaceOfTheLayoutsIsInstalled) {
     // Missing faces would fall back to whatever the machine has; the set-up
     // script installs these.
