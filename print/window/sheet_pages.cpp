@@ -26,7 +26,7 @@ constexpr double kPointsPerMm = 72.0 / 25.4;
 constexpr double kThin = 0.25;
 constexpr double kThick = 0.6;
 // The widest text of a cell takes at most this share of it.
-constexpr double kTextShare = 0.78;
+constexpr double kTextShare = 0.62;
 
 QFont sheetFont(double points, bool bold = false) {
     QFont f(sheetFamily());
@@ -120,8 +120,8 @@ private:
                     widest = c.solution.size();
                     longest = ui::text(c.solution);
                 }
-        // Up to 45 % of the cell's height, less if the widest text needs it.
-        double points = plan_.cell * 0.45 * kPointsPerMm / 0.72;
+        // Digits up to 40 % of the cell's height, less if the widest text needs it.
+        double points = plan_.cell * 0.4 * kPointsPerMm / 0.72;
         QFont f = sheetFont(points, true);
         const double wide = w_.width(longest, f);
         if (wide > plan_.cell * kTextShare) points *= plan_.cell * kTextShare / wide;
