@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "rt/random_source.h"
 #include "magic/logic/generator.h"
+#include "rt/random_source.h"
 
 namespace {
 
@@ -133,10 +133,7 @@ void BM_BareDraws(benchmark::State& state) {
 
 // A fixed number of squares, so that the draw and restart figures are those
 // of the same squares at every run.
-BENCHMARK(BM_Generate)
-    ->ArgNames({"k", "S"})
-    ->ArgsProduct({{3, 4, 5, 6}, {10, 100, 1000}})
-    ->Iterations(200000);
+BENCHMARK(BM_Generate)->ArgNames({"k", "S"})->ArgsProduct({{3, 4, 5, 6}, {10, 100, 1000}})->Iterations(200000);
 BENCHMARK(BM_BareDraws)->ArgNames({"k", "S"})->ArgsProduct({{3, 4, 5, 6}, {10, 100, 1000}});
 
 }  // namespace

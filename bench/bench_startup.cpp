@@ -86,12 +86,12 @@ Run spawnAndProbe(const char* path, const std::vector<std::string>& args) {
             break;
         }
     }
-    while (std::fgets(line, sizeof line, out)) {
-    }
+    while (std::fgets(line, sizeof line, out)) {}
     std::fclose(out);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!run.ok) run.error = std::string(path) + " ended before it was idle";
+    if (!run.ok)
+        run.error = std::string(path) + " ended before it was idle";
     else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         run.ok = false;
         run.error = std::string(path) + " did not end cleanly";

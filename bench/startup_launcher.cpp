@@ -19,8 +19,10 @@ int main(int argc, char* argv[]) {
     startup_probe::mark("application");
     QApplication::setApplicationName(QStringLiteral("torvelin"));
     QApplication::setQuitOnLastWindowClosed(false);
-    if (eachWindow) app::createWindows(startup_probe::mark);
-    else app::createWindows();
+    if (eachWindow)
+        app::createWindows(startup_probe::mark);
+    else
+        app::createWindows();
     startup_probe::mark("created");
     startup_probe::IdleProbe probe(app::intro);
     app::intro->Show();

@@ -27,13 +27,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/logic/games.h"
 #include "app/logic/frame.h"
-#include "rt/random_source.h"
+#include "app/logic/games.h"
 #include "crossed/logic/catalogue.h"
 #include "magic/logic/generator.h"
 #include "magic/logic/variants.h"
 #include "multiplication/logic/grid.h"
+#include "rt/random_source.h"
 #include "rt/runtime.h"
 
 namespace {
@@ -166,7 +166,8 @@ void magicGame(const Input& in) {
     const std::vector<std::string> shown = captions;
     // The entry guard opens exactly the cells the view leaves empty.
     for (int n = 1; n <= cells; ++n)
-        require(magic::acceptsEntry(k, n, in.variante) == (view && (*view)[static_cast<std::size_t>(n - 1)].caption.empty()),
+        require(magic::acceptsEntry(k, n, in.variante) ==
+                    (view && (*view)[static_cast<std::size_t>(n - 1)].caption.empty()),
                 "the entry guard disagrees with the view");
 
     for (const Input::Entry& e : in.entries) {
@@ -185,8 +186,10 @@ void magicGame(const Input& in) {
         if (magic::acceptsEntry(k, n, in.variante))
             captions[static_cast<std::size_t>(n - 1)] = solution[static_cast<std::size_t>(n - 1)];
     const int left = magic::firstMismatch(k, captions, cases);
-    if (view) require(left == 0, "the solution fails the check");
-    else require(left == firstDifference(captions, solution), "the check names another cell");
+    if (view)
+        require(left == 0, "the solution fails the check");
+    else
+        require(left == firstDifference(captions, solution), "the check names another cell");
 
     // One wrong cell in an otherwise solved square is the one the check names.
     if (view)
@@ -199,8 +202,7 @@ void magicGame(const Input& in) {
             captions[i] = solution[i];
         }
 
-    require(rt::length(app::failureMessage(app::gameOfButton(in.button).game, in.nombre)) <=
-                rt::kMaxText,
+    require(rt::length(app::failureMessage(app::gameOfButton(in.button).game, in.nombre)) <= rt::kMaxText,
             "a failure message past 255 characters");
 }
 
@@ -230,7 +232,8 @@ void crossedGame(const Input& in) {
     if (grid) {
         for (int n = 1; n <= crossed::kCells; ++n)
             if (crossed::acceptsEntry(n, in.nombre))
-                captions[static_cast<std::size_t>(n - 1)] = std::string(grid->cells[static_cast<std::size_t>(n - 1)].text);
+                captions[static_cast<std::size_t>(n - 1)] =
+                    std::string(grid->cells[static_cast<std::size_t>(n - 1)].text);
         require(crossed::check(in.nombre, captions), "the solution fails the check");
         // Any one blank cell written wrong fails the whole grid.
         for (const Input::Entry& e : in.entries) {
@@ -278,7 +281,8 @@ void gridGame(const Input& in) {
         for (int col = 2; col <= kSize; ++col) {
             const int b = button(row, col);
             const auto i = static_cast<std::size_t>(b - 1);
-            const int product = int{cases[static_cast<std::size_t>(col - 1)]} * cases[static_cast<std::size_t>(row + 8)];
+            const int product =
+                int{cases[static_cast<std::size_t>(col - 1)]} * cases[static_cast<std::size_t>(row + 8)];
             if (product > INT16_MAX) {
                 if (expectedFirst == 0) overflows = true;
                 continue;
@@ -326,9 +330,12 @@ void play(const Input& in) {
         require(rt::length(caption) <= rt::kMaxText, "a ticker caption past 255");
     }
 
-    if (in.button <= 4) magicGame(in);
-    else if (in.button == 5) crossedGame(in);
-    else gridGame(in);
+    if (in.button <= 4)
+        magicGame(in);
+    else if (in.button == 5)
+        crossedGame(in);
+    else
+        gridGame(in);
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("an exception other than ConvertError", text);
     }
 
-    if (got.has_value() != expected.has_value()) fail(got ? "accepted what the syntax refuses" : "refused a valid text", text);
+    if (got.has_value() != expected.has_value())
+        fail(got ? "accepted what the syntax refuses" : "refused a valid text", text);
     if (got && *got != *expected) fail("a different value", text);
 
     // The decimal text of a value reads back as the same value.

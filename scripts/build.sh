@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds Torvélin into a build folder (default: build/).
-# Usage: scripts/build.sh [build-dir] [extra cmake options...]
+# Configures and builds Torvélin with one of the presets of CMakePresets.json
+# (dev, release, asan, fuzz; default dev), into its build folder
+# (build/, build-release/, build-asan/, build-fuzz/).
+# Usage: scripts/build.sh [preset] [extra cmake options...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-dir=${1:-$root/build}
+preset=${1:-dev}
 shift || true
-generator=()
-command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
-if [ ! -f "$dir/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-elif [ $# -gt 0 ]; then
-  cmake -S "$root" -B "$dir" "$@"
-fi
-cmake --build "$dir" --parallel "$(nproc)"
+cd "$root"
+cmake --preset "$preset" "$@" >/dev/null
+cmake --build --preset "$preset" --parallel "$(nproc)"

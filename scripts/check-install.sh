@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the built program into a scratch prefix, validates its desktop
 # entry and AppStream data, and builds the Debian package.
-# Usage: scripts/check-install.sh [build-dir]
+# Usage: scripts/check-install.sh   (builds the dev preset into build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
+build=$root/build
 TORVELIN_EXTRA_PACKAGES="desktop-file-utils appstream dpkg-dev" "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$build" >/dev/null
+"$root/scripts/build.sh" dev >/dev/null
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null

@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 #include <map>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -34,16 +34,18 @@ std::optional<long> number(std::string_view text) {
 }
 
 // Whether "a op b = result" holds, with exact division only.
-::testing::AssertionResult holds(std::string_view a, std::string_view op, std::string_view b,
-                                 std::string_view result) {
+::testing::AssertionResult holds(std::string_view a, std::string_view op, std::string_view b, std::string_view result) {
     const auto x = number(a), y = number(b), z = number(result);
-    const std::string shown = std::string(a) + " " + std::string(op) + " " + std::string(b) +
-                              " = " + std::string(result);
+    const std::string shown =
+        std::string(a) + " " + std::string(op) + " " + std::string(b) + " = " + std::string(result);
     if (!x || !y || !z) return ::testing::AssertionFailure() << shown << ": not a number";
     long value = 0;
-    if (op == "+") value = *x + *y;
-    else if (op == "-") value = *x - *y;
-    else if (op == "*") value = *x * *y;
+    if (op == "+")
+        value = *x + *y;
+    else if (op == "-")
+        value = *x - *y;
+    else if (op == "*")
+        value = *x * *y;
     else if (op == "/") {
         if (*x % *y != 0) return ::testing::AssertionFailure() << shown << ": inexact division";
         value = *x / *y;
@@ -56,9 +58,7 @@ std::optional<long> number(std::string_view text) {
 
 class CatalogueGrid : public ::testing::TestWithParam<int> {
 protected:
-    const crossed::Grid& grid() const {
-        return crossed::catalogue().at(static_cast<std::size_t>(GetParam()));
-    }
+    const crossed::Grid& grid() const { return crossed::catalogue().at(static_cast<std::size_t>(GetParam())); }
 };
 
 // With the expected answers in the blank cells, all three rows and all three
@@ -66,11 +66,11 @@ protected:
 TEST_P(CatalogueGrid, AllSixCalculationsHoldWithTheExpectedAnswers) {
     const crossed::Grid& g = grid();
     for (int line : {1, 3, 5}) {
-        EXPECT_TRUE(holds(cellAt(g, line, 1).text, cellAt(g, line, 2).text, cellAt(g, line, 3).text,
-                          cellAt(g, line, 5).text))
+        EXPECT_TRUE(
+            holds(cellAt(g, line, 1).text, cellAt(g, line, 2).text, cellAt(g, line, 3).text, cellAt(g, line, 5).text))
             << "grid " << g.key << ", row " << line;
-        EXPECT_TRUE(holds(cellAt(g, 1, line).text, cellAt(g, 2, line).text, cellAt(g, 3, line).text,
-                          cellAt(g, 5, line).text))
+        EXPECT_TRUE(
+            holds(cellAt(g, 1, line).text, cellAt(g, 2, line).text, cellAt(g, 3, line).text, cellAt(g, 5, line).text))
             << "grid " << g.key << ", column " << line;
     }
 }
@@ -100,9 +100,7 @@ TEST_P(CatalogueGrid, EqualsCellsAndLastRowOperatorAreGiven) {
     EXPECT_FALSE(cellAt(grid(), 5, 2).blank) << "grid " << grid().key;
 }
 
-TEST_P(CatalogueGrid, GivenAndBlankColoursDiffer) {
-    EXPECT_NE(grid().given, grid().blank) << "grid " << grid().key;
-}
+TEST_P(CatalogueGrid, GivenAndBlankColoursDiffer) { EXPECT_NE(grid().given, grid().blank) << "grid " << grid().key; }
 
 INSTANTIATE_TEST_SUITE_P(AllGrids, CatalogueGrid, ::testing::Range(0, crossed::kGrids),
                          [](const ::testing::TestParamInfo<int>& info) {
@@ -162,8 +160,7 @@ TEST(CrossedEntry, AcceptsEntryExactlyAsTheEntryTable) {
         for (int k = 1; k <= crossed::kGrids; ++k) {
             const std::string key = std::to_string(k);
             const bool listed = row != entryTable().end() && row->second.count(key) > 0;
-            EXPECT_EQ(crossed::acceptsEntry(button, key), listed)
-                << "button " << button << ", grid " << key;
+            EXPECT_EQ(crossed::acceptsEntry(button, key), listed) << "button " << button << ", grid " << key;
         }
     }
 }
@@ -223,15 +220,13 @@ TEST_P(UnknownKey, MatchesNoGrid) {
 
     // Even grid 1's solution does not pass under a key that is not "1".
     std::array<std::string, crossed::kCells> captions;
-    for (const auto& [button, text] :
-         {std::pair{3, "4"}, {8, "/"}, {11, "5"}, {13, "25"}, {17, "40"}, {21, "2"}})
+    for (const auto& [button, text] : {std::pair{3, "4"}, {8, "/"}, {11, "5"}, {13, "25"}, {17, "40"}, {21, "2"}})
         captions[static_cast<std::size_t>(button - 1)] = text;
     ASSERT_TRUE(crossed::check("1", captions));
     EXPECT_FALSE(crossed::check(nombre, captions));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, UnknownKey,
-                         ::testing::Values("01", " 1", "+1", "$1", "", "1 ", "0", "17", "１"));
+INSTANTIATE_TEST_SUITE_P(Texts, UnknownKey, ::testing::Values("01", " 1", "+1", "$1", "", "1 ", "0", "17", "１"));
 
 // The answers typed into a grid's blank cells, as button and text; the other
 // cells keep what affichcases showed.
@@ -275,27 +270,25 @@ TEST_P(CrossedCheck, ComparesBlankCellsAsExactText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grids, CrossedCheck,
-    ::testing::Values(
-        CheckCase{"Grid1Solved", "1", kGrid1, true},
-        CheckCase{"Grid1LetterXForDivision", "1", with(kGrid1, 8, "x"), false},
-        CheckCase{"Grid1LeadingZero", "1", with(kGrid1, 3, "04"), false},
-        CheckCase{"Grid1TrailingBlank", "1", with(kGrid1, 3, "4 "), false},
-        CheckCase{"Grid1LastCellEmpty", "1", with(kGrid1, 21, ""), false},
-        CheckCase{"Grid1AnswersUnderKey2", "2", kGrid1, false},
-        CheckCase{"Grid3Solved", "3", kGrid3, true},
-        CheckCase{"Grid3OperatorEmpty", "3", with(kGrid3, 10, ""), false},
-        CheckCase{"Grid5Solved", "5", kGrid5, true},
-        CheckCase{"Grid5ColumnOperatorEmpty", "5", with(kGrid5, 8, ""), false},
-        CheckCase{"Grid5ColumnOperatorPlus", "5", with(kGrid5, 8, "+"), false},
-        CheckCase{"Grid10Solved", "10", kGrid10, true},
-        CheckCase{"Grid14Solved", "14", kGrid14, true},
-        CheckCase{"Grid14TimesOneAlsoHoldsButFails", "14", with(kGrid14, 10, "*"), false}),
+    ::testing::Values(CheckCase{"Grid1Solved", "1", kGrid1, true},
+                      CheckCase{"Grid1LetterXForDivision", "1", with(kGrid1, 8, "x"), false},
+                      CheckCase{"Grid1LeadingZero", "1", with(kGrid1, 3, "04"), false},
+                      CheckCase{"Grid1TrailingBlank", "1", with(kGrid1, 3, "4 "), false},
+                      CheckCase{"Grid1LastCellEmpty", "1", with(kGrid1, 21, ""), false},
+                      CheckCase{"Grid1AnswersUnderKey2", "2", kGrid1, false},
+                      CheckCase{"Grid3Solved", "3", kGrid3, true},
+                      CheckCase{"Grid3OperatorEmpty", "3", with(kGrid3, 10, ""), false},
+                      CheckCase{"Grid5Solved", "5", kGrid5, true},
+                      CheckCase{"Grid5ColumnOperatorEmpty", "5", with(kGrid5, 8, ""), false},
+                      CheckCase{"Grid5ColumnOperatorPlus", "5", with(kGrid5, 8, "+"), false},
+                      CheckCase{"Grid10Solved", "10", kGrid10, true}, CheckCase{"Grid14Solved", "14", kGrid14, true},
+                      CheckCase{"Grid14TimesOneAlsoHoldsButFails", "14", with(kGrid14, 10, "*"), false}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(CrossedCheckGivenCells, AreNotRead) {
     auto captions = captionsAfter("1", kGrid1);
-    captions[0] = "";     // the given 200
-    captions[3] = "?";    // an equals cell
+    captions[0] = "";   // the given 200
+    captions[3] = "?";  // an equals cell
     EXPECT_TRUE(crossed::check("1", captions));
 }
 

@@ -7,57 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "rt/random_source.h"
 #include "magic/logic/generator.h"
+#include "rt/random_source.h"
 #include "rt/runtime.h"
+#include "support/scripted_random.h"
 
 namespace {
 
 using magic::Cases;
 using magic::GenStats;
 
-// Hands out a fixed list of values and records the bound of every draw. A
-// value outside its bound, or a draw past the end of the list, is a fault of
-// the script and stops the generator.
-class ScriptedRandom final : public rt::RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<std::uint16_t> script, const Cases* watched = nullptr)
-        : script_(std::move(script)), watched_(watched) {}
-    void seed() override {}
-    std::uint16_t draw(std::uint16_t n) override {
-        bounds.push_back(n);
-        if (watched_) seen.push_back(*watched_);
-        if (next_ == script_.size()) throw std::logic_error("script exhausted");
-        const std::uint16_t v = script_[next_++];
-        if (v >= n) throw std::logic_error("scripted value outside its bound");
-        return v;
-    }
-    bool used() const { return next_ == script_.size(); }
-
-    std::vector<std::uint16_t> bounds;
-    std::vector<Cases> seen;  // the watched cases at each draw
-
-private:
-    std::vector<std::uint16_t> script_;
-    std::size_t next_ = 0;
-    const Cases* watched_;
-};
-
-// Forwards to a seeded ClockRandom and keeps every bound and value.
-class RecordingRandom final : public rt::RandomSource {
-public:
-    explicit RecordingRandom(std::uint64_t seed) { rng_.seedWith(seed); }
-    void seed() override {}
-    std::uint16_t draw(std::uint16_t n) override {
-        const std::uint16_t v = rng_.draw(n);
-        log.push_back({n, v});
-        return v;
-    }
-    std::vector<std::pair<std::uint16_t, std::uint16_t>> log;
-
-private:
-    rt::ClockRandom rng_;
-};
+using testing_support::recording;
+using testing_support::ScriptedRandom;
 
 // A test name such as "K6S1000", "K6Sminus5".
 std::string sizeAndSum(int k, int S) {
@@ -82,7 +43,7 @@ class GeneratedSquare : public ::testing::TestWithParam<SizeAndSum> {};
 TEST_P(GeneratedSquare, RowsAndColumnsSumToSAndEveryCellIsPositive) {
     const auto [k, S, seeds] = GetParam();
     for (int seed = 1; seed <= seeds; ++seed) {
-        RecordingRandom rng(static_cast<std::uint64_t>(seed) * 1000003u + static_cast<std::uint64_t>(k * S));
+        auto rng = recording(static_cast<std::uint64_t>(seed) * 1000003u + static_cast<std::uint64_t>(k * S));
         Cases cases;
         cases.fill(-7);
         GenStats stats;
@@ -117,13 +78,11 @@ TEST_P(GeneratedSquare, RowsAndColumnsSumToSAndEveryCellIsPositive) {
 // 4 x 4 to 6 x 6 the smallest sum S = k has all ones as its only square (the
 // bound S - k + 1 above is 1), so 6 x 6 with S = 6 must give 36 ones.
 INSTANTIATE_TEST_SUITE_P(Sums, GeneratedSquare,
-                         ::testing::Values(SizeAndSum{3, 10, 300}, SizeAndSum{3, 1000, 300},
-                                           SizeAndSum{4, 10, 300}, SizeAndSum{4, 1000, 300},
-                                           SizeAndSum{5, 10, 300}, SizeAndSum{5, 1000, 300},
-                                           SizeAndSum{6, 10, 300}, SizeAndSum{6, 1000, 300},
-                                           SizeAndSum{3, 32767, 50}, SizeAndSum{6, 32767, 50},
-                                           SizeAndSum{3, 4, 50}, SizeAndSum{4, 4, 20}, SizeAndSum{5, 5, 20},
-                                           SizeAndSum{6, 6, 20}),
+                         ::testing::Values(SizeAndSum{3, 10, 300}, SizeAndSum{3, 1000, 300}, SizeAndSum{4, 10, 300},
+                                           SizeAndSum{4, 1000, 300}, SizeAndSum{5, 10, 300}, SizeAndSum{5, 1000, 300},
+                                           SizeAndSum{6, 10, 300}, SizeAndSum{6, 1000, 300}, SizeAndSum{3, 32767, 50},
+                                           SizeAndSum{6, 32767, 50}, SizeAndSum{3, 4, 50}, SizeAndSum{4, 4, 20},
+                                           SizeAndSum{5, 5, 20}, SizeAndSum{6, 6, 20}),
                          [](const auto& info) { return sizeAndSum(info.param.k, info.param.S); });
 
 // ---------------------------------------------------------------------------
@@ -190,7 +149,8 @@ TEST(Generator, EveryValueIsStoredBeforeItIsTested) {
     // The failed attempt of RestartAtC9 is still in cases when c1 is drawn
     // again: c9 = -5 was stored, then tested.
     Cases cases{};
-    ScriptedRandom rng({1, 1, 1, 2, 2, 3, 4, 2}, &cases);
+    ScriptedRandom rng({1, 1, 1, 2, 2, 3, 4, 2});
+    rng.watch(&cases);
     magic::generate(3, 10, rng, cases);
     ASSERT_EQ(rng.seen.size(), 8u);
     const Cases& atRestart = rng.seen[4];
@@ -203,7 +163,7 @@ TEST(Generator, EveryValueIsStoredBeforeItIsTested) {
 // cell. Run as written, each list must draw exactly what generate() draws.
 
 struct Check {
-    bool ofCell;             // the cell's own value, else S minus the cells listed
+    bool ofCell;  // the cell's own value, else S minus the cells listed
     std::vector<int> minus;
     int atLeast;
 };
@@ -357,7 +317,8 @@ TEST_P(StepLists, DrawExactlyWhatTheGeneratorDraws) {
     const auto [k, steps, S] = GetParam();
     int lateRestarts = 0;  // restarts the list makes in its last row
     for (std::uint64_t seed = 1; seed <= 1500; ++seed) {
-        RecordingRandom forList(seed), forGenerator(seed);
+        auto forList = recording(seed);
+        auto forGenerator = recording(seed);
         Cases byList{}, byGenerator{};
         const std::vector<int> restartedAt = runSteps(*steps, S, forList, byList);
         GenStats stats;
@@ -398,7 +359,7 @@ class SumTooSmall : public ::testing::TestWithParam<BadSum> {};
 TEST_P(SumTooSmall, IsARangeFaultBeforeAnyDraw) {
     // Below the smallest sum the rejection loops could never end.
     const auto [k, S] = GetParam();
-    ScriptedRandom rng({});
+    ScriptedRandom rng(std::vector<std::uint16_t>{});
     Cases cases{};
     EXPECT_THROW(magic::generate(k, S, rng, cases), rt::RangeError);
     EXPECT_TRUE(rng.bounds.empty());

@@ -115,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CellsWithoutHandler,
 TEST(Layouts, SixBySixGuardMatchesTheGameCellTable) {
     // The 6 x 6 game also lists, cell by cell, the variants in which a cell is
     // blank; that list and the per-variant table must say the same.
+    // clang-format off
     const std::vector<std::vector<int>> byCell = {
         {5}, {}, {1, 3, 5}, {4}, {2, 3}, {2},
         {}, {1, 3, 5}, {4}, {2}, {4}, {1, 3},
@@ -123,6 +124,7 @@ TEST(Layouts, SixBySixGuardMatchesTheGameCellTable) {
         {1, 3, 4, 5}, {1, 2}, {2, 4}, {}, {5}, {3},
         {2, 3}, {4}, {}, {1, 3, 4, 5}, {}, {1, 2, 4, 5},
     };
+    // clang-format on
     for (int n = 1; n <= 36; ++n) {
         std::vector<int> accepts;
         for (int v = 1; v <= 5; ++v)
@@ -213,12 +215,9 @@ TEST_P(FirstMismatch, ComparesExactTextInCellOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grids, FirstMismatch,
-    ::testing::Values(Captions{"AllRight", {}, 0},
-                      Captions{"LeadingZero", {{3, "05"}}, 3},
-                      Captions{"EmptyCell", {{9, ""}}, 9},
-                      Captions{"LeadingBlank", {{8, " 5"}}, 8},
-                      Captions{"TrailingBlank", {{8, "5 "}}, 8},
-                      Captions{"PlusSign", {{3, "+5"}}, 3},
+    ::testing::Values(Captions{"AllRight", {}, 0}, Captions{"LeadingZero", {{3, "05"}}, 3},
+                      Captions{"EmptyCell", {{9, ""}}, 9}, Captions{"LeadingBlank", {{8, " 5"}}, 8},
+                      Captions{"TrailingBlank", {{8, "5 "}}, 8}, Captions{"PlusSign", {{3, "+5"}}, 3},
                       Captions{"FirstOfSeveral", {{7, "9"}, {4, ""}, {2, "1"}}, 2},
                       // Rows and columns still sum to 10, but it is not the square.
                       Captions{"AnotherMagicFilling", {{1, "3"}, {2, "2"}, {4, "3"}, {5, "3"}}, 1}),

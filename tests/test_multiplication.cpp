@@ -9,9 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "rt/random_source.h"
 #include "multiplication/logic/grid.h"
+#include "rt/random_source.h"
 #include "rt/runtime.h"
+#include "support/scripted_random.h"
 
 namespace {
 
@@ -20,27 +21,8 @@ using multiplication::Cases;
 using multiplication::expected;
 using multiplication::firstMismatch;
 
-constexpr int kSeed = -1;
-
-// A random source that answers from a script and records every call: kSeed
-// for a seeding, otherwise the bound of a draw.
-class ScriptedRandom final : public rt::RandomSource {
-public:
-    explicit ScriptedRandom(std::function<std::uint16_t(std::uint16_t bound, int index)> answer)
-        : answer_(std::move(answer)) {}
-
-    void seed() override { calls.push_back(kSeed); }
-    std::uint16_t draw(std::uint16_t n) override {
-        calls.push_back(n);
-        return answer_(n, draws_++);
-    }
-
-    std::vector<int> calls;
-
-private:
-    std::function<std::uint16_t(std::uint16_t, int)> answer_;
-    int draws_ = 0;
-};
+using testing_support::ScriptedRandom;
+constexpr int kSeed = ScriptedRandom::kSeeding;
 
 Cases filled(std::int16_t value) {
     Cases cases;
@@ -109,8 +91,7 @@ TEST_P(ClockDraws, BordersLieWithinOneToN) {
             EXPECT_TRUE(allowed.count(multiplication::borderCaption(button(k, 1), cases)));
         }
         for (int row = 2; row <= 10; ++row)
-            for (int col = 2; col <= 10; ++col)
-                EXPECT_LE(std::stoi(expected(row, col, cases)), n * n);
+            for (int col = 2; col <= 10; ++col) EXPECT_LE(std::stoi(expected(row, col, cases)), n * n);
     }
 }
 
@@ -191,10 +172,10 @@ std::array<std::string, 100> solvedCaptions() {
 
 TEST(Expected, TopOfColumnTimesLeftOfRow) {
     const Cases cases = primeBorders();
-    EXPECT_EQ(expected(2, 2, cases), "58");     // 2 * 29
-    EXPECT_EQ(expected(2, 10, cases), "667");   // 23 * 29
-    EXPECT_EQ(expected(10, 2, cases), "122");   // 2 * 61
-    EXPECT_EQ(expected(7, 4, cases), "235");    // 5 * 47
+    EXPECT_EQ(expected(2, 2, cases), "58");    // 2 * 29
+    EXPECT_EQ(expected(2, 10, cases), "667");  // 23 * 29
+    EXPECT_EQ(expected(10, 2, cases), "122");  // 2 * 61
+    EXPECT_EQ(expected(7, 4, cases), "235");   // 5 * 47
 }
 
 TEST(Expected, OnlyForProductCells) {
@@ -218,9 +199,7 @@ TEST(Expected, ProductIsChecked16BitArithmetic) {
     EXPECT_THROW(firstMismatch(std::array<std::string, 100>{}, cases), rt::OverflowError);
 }
 
-TEST(FirstMismatch, RightGridPasses) {
-    EXPECT_EQ(firstMismatch(solvedCaptions(), primeBorders()), 0);
-}
+TEST(FirstMismatch, RightGridPasses) { EXPECT_EQ(firstMismatch(solvedCaptions(), primeBorders()), 0); }
 
 TEST(FirstMismatch, CornerAndBorderCaptionsAreNotRead) {
     auto captions = solvedCaptions();
@@ -247,16 +226,15 @@ TEST_P(FirstMismatchFault, ReportsTheFirstWrongCellRowByRow) {
     EXPECT_EQ(firstMismatch(captions, primeBorders()), GetParam().reported);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, FirstMismatchFault,
-    ::testing::Values(Fault{{{12, ""}}, 12},           // first cell empty
-                      Fault{{{12, "59"}}, 12},         // first cell wrong
-                      Fault{{{55, ""}}, 55},           // middle cell empty
-                      Fault{{{55, "1"}}, 55},          // middle cell wrong
-                      Fault{{{100, ""}}, 100},         // last cell empty
-                      Fault{{{100, "1402"}}, 100},     // last cell wrong
-                      Fault{{{32, ""}, {19, ""}}, 19}  // row 2 before column 2
-                      ));
+INSTANTIATE_TEST_SUITE_P(Cells, FirstMismatchFault,
+                         ::testing::Values(Fault{{{12, ""}}, 12},           // first cell empty
+                                           Fault{{{12, "59"}}, 12},         // first cell wrong
+                                           Fault{{{55, ""}}, 55},           // middle cell empty
+                                           Fault{{{55, "1"}}, 55},          // middle cell wrong
+                                           Fault{{{100, ""}}, 100},         // last cell empty
+                                           Fault{{{100, "1402"}}, 100},     // last cell wrong
+                                           Fault{{{32, ""}, {19, ""}}, 19}  // row 2 before column 2
+                                           ));
 
 // Cell (2,2) expects "56" with 7 at the top of column 2 and 8 at the left of
 // row 2; only that exact text passes.
@@ -271,8 +249,10 @@ TEST_P(FiftySix, OtherwiseWrittenFails) {
     std::array<std::string, 100> captions;
     for (int row = 2; row <= 10; ++row)
         for (int col = 2; col <= 10; ++col)
-            captions[static_cast<std::size_t>(button(row, col) - 1)] =
-                row == 2 && col == 2 ? "56" : row == 2 ? "8" : col == 2 ? "7" : "1";
+            captions[static_cast<std::size_t>(button(row, col) - 1)] = row == 2 && col == 2 ? "56"
+                                                                       : row == 2           ? "8"
+                                                                       : col == 2           ? "7"
+                                                                                            : "1";
     ASSERT_EQ(captions[11], "56");
     ASSERT_EQ(firstMismatch(captions, cases), 0);
 
@@ -288,7 +268,7 @@ TEST(FirstMismatch, CorrectingAfterAFailurePasses) {
     captions[54] = "";
     captions[99] = "12";
     ASSERT_EQ(firstMismatch(captions, cases), 55);
-    captions[54] = "301";   // 7 * 43
+    captions[54] = "301";  // 7 * 43
     ASSERT_EQ(firstMismatch(captions, cases), 100);
     captions[99] = "1403";  // 23 * 61
     EXPECT_EQ(firstMismatch(captions, cases), 0);

@@ -13,8 +13,8 @@ TEST(RandomSource, DrawsAreSpreadEvenlyOverTheirRange) {
     // most biased; the chi-square test catches any such lean.
     rt::ClockRandom rng;
     rng.seedWith(2026);
-    for (std::uint16_t n : {std::uint16_t{2}, std::uint16_t{5}, std::uint16_t{10}, std::uint16_t{90},
-                            std::uint16_t{40000}}) {
+    for (std::uint16_t n :
+         {std::uint16_t{2}, std::uint16_t{5}, std::uint16_t{10}, std::uint16_t{90}, std::uint16_t{40000}}) {
         const int buckets = n > 1000 ? 2 : n;  // for 40000: low half against high half
         std::vector<long> count(static_cast<std::size_t>(buckets));
         const long draws = 200000;

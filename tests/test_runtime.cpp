@@ -34,15 +34,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Conversion{"012", 12}, Conversion{"$C", 12}, Conversion{"$c", 12}, Conversion{"-$C", -12},
                       Conversion{"2147483647", 2147483647}, Conversion{"-2147483648", INT32_MIN},
                       Conversion{"$7FFFFFFF", 2147483647}, Conversion{"$FFFFFFFF", -1},
-                      Conversion{"0000000000000000000042", 42},
-                      Conversion{"", std::nullopt}, Conversion{"   ", std::nullopt}, Conversion{"12 ", std::nullopt},
-                      Conversion{"1 2", std::nullopt}, Conversion{"+", std::nullopt}, Conversion{"$", std::nullopt},
-                      Conversion{"+-1", std::nullopt}, Conversion{"\t12", std::nullopt},
-                      Conversion{"0x10", std::nullopt}, Conversion{"$G", std::nullopt},
-                      Conversion{"2147483648", std::nullopt}, Conversion{"-2147483649", std::nullopt},
-                      Conversion{"$100000000", std::nullopt}, Conversion{"abc", std::nullopt},
-                      Conversion{"%s%s%n", std::nullopt}, Conversion{"12%d", std::nullopt},
-                      Conversion{"１２", std::nullopt}));
+                      Conversion{"0000000000000000000042", 42}, Conversion{"", std::nullopt},
+                      Conversion{"   ", std::nullopt}, Conversion{"12 ", std::nullopt}, Conversion{"1 2", std::nullopt},
+                      Conversion{"+", std::nullopt}, Conversion{"$", std::nullopt}, Conversion{"+-1", std::nullopt},
+                      Conversion{"\t12", std::nullopt}, Conversion{"0x10", std::nullopt},
+                      Conversion{"$G", std::nullopt}, Conversion{"2147483648", std::nullopt},
+                      Conversion{"-2147483649", std::nullopt}, Conversion{"$100000000", std::nullopt},
+                      Conversion{"abc", std::nullopt}, Conversion{"%s%s%n", std::nullopt},
+                      Conversion{"12%d", std::nullopt}, Conversion{"１２", std::nullopt}));
 
 TEST(StrToInt, MessageQuotesTheTextAsPlainText) {
     // A text holding format directives comes back verbatim, never expanded.

@@ -11,11 +11,11 @@
 #include <cstdio>
 
 #include "about/window/copyright.h"
+#include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
-#include "rt/random_source.h"
-#include "app/logic/shared.h"
 #include "app/window/windows.h"
+#include "rt/random_source.h"
 #include "ui/dialogs.h"
 
 namespace {

@@ -86,15 +86,12 @@ void generate3(std::int16_t S, Draws& draw, Cases& cases) {
 // remainder at least 1, so row k needs no test; before each drawn cell the
 // bound is at least 2 and the value 1 passes, so every redraw loop ends.
 //
-// The 4 x 4 game's step list words two tests otherwise, with the same draws:
-// - c3's column test reads S - c3 >= 1 there and S - c3 >= 3 here; both
-//   follow from its row test S - c1 - c2 - c3 >= 1, since c1, c2 >= 1.
-// - c12 has no column test there, only c12 >= 1. A c12 that breaks
-//   S - c4 - c8 - c12 >= 1 is caught there by c16 >= 1, and c13 to c15 in
-//   between are computed (and always >= 1), so that square restarts after the
-//   same draws, once, as it restarts here at c12.
-// The 5 x 5 list is this rule plus tests c21..c25 >= 1 that can never fail;
-// the 6 x 6 list is this rule, with c6's tests (implied by c5's) left out.
+// Two of these tests are more than a cell strictly needs, and cost nothing:
+// - c3's column test S - c3 >= 3 (4 x 4) already follows from its row test
+//   S - c1 - c2 - c3 >= 1, since c1, c2 >= 1.
+// - In the 4 x 4 square, a c12 that breaks S - c4 - c8 - c12 >= 1 would
+//   otherwise only show at c16 < 1; c13 to c15 are computed, not drawn, so
+//   restarting at c12 spends the same draws as restarting at c16 would.
 void generateBig(int k, std::int16_t S, Draws& draw, Cases& cases) {
     std::array<std::int16_t, 7> colLeft{};  // indexed by column, 1 to k
     for (;;) {

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "about/window/copyright.h"
+#include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
-#include "app/logic/shared.h"
 #include "app/window/windows.h"
 
 namespace testing_support {
@@ -66,16 +66,6 @@ std::vector<Asked> ScriptedDialogs::of(Kind kind) const {
     for (const Asked& a : asked)
         if (a.kind == kind) found.push_back(a);
     return found;
-}
-
-std::uint16_t ScriptedRandom::draw(std::uint16_t n) {
-    bounds.push_back(n);
-    if (!draws.empty()) {
-        const std::uint16_t d = draws.front();
-        draws.pop_front();
-        return d;
-    }
-    return fallback.draw(n);
 }
 
 app::Game gameOf(int chooserButton) { return app::gameOfButton(chooserButton).game; }

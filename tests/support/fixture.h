@@ -15,6 +15,7 @@
 #include "app/logic/games.h"
 #include "rt/random_source.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_random.h"
 #include "ui/form.h"
 #include "ui/widgets.h"
 
@@ -24,19 +25,6 @@ class GameWindow;
 }
 
 namespace testing_support {
-
-// A random source that replays scripted draws, then falls back to a fixed
-// pseudo-random sequence. It records the bounds asked.
-class ScriptedRandom final : public rt::RandomSource {
-public:
-    std::deque<std::uint16_t> draws;
-    std::vector<std::uint16_t> bounds;
-    int seedings = 0;
-    rt::ClockRandom fallback;
-    ScriptedRandom() { fallback.seedWith(12345); }
-    void seed() override { ++seedings; }
-    std::uint16_t draw(std::uint16_t n) override;
-};
 
 // The chooser's game buttons as the layout numbers them (BitBtn1 to
 // BitBtn6), and the game and window each starts.

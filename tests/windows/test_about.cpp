@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "about/window/copyright.h"
-#include "app/window/intro.h"
 #include "app/logic/shared.h"
+#include "app/window/intro.h"
 #include "app/window/windows.h"
 #include "support/fixture.h"
 

@@ -1,5 +1,5 @@
-#include "app/window/intro.h"
 #include "app/logic/shared.h"
+#include "app/window/intro.h"
 #include "app/window/windows.h"
 #include "crossed/window/calculs.h"
 #include "support/fixture.h"
@@ -32,8 +32,8 @@ TEST_F(CrossedGame, GridOneIsWonThroughThePrompts) {
     EXPECT_EQ(cell(1)->fontColour(), layouts::Colour::clMaroon);
     EXPECT_EQ(cell(3)->fontColour(), layouts::Colour::clNavy);
 
-    const std::vector<std::pair<int, QString>> answers{{3, "4"}, {8, "/"}, {11, "5"}, {13, "25"}, {17, "40"},
-                                                       {21, "2"}};
+    const std::vector<std::pair<int, QString>> answers{{3, "4"},   {8, "/"},   {11, "5"},
+                                                       {13, "25"}, {17, "40"}, {21, "2"}};
     for (const auto& [n, text] : answers) enter(n, text);
     const auto prompts = dialogs.of(Kind::InputBox);
     ASSERT_EQ(prompts.size(), 6u);

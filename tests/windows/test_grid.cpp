@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "about/window/copyright.h"
+#include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
-#include "app/logic/shared.h"
 #include "app/window/windows.h"
 #include "multiplication/window/grille_chiffree.h"
 #include "support/fixture.h"

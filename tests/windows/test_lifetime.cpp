@@ -4,9 +4,9 @@
 #include <QTimer>
 
 #include "about/window/copyright.h"
+#include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
-#include "app/logic/shared.h"
 #include "app/window/windows.h"
 #include "support/fixture.h"
 #include "ui/fonts.h"

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "app/window/intro.h"
 #include "app/logic/shared.h"
+#include "app/window/intro.h"
 #include "app/window/windows.h"
 #include "magic/window/carre_magique.h"
 #include "support/fixture.h"
@@ -24,9 +24,7 @@ struct Size {
 
 void PrintTo(const Size& s, std::ostream* os) { *os << s.k << "x" << s.k; }
 
-magic::CarreMagique* windowOf(int k) {
-    return static_cast<magic::CarreMagique*>(gameWindowOf(k - 2));
-}
+magic::CarreMagique* windowOf(int k) { return static_cast<magic::CarreMagique*>(gameWindowOf(k - 2)); }
 
 class MagicGame : public WindowTest, public ::testing::WithParamInterface<Size> {
 protected:
@@ -57,7 +55,8 @@ protected:
                 int missing = -1, count = 0, total = 0;
                 for (int i = 0; i < n; ++i) {
                     auto& v = line < n ? g[line][i] : g[i][line - n];
-                    if (v) total += *v;
+                    if (v)
+                        total += *v;
                     else {
                         ++count;
                         missing = i;
@@ -184,12 +183,11 @@ TEST_P(MagicGame, ANewGameRewritesEveryCellAndTheTicker) {
     EXPECT_FALSE(window()->tickerPanel->caption().contains("1010"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, MagicGame,
-    ::testing::Values(Size{3, 1, "Torvélin (carré magique1)", "Torvélin", "BitBtn26"},
-                      Size{4, 2, "Torvélin (carré magique 2)", "Torvelin", "BitBtn37"},
-                      Size{5, 3, "Torvélin (Carre magique 3)", "Torvelin", "BitBtn26"},
-                      Size{6, 4, "Torvélin (Carré magique 4)", "Torvelin", "BitBtn37"}),
-    [](const auto& info) { return "k" + std::to_string(info.param.k); });
+INSTANTIATE_TEST_SUITE_P(Sizes, MagicGame,
+                         ::testing::Values(Size{3, 1, "Torvélin (carré magique1)", "Torvélin", "BitBtn26"},
+                                           Size{4, 2, "Torvélin (carré magique 2)", "Torvelin", "BitBtn37"},
+                                           Size{5, 3, "Torvélin (Carre magique 3)", "Torvelin", "BitBtn26"},
+                                           Size{6, 4, "Torvélin (Carré magique 4)", "Torvelin", "BitBtn37"}),
+                         [](const auto& info) { return "k" + std::to_string(info.param.k); });
 
 }  // namespace

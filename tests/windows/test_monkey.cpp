@@ -25,16 +25,16 @@
 
 #include "about/window/copyright.h"
 #include "app/logic/games.h"
+#include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
-#include "app/logic/shared.h"
 #include "app/window/windows.h"
 #include "crossed/logic/catalogue.h"
-#include "magic/window/carre_magique.h"
 #include "magic/logic/variants.h"
+#include "magic/window/carre_magique.h"
 #include "multiplication/logic/grid.h"
-#include "support/fixture.h"
 #include "rt/runtime.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -52,8 +52,6 @@ long fromEnvironment(const char* name, long fallback) {
     const long n = v.toLong(&ok);
     return ok && n > 0 ? n : fallback;
 }
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The chooser button whose game window is on screen, or 0.
 int shownGame() {
@@ -91,9 +89,10 @@ protected:
     // Anything a player might type into a one-line prompt.
     QString anyText() {
         static const std::array<QString, 31> odd{
-            "", " ", "   ", "%s", "%d%n%x", "$FF", "$3E8", "-$1", "$", "+", "-", "x", "*", "/", ":", "1 ", " 12",
-            "+10", "012", "0", "-0", "2147483648", "-2147483649", "99999999999", "1e3", "é€ß", "&Oui", "\t5",
-            "1\u0301", "\U0001F600", "\u202E12"};
+            "",    " ",   "   ",  "%s",  "%d%n%x",  "$FF",        "$3E8",        "-$1",
+            "$",   "+",   "-",    "x",   "*",       "/",          ":",           "1 ",
+            " 12", "+10", "012",  "0",   "-0",      "2147483648", "-2147483649", "99999999999",
+            "1e3", "é€ß", "&Oui", "\t5", "1\u0301", "\U0001F600", "\u202E12"};
         switch (pick(8)) {
         case 0: return odd[static_cast<std::size_t>(pick(static_cast<int>(odd.size())))];
         case 1: return QString::number(pick(1200) - 100);
@@ -114,7 +113,7 @@ protected:
     QString startText(const Asked& a) {
         for (int n = 1; n <= 6; ++n) {
             const app::GameStart& s = app::gameOfButton(n).start;
-            if (a.text != q(s.prompt)) continue;
+            if (a.text != ui::text(s.prompt)) continue;
             if (chance(60)) return QString::number(s.lowest + pick(s.highest - s.lowest + 1));
             if (chance(30)) return QString::number(chance(50) ? s.lowest - 1 - pick(3) : s.highest + 1 + pick(3));
         }
@@ -131,7 +130,7 @@ protected:
         EXPECT_EQ(shownWindows().size(), 1u) << "while asked: " << a.text.toStdString();
         if (replayOf) {
             EXPECT_EQ(a.kind, Kind::InputQuery) << "Yes asks for the next game";
-            EXPECT_EQ(a.text, q(app::gameOfButton(replayOf).start.prompt)) << "Yes replays the same game";
+            EXPECT_EQ(a.text, ui::text(app::gameOfButton(replayOf).start.prompt)) << "Yes replays the same game";
             EXPECT_EQ(shownWindows(), std::vector<QWidget*>{app::intro}) << "the game closed first";
             replayOf = 0;
         }
@@ -151,24 +150,27 @@ protected:
             }
             break;
         case Kind::InputBox:
-            if (typeRightAnswers && rightAnswer) reply.typed = *rightAnswer;
-            else if (chance(10)) reply.result = ui::ModalResult::Cancel;
-            else reply.typed = rightAnswer && chance(50) ? *rightAnswer : anyText();
+            if (typeRightAnswers && rightAnswer)
+                reply.typed = *rightAnswer;
+            else if (chance(10))
+                reply.result = ui::ModalResult::Cancel;
+            else
+                reply.typed = rightAnswer && chance(50) ? *rightAnswer : anyText();
             break;
         case Kind::MessageDlg:
             if (a.buttons & ui::mbYes) {
                 ++counts.wins;
                 const bool yes = chance(50);
                 reply.result = yes ? ui::ModalResult::Yes : ui::ModalResult::No;
-                if (yes) replayOf = shownGame();
-                else backToChooser = true;
+                if (yes)
+                    replayOf = shownGame();
+                else
+                    backToChooser = true;
             } else {
                 reply.result = ui::ModalResult::Ok;
             }
             break;
-        case Kind::Message:
-            reply.result = ui::ModalResult::Ok;
-            break;
+        case Kind::Message: reply.result = ui::ModalResult::Ok; break;
         case Kind::Error:
             // The only fault a player can cause: a chooser text that is no integer.
             ++counts.errors;
@@ -189,7 +191,7 @@ protected:
         if (game == 5) {
             const crossed::Grid* grid = crossed::findGrid(app::nombre);
             if (!grid || button < 1 || button > crossed::kCells) return std::nullopt;
-            return q(grid->cells[static_cast<std::size_t>(button - 1)].text);
+            return ui::text(grid->cells[static_cast<std::size_t>(button - 1)].text);
         }
         if (!multiplication::isProductCell(button)) return std::nullopt;
         return QString::fromStdString(
@@ -278,8 +280,7 @@ protected:
         const auto shown = shownWindows();
         ASSERT_EQ(shown.size(), 1u) << "windows on screen";
         const int game = shownGame();
-        for (int n = 1; n <= 6; ++n)
-            EXPECT_EQ(gameWindowOf(n)->Timer1->running(), n == game) << "ticker of game " << n;
+        for (int n = 1; n <= 6; ++n) EXPECT_EQ(gameWindowOf(n)->Timer1->running(), n == game) << "ticker of game " << n;
         EXPECT_EQ(app::copyright->Timer1->running(), app::copyright->isVisible()) << "About animation";
 
         EXPECT_LE(rt::length(app::nombre), rt::kMaxText);
@@ -317,6 +318,7 @@ protected:
                 ADD_FAILURE() << "an exception escaped";
             }
             dialogs.asked.clear();
+            random.forget();
             EXPECT_EQ(replayOf, 0) << "Yes to another game asked for no number";
             if (backToChooser) {
                 EXPECT_EQ(shownWindows(), std::vector<QWidget*>{app::intro}) << "No returns to the chooser";
@@ -345,14 +347,16 @@ TEST_P(SeededMonkey, RandomPlayKeepsEveryWindowConsistent) {
     const auto begin = std::chrono::steady_clock::now();
     run(s, steps);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    std::printf("monkey: seed %llu, %ld steps in %.1f s: %ld chooser clicks, %ld prompts, %ld checks, %ld games won, "
-                "%ld errors\n",
-                static_cast<unsigned long long>(s), counts.steps, seconds, counts.starts, counts.prompts, counts.checks,
-                counts.wins, counts.errors);
+    std::printf(
+        "monkey: seed %llu, %ld steps in %.1f s: %ld chooser clicks, %ld prompts, %ld checks, %ld games won, "
+        "%ld errors\n",
+        static_cast<unsigned long long>(s), counts.steps, seconds, counts.starts, counts.prompts, counts.checks,
+        counts.wins, counts.errors);
     if (HasFailure()) {
-        std::printf("monkey: replay with TORVELIN_MONKEY_SEED=%llu TORVELIN_MONKEY_STEPS=%ld "
-                    "window_tests --gtest_filter='Seeds/SeededMonkey.*/0'\n",
-                    static_cast<unsigned long long>(s), step + 1);
+        std::printf(
+            "monkey: replay with TORVELIN_MONKEY_SEED=%llu TORVELIN_MONKEY_STEPS=%ld "
+            "window_tests --gtest_filter='Seeds/SeededMonkey.*/0'\n",
+            static_cast<unsigned long long>(s), step + 1);
         return;
     }
     // The player got somewhere: games were checked and won, and the chooser

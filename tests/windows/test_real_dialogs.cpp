@@ -10,8 +10,8 @@
 
 #include <functional>
 
-#include "app/window/intro.h"
 #include "app/logic/shared.h"
+#include "app/window/intro.h"
 #include "app/window/windows.h"
 #include "multiplication/window/grille_chiffree.h"
 #include "support/fixture.h"
