@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
 #include <regex>
 
 #include "app/window/intro.h"
@@ -38,6 +39,7 @@ protected:
             ++printDialogs;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf());
+            if (paper) printer.setPageSize(*paper);
             return accept;
         });
         menu(app::intro, "Imprimerdesfiches1");
@@ -70,6 +72,7 @@ protected:
     SheetDialog* dialog = nullptr;
     int printDialogs = 0;
     bool accept = true;
+    std::optional<QPageSize> paper;  // chosen in the print dialog
 };
 
 std::vector<std::string> labelNumbers(const std::string& pdf, int pages) {
@@ -167,6 +170,26 @@ TEST_F(SheetDialogTest, ATypedCodeMakesTheSameSheetAgain) {
     // Changing a field asks for another sheet: the code goes.
     typeInto(dialog->count, "3");
     EXPECT_EQ(dialog->code->text(), "");
+}
+
+TEST_F(SheetDialogTest, ThePagesFollowThePrintersPaper) {
+    // Six 4 x 4 squares fill a page of A4 but take two of Letter.
+    paper = QPageSize(QPageSize::Letter);
+    choose(app::Game::Magic4);
+    typeInto(dialog->number, "60");
+    typeInto(dialog->count, "6");
+    dialog->key->setChecked(true);
+    click(dialog->printButton);
+    const std::string file = dir.filePath("fiche1.pdf").toStdString();
+    const auto pages = readPdfWords(file);
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_NEAR(pages[0].width, 215.9, 0.5);
+    EXPECT_NEAR(pages[0].height, 279.4, 0.5);
+    const print::Sheet sheet = print::makeSheet(*print::requestOf(dialog->code->text().toStdString()));
+    const SheetText cells = cellsOf(sheet, pages, true);
+    EXPECT_TRUE(cells.stray.empty());
+    for (std::size_t i = 0; i < sheet.puzzles.size(); ++i)
+        EXPECT_TRUE(app::solves(sheet.puzzles[i].puzzle, cells.key[i])) << i + 1;
 }
 
 TEST_F(SheetDialogTest, ACancelledPrintDialogPrintsNothing) {
