@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi
+  poppler-utils
   fonts-dejavu-core fonts-liberation2 fonts-rampart fonts-oldstandard fonts-gfs-didot
 )
 if [ "${TORVELIN_EXTRA_PACKAGES:-}" ]; then

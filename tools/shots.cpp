@@ -1,5 +1,5 @@
-// Saves a PNG of each of the program's windows, of a prompt and of a message
-// box, for looking at the layouts. Usage: torvelin_shots OUTPUT-DIR
+// Saves a PNG of each of the program's windows, of the worksheets' dialog,
+// of a prompt and of a message box, for looking at the layouts. Usage: torvelin_shots OUTPUT-DIR
 // The logical resolution comes from the platform (QT_FONT_DPI=120 under X11).
 #include <QApplication>
 #include <QDir>
@@ -15,6 +15,7 @@
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
 #include "app/window/windows.h"
+#include "print/window/sheet_dialog.h"
 #include "rt/random_source.h"
 #include "ui/dialogs.h"
 
@@ -88,6 +89,10 @@ int main(int argc, char* argv[]) {
     app::copyright->Timer1->fire();
     save(app::copyright, QStringLiteral("copyright_closed"));
     app::copyright->Close();
+
+    print::SheetDialog* sheets = print::showSheetDialog(app::intro);
+    save(sheets, QStringLiteral("fiches"));
+    sheets->reject();
 
     grabNextDialog(QStringLiteral("prompt"));
     QString value = QStringLiteral("10");

@@ -8,6 +8,7 @@
 #include "app/window/windows.h"
 #include "layout/windows.h"
 #include "magic/logic/puzzle.h"
+#include "print/window/sheet_dialog.h"
 #include "rt/random_source.h"
 #include "rt/runtime.h"
 #include "ui/dialogs.h"
@@ -23,6 +24,8 @@ Tintro::Tintro() : ui::Form(layouts::chooser().form) {
 void Tintro::buildControls() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     Fichier1 = addMenu(QStringLiteral("Fichier1"), QStringLiteral("Fichier"));
+    Imprimerdesfiches1 = addItem(Fichier1, QStringLiteral("Imprimerdesfiches1"),
+                                 QStringLiteral("Imprimer des fiches..."), [this] { Imprimerdesfiches1Click(); });
     Quiter2 = addItem(Fichier1, QStringLiteral("Quiter2"), QStringLiteral("Quitter"), [this] { Quiter2Click(); });
     Info1 = addMenu(QStringLiteral("Info1"), QStringLiteral("Info"));
     APROPOSDE1 =
@@ -83,6 +86,8 @@ void Tintro::startGame(Game game) {
 void Tintro::showRule(const Rule& r) {
     ui::dialogs().messageDlg(ui::text(r.message), ui::MsgType::Information, ui::mbOK);
 }
+
+void Tintro::Imprimerdesfiches1Click() { print::showSheetDialog(this); }
 
 void Tintro::Quiter2Click() { Close(); }
 

@@ -24,6 +24,7 @@ public:
     ui::BitBtn* BitBtn5;
     ui::BitBtn* BitBtn6;
     QMenu* Fichier1;
+    QAction* Imprimerdesfiches1;
     QAction* Quiter2;
     QMenu* Info1;
     QAction* APROPOSDE1;
@@ -35,6 +36,8 @@ public:
     // The chooser button that starts a game.
     ui::BitBtn* gameButton(Game game) const { return buttons_.at(static_cast<std::size_t>(game)); }
 
+    // Worksheets of any game, for a class (print/window/sheet_dialog.h).
+    void Imprimerdesfiches1Click();
     void Quiter2Click();
     void APROPOSDE1Click();
 

@@ -3,9 +3,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/window/intro.h"
 #include "app/window/windows.h"
+#include "print/logic/command_line.h"
+#include "print/window/sheet_command.h"
 
 namespace {
 
@@ -19,6 +23,10 @@ bool displayAvailable() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A sheet written from the command line needs no display.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (print::asksForSheet(args)) return print::runSheetCommand(argv[0], args);
+
     if (!displayAvailable()) {
         std::fputs(
             "torvelin : aucun affichage disponible (DISPLAY et WAYLAND_DISPLAY sont vides) ; "

@@ -1,0 +1,43 @@
+// The command line that writes a sheet as a PDF file without a window:
+//   torvelin --fiche GAME --nombre N [--grilles 1,5,14|toutes] [--combien K]
+//            [--corrige] [--code CODE] -o FILE.pdf
+// Every error is one French line; the caller prints it and ends with 2.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "print/logic/sheet.h"
+
+namespace print {
+
+struct SheetCommand {
+    enum class Mode { Play, Help, Write };
+    Mode mode = Mode::Play;
+    SheetRequest request;
+    bool key = false;
+    std::string output;
+};
+
+struct ParsedCommand {
+    SheetCommand command;
+    std::string error;  // one line, when the arguments are wrong
+};
+
+// Whether the arguments (without the program's name) ask for a sheet or the
+// help, rather than for the game's windows.
+bool asksForSheet(const std::vector<std::string>& args);
+
+// The arguments read and checked. A sheet without a code gets freshSeed();
+// one without a count, defaultCount(game) puzzles, or one of each number for
+// a game whose number alone fixes its puzzle. With a code, the game, numbers
+// and count come from it, and whatever the options also say must agree.
+ParsedCommand parseCommand(const std::vector<std::string>& args, const std::function<std::uint32_t()>& freshSeed,
+                           const std::function<int(app::Game)>& defaultCount);
+
+// What --help prints.
+std::string helpText();
+
+}  // namespace print

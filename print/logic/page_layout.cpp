@@ -1,0 +1,81 @@
+#include "print/logic/page_layout.h"
+
+#include <algorithm>
+
+namespace print {
+
+namespace {
+
+constexpr double kHeaderHeight = 34;
+constexpr double kFooterHeight = 8;
+constexpr double kGap = 5;  // between slots, and between the header and the first row
+constexpr double kLabelHeight = 7;
+
+}  // namespace
+
+bool Rect::contains(const Rect& r) const {
+    constexpr double e = 1e-9;
+    return r.x >= x - e && r.y >= y - e && r.right() <= right() + e && r.bottom() <= bottom() + e;
+}
+
+bool Rect::overlaps(const Rect& r) const {
+    constexpr double e = 1e-9;
+    return r.x < right() - e && x < r.right() - e && r.y < bottom() - e && y < r.bottom() - e;
+}
+
+Frame frameOf(double width, double height) {
+    Frame f;
+    f.header = {0, 0, width, kHeaderHeight};
+    f.footer = {0, height - kFooterHeight, width, kFooterHeight};
+    const double top = kHeaderHeight + kGap;
+    f.body = {0, top, width, std::max(0.0, f.footer.y - top)};
+    return f;
+}
+
+PagePlan planPage(const Rect& body, int gridRows, int gridCols) {
+    PagePlan best;
+    bool found = false;
+    for (int columns = 1; columns <= kMostColumns; ++columns) {
+        const double slotWidth = (body.width - (columns - 1) * kGap) / columns;
+        for (int rows = 1;; ++rows) {
+            const double slotHeight = (body.height - (rows - 1) * kGap) / rows;
+            const double cell = std::min({slotWidth / gridCols, (slotHeight - kLabelHeight) / gridRows, kLargestCell});
+            if (cell < kSmallestCell) break;
+            const PagePlan plan{columns, rows, cell, slotWidth, slotHeight};
+            if (!found || plan.perPage() > best.perPage() ||
+                (plan.perPage() == best.perPage() && plan.cell > best.cell)) {
+                best = plan;
+                found = true;
+            }
+        }
+    }
+    if (!found) {
+        const double cell = std::max(0.0, std::min(body.width / gridCols, (body.height - kLabelHeight) / gridRows));
+        best = {1, 1, cell, body.width, body.height};
+    }
+    return best;
+}
+
+Placement place(const PagePlan& plan, const Rect& body, int index, int gridRows, int gridCols) {
+    const int per = plan.perPage();
+    const int onPage = index % per;
+    const int column = onPage % plan.columns;
+    const int row = onPage / plan.columns;
+    const double x = body.x + column * (plan.slotWidth + kGap);
+    const double y = body.y + row * (plan.slotHeight + kGap);
+    Placement p;
+    p.page = index / per;
+    const double gridWidth = plan.cell * gridCols;
+    const double left = x + (plan.slotWidth - gridWidth) / 2;
+    p.label = {left, y, plan.slotWidth - (left - x), kLabelHeight};
+    p.grid = {left, y + kLabelHeight, gridWidth, plan.cell * gridRows};
+    return p;
+}
+
+Rect cellRect(const Placement& placement, double cell, int row, int col) {
+    return {placement.grid.x + (col - 1) * cell, placement.grid.y + (row - 1) * cell, cell, cell};
+}
+
+int pagesFor(const PagePlan& plan, int count) { return (count + plan.perPage() - 1) / plan.perPage(); }
+
+}  // namespace print

@@ -1,0 +1,60 @@
+// Where things go on a printed page, in millimetres from the top left of the
+// printable area (the paper less its margins). The same frame serves every
+// page of a sheet: a header (title, rule, name and date), the puzzles in
+// slots of equal size, and a footer with the sheet's code. A slot holds a
+// label line (the puzzle's number and what it was made for) over the grid.
+#pragma once
+
+namespace print {
+
+struct Rect {
+    double x = 0, y = 0, width = 0, height = 0;
+    double right() const { return x + width; }
+    double bottom() const { return y + height; }
+    bool contains(const Rect& r) const;
+    bool overlaps(const Rect& r) const;
+};
+
+// The margin kept on every side of the paper.
+inline constexpr double kMargin = 10;
+// A cell a pupil writes up to four digits into, by hand; cells grow to
+// kLargestCell when the page has room.
+inline constexpr double kSmallestCell = 16;
+inline constexpr double kLargestCell = 20;
+// At most this many slots side by side, so that no grid is squeezed into a
+// corner of the page.
+inline constexpr int kMostColumns = 2;
+
+struct Frame {
+    Rect header, body, footer;
+};
+// The frame of a printable area of width x height.
+Frame frameOf(double width, double height);
+
+struct PagePlan {
+    int columns = 1, rows = 1;
+    double cell = kSmallestCell;  // the side of a square cell
+    double slotWidth = 0, slotHeight = 0;
+    int perPage() const { return columns * rows; }
+};
+
+// The most grids of gridRows x gridCols cells that fit the body with cells
+// of at least kSmallestCell, then the largest cell for that many. A body too
+// small for one such grid gets one grid per page, as large as it fits.
+PagePlan planPage(const Rect& body, int gridRows, int gridCols);
+
+struct Placement {
+    int page = 0;  // counted from the first page of the part (puzzles or key)
+    Rect label;
+    Rect grid;
+};
+// Where the puzzle of index (from 0) goes: slots fill the page row by row,
+// each grid centred under its label.
+Placement place(const PagePlan& plan, const Rect& body, int index, int gridRows, int gridCols);
+// Cell (row, col), counted from 1, of a placed grid.
+Rect cellRect(const Placement& placement, double cell, int row, int col);
+
+// Pages needed for count puzzles.
+int pagesFor(const PagePlan& plan, int count);
+
+}  // namespace print

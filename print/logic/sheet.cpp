@@ -1,0 +1,165 @@
+#include "print/logic/sheet.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+#include "print/logic/page_layout.h"
+#include "print/logic/sheet_code.h"
+#include "rt/random_source.h"
+#include "rt/runtime.h"
+
+namespace print {
+
+namespace {
+
+// A sheet's sequence of draws: seeded once from the sheet's seed; a game
+// that seeds its source before drawing draws on from the same sequence.
+class Replay final : public rt::RandomSource {
+public:
+    explicit Replay(std::uint64_t seed) { rng_.seedWith(seed); }
+    void seed() override {}
+    std::uint16_t draw(std::uint16_t n) override { return rng_.draw(n); }
+
+private:
+    rt::ClockRandom rng_;
+};
+
+// Fresh draws tried for a puzzle that is already on the sheet.
+constexpr int kRedraws = 20;
+
+std::size_t indexOf(app::Game game) {
+    const auto all = app::games();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].game == game) return i;
+    throw std::invalid_argument("no such game");
+}
+
+std::uint64_t domain(const app::GameInfo& info) {
+    return static_cast<std::uint64_t>(info.start.highest - info.start.lowest + 1);
+}
+
+app::Puzzle puzzleFor(app::Game game, std::int32_t number, rt::RandomSource& rng) {
+    return app::newPuzzle(game, rt::intToStr(number), rng);
+}
+
+}  // namespace
+
+bool numberFixesPuzzle(app::Game game) {
+    // Found once per game by asking for the same number under two seeds.
+    static const std::vector<bool> fixed = [] {
+        std::vector<bool> v;
+        for (const app::GameInfo& info : app::games()) {
+            Replay a(1), b(2);
+            v.push_back(
+                samePuzzle(puzzleFor(info.game, info.start.highest, a), puzzleFor(info.game, info.start.highest, b)));
+        }
+        return v;
+    }();
+    return fixed[indexOf(game)];
+}
+
+int puzzlesPerPage(app::Game game, double paperWidth, double paperHeight) {
+    Replay rng(0);
+    const app::Puzzle p = puzzleFor(game, app::gameInfo(game).start.lowest, rng);
+    const Frame frame = frameOf(paperWidth - 2 * kMargin, paperHeight - 2 * kMargin);
+    return planPage(frame.body, p.rows, p.cols).perPage();
+}
+
+int mostPuzzles(app::Game game, std::size_t numbers) {
+    if (!numberFixesPuzzle(game)) return kMostPuzzles;
+    return static_cast<int>(std::min<std::size_t>(numbers, kMostPuzzles));
+}
+
+bool samePuzzle(const app::Puzzle& a, const app::Puzzle& b) {
+    if (a.game != b.game || a.rows != b.rows || a.cols != b.cols || a.cells.size() != b.cells.size()) return false;
+    for (std::size_t i = 0; i < a.cells.size(); ++i) {
+        const app::PuzzleCell& x = a.cells[i];
+        const app::PuzzleCell& y = b.cells[i];
+        if (x.row != y.row || x.col != y.col || x.kind != y.kind || x.given != y.given || x.solution != y.solution)
+            return false;
+    }
+    return true;
+}
+
+std::string sheetCode(const SheetRequest& request) {
+    const app::GameInfo& info = app::gameInfo(request.game);
+    MixedRadix packer;
+    packer.put(indexOf(request.game), app::games().size());
+    if (numberFixesPuzzle(request.game)) {
+        std::uint64_t mask = 0;
+        for (std::int32_t n : request.numbers) mask |= std::uint64_t{1} << (n - info.start.lowest);
+        packer.put(mask, std::uint64_t{1} << domain(info));
+    } else {
+        packer.put(static_cast<std::uint64_t>(request.numbers.at(0) - info.start.lowest), domain(info));
+    }
+    packer.put(static_cast<std::uint64_t>(request.count - 1), kMostPuzzles);
+    packer.put(request.seed, kSeeds);
+    return codeText(packer.packed());
+}
+
+std::optional<SheetRequest> requestOf(std::string_view code) {
+    const auto value = codeValue(code);
+    if (!value) return std::nullopt;
+    MixedRadix reader(*value);
+    const auto all = app::games();
+    const app::GameInfo& info = all[reader.take(all.size())];
+    SheetRequest r;
+    r.game = info.game;
+    if (numberFixesPuzzle(info.game)) {
+        const std::uint64_t mask = reader.take(std::uint64_t{1} << domain(info));
+        for (std::uint64_t i = 0; i < domain(info); ++i)
+            if (mask & (std::uint64_t{1} << i)) r.numbers.push_back(info.start.lowest + static_cast<std::int32_t>(i));
+    } else {
+        r.numbers.push_back(info.start.lowest + static_cast<std::int32_t>(reader.take(domain(info))));
+    }
+    r.count = static_cast<int>(reader.take(kMostPuzzles)) + 1;
+    r.seed = static_cast<std::uint32_t>(reader.take(kSeeds));
+    if (reader.rest() != 0 || r.numbers.empty() || r.count > mostPuzzles(r.game, r.numbers.size())) return std::nullopt;
+    return r;
+}
+
+Sheet makeSheet(const SheetRequest& request) {
+    if (request.numbers.empty() || request.count < 1 ||
+        request.count > mostPuzzles(request.game, request.numbers.size()))
+        throw std::invalid_argument("not a sheet");
+    Sheet sheet;
+    sheet.request = request;
+    sheet.code = sheetCode(request);
+    Replay rng(request.seed);
+
+    if (numberFixesPuzzle(request.game)) {
+        // As many numbers as puzzles, drawn from those given, kept in their order.
+        std::vector<std::size_t> order(request.numbers.size());
+        std::iota(order.begin(), order.end(), 0);
+        const auto count = static_cast<std::size_t>(request.count);
+        if (count < order.size()) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::size_t j = i + rng.draw(static_cast<std::uint16_t>(order.size() - i));
+                std::swap(order[i], order[j]);
+            }
+            order.resize(count);
+            std::sort(order.begin(), order.end());
+        }
+        for (std::size_t i : order) {
+            const std::int32_t n = request.numbers[i];
+            sheet.puzzles.push_back({static_cast<int>(sheet.puzzles.size()) + 1, puzzleFor(request.game, n, rng)});
+        }
+        return sheet;
+    }
+
+    for (int i = 0; i < request.count; ++i) {
+        const std::int32_t n = request.numbers[static_cast<std::size_t>(i) % request.numbers.size()];
+        app::Puzzle p = puzzleFor(request.game, n, rng);
+        for (int again = 0; again < kRedraws; ++again) {
+            const bool seen = std::any_of(sheet.puzzles.begin(), sheet.puzzles.end(),
+                                          [&](const SheetPuzzle& s) { return samePuzzle(s.puzzle, p); });
+            if (!seen) break;
+            p = puzzleFor(request.game, n, rng);
+        }
+        sheet.puzzles.push_back({i + 1, std::move(p)});
+    }
+    return sheet;
+}
+
+}  // namespace print

@@ -1,0 +1,245 @@
+#include "print/window/sheet_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "print/logic/paper_text.h"
+#include "print/logic/sheet_options.h"
+#include "print/window/sheet_pages.h"
+#include "rt/random_source.h"
+#include "ui/dialogs.h"
+#include "ui/report.h"
+
+namespace print {
+
+namespace {
+
+std::function<bool(QPrinter&)> printChooser;
+
+QString oneLineText(std::string_view text) { return ui::text(oneLine(text)); }
+
+// A seed of 20 bits from the program's random source, in two draws.
+std::uint32_t freshSeed() {
+    rt::RandomSource& rng = rt::random();
+    rng.seed();
+    const std::uint32_t high = rng.draw(1024), low = rng.draw(1024);
+    return (high << 10 | low) % kSeeds;
+}
+
+}  // namespace
+
+void SheetDialog::setPrintChooser(std::function<bool(QPrinter&)> chooser) { printChooser = std::move(chooser); }
+
+SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Fiches"));
+    setWindowTitle(QStringLiteral("Imprimer des fiches"));
+
+    game = new QComboBox(this);
+    game->setObjectName(QStringLiteral("jeu"));
+    for (const app::GameInfo& info : app::games()) game->addItem(ui::text(info.caption()));
+    numberPrompt = new QLabel(this);
+    numberPrompt->setObjectName(QStringLiteral("consigne"));
+    numberPrompt->setTextFormat(Qt::PlainText);
+    number = new QLineEdit(this);
+    number->setObjectName(QStringLiteral("nombre"));
+    every = new QCheckBox(QStringLiteral("toutes les grilles"), this);
+    every->setObjectName(QStringLiteral("toutes"));
+    count = new QLineEdit(this);
+    count->setObjectName(QStringLiteral("combien"));
+    key = new QCheckBox(QStringLiteral("ajouter le corrigé, sur des pages à part"), this);
+    key->setObjectName(QStringLiteral("corrige"));
+    key->setChecked(true);
+    code = new QLineEdit(this);
+    code->setObjectName(QStringLiteral("code"));
+    code->setPlaceholderText(QStringLiteral("vide : une nouvelle fiche"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Jeu :"), game);
+    form->addRow(numberPrompt);
+    form->addRow(QStringLiteral("&Nombre :"), number);
+    form->addRow(QString(), every);
+    form->addRow(QStringLiteral("&Exercices :"), count);
+    form->addRow(QStringLiteral("Corrigé :"), key);
+    form->addRow(QStringLiteral("&Code de la fiche :"), code);
+
+    auto* buttons = new QDialogButtonBox(this);
+    previewButton = buttons->addButton(QStringLiteral("&Aperçu"), QDialogButtonBox::ActionRole);
+    previewButton->setObjectName(QStringLiteral("apercu"));
+    printButton = buttons->addButton(QStringLiteral("&Imprimer"), QDialogButtonBox::ActionRole);
+    printButton->setObjectName(QStringLiteral("imprimer"));
+    printButton->setDefault(true);
+    closeButton = buttons->addButton(QStringLiteral("Fermer"), QDialogButtonBox::RejectRole);
+    closeButton->setObjectName(QStringLiteral("fermer"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    connect(game, &QComboBox::currentIndexChanged, this, [this] { gameChosen(); });
+    connect(number, &QLineEdit::textChanged, this, [this] { numbersChanged(); });
+    connect(every, &QCheckBox::toggled, this, [this] { numbersChanged(); });
+    connect(count, &QLineEdit::textEdited, this, [this] {
+        countTyped_ = true;
+        fieldEdited();
+    });
+    connect(code, &QLineEdit::textEdited, this, [this] { codeEdited(); });
+    connect(previewButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { preview(); }); });
+    connect(printButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { print(); }); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    gameChosen();
+}
+
+SheetDialog::~SheetDialog() = default;
+
+QPrinter& SheetDialog::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // Without a printer of its own, the paper is the locale's.
+        if (QPrinterInfo::defaultPrinter().isNull()) printer_->setPageSize(localePaper());
+    }
+    return *printer_;
+}
+
+app::Game SheetDialog::chosenGame() const { return app::games()[static_cast<std::size_t>(game->currentIndex())].game; }
+
+int SheetDialog::pageful() const {
+    const QSizeF mm = const_cast<SheetDialog*>(this)->printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
+    return puzzlesPerPage(chosenGame(), mm.width(), mm.height());
+}
+
+void SheetDialog::gameChosen() {
+    const app::GameInfo& info = app::gameInfo(chosenGame());
+    const bool wasFilling = filling_;
+    filling_ = true;
+    numberPrompt->setText(oneLineText(info.start.prompt));
+    every->setVisible(numberFixesPuzzle(info.game));
+    every->setChecked(false);
+    number->setText(ui::text(info.start.defaultText));
+    countTyped_ = false;
+    count->setText(QString::number(numberFixesPuzzle(info.game) ? 1 : pageful()));
+    filling_ = wasFilling;
+    fieldEdited();
+}
+
+void SheetDialog::numbersChanged() {
+    number->setEnabled(!every->isChecked());
+    // One of each grid unless the teacher typed how many.
+    if (!countTyped_ && numberFixesPuzzle(chosenGame())) {
+        const auto numbers =
+            checkNumbers(chosenGame(), every->isChecked() ? kEveryNumber : number->text().toStdString());
+        if (numbers.value) count->setText(QString::number(numbers.value->size()));
+    }
+    fieldEdited();
+}
+
+// A field changed by the teacher asks for another sheet than the code's.
+void SheetDialog::fieldEdited() {
+    if (!filling_) code->clear();
+}
+
+void SheetDialog::codeEdited() {
+    const auto request = requestOf(code->text().toStdString());
+    if (request) fill(*request);
+}
+
+void SheetDialog::fill(const SheetRequest& request) {
+    filling_ = true;
+    const auto all = app::games();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].game == request.game) game->setCurrentIndex(static_cast<int>(i));
+    const app::GameStart& start = app::gameInfo(request.game).start;
+    const bool everyNumber = numberFixesPuzzle(request.game) &&
+                             static_cast<std::int32_t>(request.numbers.size()) == start.highest - start.lowest + 1;
+    every->setChecked(everyNumber);
+    QStringList numbers;
+    for (std::int32_t n : request.numbers) numbers << QString::number(n);
+    number->setText(everyNumber ? ui::text(start.defaultText) : numbers.join(QStringLiteral(",")));
+    count->setText(QString::number(request.count));
+    countTyped_ = true;
+    filling_ = false;
+}
+
+bool SheetDialog::refuse(const std::string& message, QWidget* field) {
+    ui::dialogs().messageDlg(ui::text(message), ui::MsgType::Warning, ui::mbOK);
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+    return false;
+}
+
+std::optional<Sheet> SheetDialog::sheet() {
+    const QString typedCode = code->text().trimmed();
+    if (!typedCode.isEmpty()) {
+        const auto request = requestOf(typedCode.toStdString());
+        if (!request) {
+            refuse("Ce code ne correspond à aucune fiche :\rvérifiez-le, ou effacez-le pour une nouvelle fiche.", code);
+            return std::nullopt;
+        }
+        return makeSheet(*request);
+    }
+    const app::Game g = chosenGame();
+    const auto numbers = checkNumbers(g, every->isChecked() ? kEveryNumber : number->text().toStdString());
+    if (!numbers.value) {
+        refuse(numbers.error, number);
+        return std::nullopt;
+    }
+    const auto howMany = checkCount(g, numbers.value->size(), count->text().toStdString());
+    if (!howMany.value) {
+        refuse(howMany.error, count);
+        return std::nullopt;
+    }
+    const SheetRequest request{g, *numbers.value, *howMany.value, freshSeed()};
+    // The code shown is the sheet's: printing after the preview prints the same.
+    filling_ = true;
+    code->setText(QString::fromStdString(sheetCode(request)));
+    filling_ = false;
+    return makeSheet(request);
+}
+
+void SheetDialog::preview() {
+    const auto s = sheet();
+    if (!s) return;
+    QPrintPreviewDialog dialog(&printer(), this);
+    dialog.setObjectName(QStringLiteral("Apercu"));
+    dialog.setWindowTitle(QStringLiteral("Aperçu de la fiche ") + QString::fromStdString(s->code));
+    const bool withKey = key->isChecked();
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* p) { paintSheet(*s, withKey, *p); });
+    dialog.exec();
+}
+
+void SheetDialog::print() {
+    const auto s = sheet();
+    if (!s) return;
+    QPrinter& p = printer();
+    p.setDocName(ui::text(app::gameInfo(s->request.game).caption()) + QStringLiteral(" ") +
+                 QString::fromStdString(s->code));
+    bool accepted = false;
+    if (printChooser) {
+        accepted = printChooser(p);
+    } else {
+        QPrintDialog dialog(&p, this);
+        dialog.setWindowTitle(QStringLiteral("Imprimer la fiche ") + QString::fromStdString(s->code));
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    if (accepted && !paintSheet(*s, key->isChecked(), p))
+        ui::dialogs().messageDlg(QStringLiteral("La fiche n'a pas pu être imprimée."), ui::MsgType::Error, ui::mbOK);
+}
+
+SheetDialog* showSheetDialog(QWidget* chooser) {
+    auto* dialog = chooser->findChild<SheetDialog*>();
+    if (!dialog) dialog = new SheetDialog(chooser);
+    dialog->open();
+    dialog->raise();
+    return dialog;
+}
+
+}  // namespace print

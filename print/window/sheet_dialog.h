@@ -1,0 +1,71 @@
+// "Imprimer des fiches...": the one dialog that asks for a sheet — the game,
+// its number(s), how many puzzles, the answer key, the sheet's code — and
+// shows it in Qt's print preview or sends it to the print dialog.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "print/logic/sheet.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+
+namespace print {
+
+class SheetDialog : public QDialog {
+public:
+    explicit SheetDialog(QWidget* parent = nullptr);
+    ~SheetDialog() override;
+
+    // Stands in for the modal print dialog (tests): given the printer, says
+    // whether to print on it. Empty: Qt's print dialog.
+    static void setPrintChooser(std::function<bool(QPrinter&)> chooser);
+
+    QComboBox* game;
+    QLabel* numberPrompt;
+    QLineEdit* number;
+    QCheckBox* every;  // every number, for a game whose number fixes its puzzle
+    QLineEdit* count;
+    QCheckBox* key;
+    QLineEdit* code;
+    QPushButton* previewButton;
+    QPushButton* printButton;
+    QPushButton* closeButton;
+
+    // "Aperçu" and "Imprimer".
+    void preview();
+    void print();
+
+    // The sheet the fields ask for; without a code, a new one is drawn and
+    // shown. nullopt once the teacher has been told what is wrong.
+    std::optional<Sheet> sheet();
+    // The printer the sheets go to; its paper sets how many fit a page.
+    QPrinter& printer();
+
+private:
+    app::Game chosenGame() const;
+    void gameChosen();
+    void numbersChanged();
+    void codeEdited();
+    void fieldEdited();
+    void fill(const SheetRequest& request);
+    bool refuse(const std::string& message, QWidget* field);
+    int pageful() const;
+
+    std::unique_ptr<QPrinter> printer_;
+    bool filling_ = false;
+    bool countTyped_ = false;
+};
+
+// The chooser's menu item: the dialog, made once, shown over the chooser.
+SheetDialog* showSheetDialog(QWidget* chooser);
+
+}  // namespace print

@@ -1,0 +1,236 @@
+// The real program writing sheets from its command line, without a display,
+// read back from the PDF files it writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "app/logic/games.h"
+#include "print/logic/page_layout.h"
+#include "print/logic/sheet.h"
+#include "support/pdf_text.h"
+
+namespace {
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+class SheetPdf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("torvelin-sheets-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string file(const std::string& name) const { return (dir_ / name).string(); }
+
+    // The program with these arguments, with no display to open.
+    static Outcome torvelin(const std::vector<std::string>& args) {
+        std::string command =
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 " + shellQuoted(TORVELIN_BIN);
+        for (const std::string& a : args) command += " " + shellQuoted(a);
+        return run(command);
+    }
+
+    // Writes a sheet; its code.
+    std::string write(const std::vector<std::string>& args, const std::string& pdf) {
+        std::vector<std::string> all = args;
+        all.insert(all.end(), {"-o", pdf});
+        const Outcome r = torvelin(all);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(fs::exists(pdf));
+        std::string code = r.out;
+        while (!code.empty() && code.back() == '\n') code.pop_back();
+        EXPECT_EQ(code.find('\n'), std::string::npos) << "more than the code on standard output: " << r.out;
+        return code;
+    }
+
+    fs::path dir_;
+};
+
+std::vector<std::string> solutionsOf(const app::Puzzle& p) {
+    std::vector<std::string> s;
+    for (const app::PuzzleCell& c : p.cells) s.push_back(c.solution);
+    return s;
+}
+
+struct Label {
+    int index;
+    std::string number;
+};
+// The puzzles' labels, "3. Nombre : 100" or "3. Grille n° 7", of pages from..to.
+std::vector<Label> labelsOf(const std::string& pdf, int from, int to) {
+    static const std::regex label(R"((\d+)\.\s+(?:Nombre :|Grille n°)\s+(\d+))");
+    std::vector<Label> labels;
+    for (int page = from; page <= to; ++page) {
+        // Labels side by side share a line; read them left to right, line by line.
+        const std::string text = readPdfLayout(pdf, page);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), label); it != std::sregex_iterator(); ++it)
+            labels.push_back({std::stoi((*it)[1]), (*it)[2]});
+    }
+    return labels;
+}
+
+struct GameSheet {
+    std::vector<std::string> args;  // after --fiche NAME
+    int count;
+};
+
+// The sheet of each game, with its key, read back: the count and numbers of
+// its labels, the code on every page, each key a solution by the game's own
+// check, the given cells of each puzzle those of its key.
+TEST_F(SheetPdf, EachGamesSheetAndKeyReadBackRight) {
+    const std::map<app::Game, GameSheet> sheets{
+        {app::Game::Magic3, {{"--nombre", "100"}, 8}},        {app::Game::Magic4, {{"--nombre", "37"}, 7}},
+        {app::Game::Magic5, {{"--nombre", "1000"}, 5}},       {app::Game::Magic6, {{"--nombre", "10"}, 3}},
+        {app::Game::Crossed, {{"--grilles", "2,7,9,16"}, 3}}, {app::Game::Grid, {{"--nombre", "90"}, 2}},
+    };
+    for (const app::GameInfo& info : app::games()) {
+        SCOPED_TRACE(std::string(info.cliName));
+        const GameSheet& g = sheets.at(info.game);
+        std::vector<std::string> args{"--fiche", std::string(info.cliName), "--combien", std::to_string(g.count),
+                                      "--corrige"};
+        args.insert(args.end(), g.args.begin(), g.args.end());
+        const std::string pdf = file(std::string(info.cliName) + ".pdf");
+        const std::string code = write(args, pdf);
+
+        const auto request = print::requestOf(code);
+        ASSERT_TRUE(request) << code;
+        EXPECT_EQ(request->game, info.game);
+        EXPECT_EQ(request->count, g.count);
+        const print::Sheet sheet = print::makeSheet(*request);
+
+        const std::vector<PdfPage> pages = readPdfWords(pdf);
+        ASSERT_FALSE(pages.empty());
+        EXPECT_NEAR(pages[0].width, 210, 0.5) << "A4 in the C locale";
+        EXPECT_NEAR(pages[0].height, 297, 0.5);
+        const print::Frame frame =
+            print::frameOf(pages[0].width - 2 * print::kMargin, pages[0].height - 2 * print::kMargin);
+        const int perPart = print::pagesFor(
+            print::planPage(frame.body, sheet.puzzles[0].puzzle.rows, sheet.puzzles[0].puzzle.cols), g.count);
+        ASSERT_EQ(static_cast<int>(pages.size()), 2 * perPart);
+
+        for (int page = 1; page <= 2 * perPart; ++page) {
+            const std::string text = readPdfLayout(pdf, page);
+            EXPECT_NE(text.find("Code : " + code), std::string::npos) << "page " << page;
+            EXPECT_NE(text.find(std::string(info.caption())), std::string::npos) << "page " << page;
+            const bool key = page > perPart;
+            EXPECT_EQ(text.find("Corrigé") != std::string::npos, key) << "page " << page;
+            EXPECT_EQ(text.find("Nom :") != std::string::npos, !key) << "page " << page;
+        }
+
+        for (const auto& labels : {labelsOf(pdf, 1, perPart), labelsOf(pdf, perPart + 1, 2 * perPart)}) {
+            ASSERT_EQ(static_cast<int>(labels.size()), g.count);
+            for (int i = 0; i < g.count; ++i) {
+                EXPECT_EQ(labels[static_cast<std::size_t>(i)].index, i + 1);
+                EXPECT_EQ(labels[static_cast<std::size_t>(i)].number,
+                          sheet.puzzles[static_cast<std::size_t>(i)].puzzle.number);
+            }
+        }
+
+        const SheetText cells = cellsOf(sheet, pages, true);
+        EXPECT_TRUE(cells.stray.empty()) << cells.stray.front();
+        for (std::size_t i = 0; i < sheet.puzzles.size(); ++i) {
+            const app::Puzzle& p = sheet.puzzles[i].puzzle;
+            EXPECT_TRUE(app::solves(p, cells.key[i])) << "the key of " << i + 1 << " is no solution";
+            EXPECT_EQ(cells.key[i], solutionsOf(p)) << i + 1;
+            int blanks = 0;
+            for (std::size_t c = 0; c < p.cells.size(); ++c) {
+                if (p.cells[c].given)
+                    EXPECT_EQ(cells.puzzles[i][c], cells.key[i][c]) << "given cell " << c + 1 << " of " << i + 1;
+                else
+                    EXPECT_EQ(cells.puzzles[i][c], "") << "blank cell " << c + 1 << " of " << i + 1 << " is filled";
+                blanks += !p.cells[c].given;
+            }
+            EXPECT_GT(blanks, 0);
+        }
+    }
+}
+
+TEST_F(SheetPdf, TheCodeAloneWritesTheSameSheetAgain) {
+    const std::string first = file("first.pdf"), again = file("again.pdf"), typed = file("typed.pdf");
+    const std::string code = write({"--fiche", "carre4", "--nombre", "50", "--combien", "9", "--corrige"}, first);
+    EXPECT_EQ(write({"--code", code, "--corrige"}, again), code);
+    EXPECT_EQ(write({"--fiche", "carre4", "--code", code, "--corrige", "--nombre", "50"}, typed), code);
+    for (int page = 1; page <= 4; ++page) {
+        const std::string text = readPdfLayout(first, page);
+        EXPECT_EQ(readPdfLayout(again, page), text) << "page " << page;
+        EXPECT_EQ(readPdfLayout(typed, page), text) << "page " << page;
+    }
+}
+
+TEST_F(SheetPdf, TwoSheetsWithoutACodeDiffer) {
+    const std::string a = file("a.pdf"), b = file("b.pdf");
+    const std::string codeA = write({"--fiche", "carre3", "--nombre", "20"}, a);
+    const std::string codeB = write({"--fiche", "carre3", "--nombre", "20"}, b);
+    EXPECT_NE(codeA, codeB);
+    const auto ca = cellsOf(print::makeSheet(*print::requestOf(codeA)), readPdfWords(a), false);
+    const auto cb = cellsOf(print::makeSheet(*print::requestOf(codeB)), readPdfWords(b), false);
+    EXPECT_NE(ca.puzzles, cb.puzzles);
+}
+
+TEST_F(SheetPdf, WithoutTheKeyOnlyThePuzzlesArePrinted) {
+    const std::string pdf = file("sheet.pdf");
+    const std::string code = write({"--fiche", "croises", "--grilles", "toutes"}, pdf);
+    const auto request = print::requestOf(code);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->count, 16) << "one of each grid";
+    const auto pages = readPdfWords(pdf);
+    EXPECT_EQ(pages.size(), 4u) << "four grids a page";
+    for (int page = 1; page <= 4; ++page) EXPECT_EQ(readPdfLayout(pdf, page).find("Corrigé"), std::string::npos);
+    EXPECT_EQ(labelsOf(pdf, 1, 4).size(), 16u);
+}
+
+struct Wrong {
+    std::vector<std::string> args;
+    const char* says;  // part of the message
+};
+
+TEST_F(SheetPdf, WrongArgumentsSayWhyInOneLineAndWriteNothing) {
+    const std::string pdf = file("never.pdf");
+    const std::vector<Wrong> table{
+        {{"--fiche", "carre3", "--nombre", "100", "--taille", "3", "-o", pdf}, "option inconnue"},
+        {{"--fiche", "sudoku", "--nombre", "100", "-o", pdf}, "jeu inconnu"},
+        {{"--fiche", "carre3", "--nombre", "5", "-o", pdf}, "Donnez un nombre à calculer de 10 à 1000."},
+        {{"--fiche", "grille", "--nombre", "x", "-o", pdf}, "'x' n'est pas une valeur entière correcte"},
+        {{"--fiche", "croises", "--grilles", "1,2", "--combien", "3", "-o", pdf}, "(de 1 à 2)"},
+        {{"--fiche", "carre3", "--nombre", "100", "--combien", "0", "-o", pdf}, "(de 1 à 60)"},
+        {{"--code", "ZZZZ-ZZZZ-Z", "-o", pdf}, "ce n'est le code d'aucune fiche"},
+        {{"--fiche", "carre3", "--nombre", "100", "-o", file("fiche.ps")}, "doit finir par .pdf"},
+        {{"--fiche", "carre3", "--nombre", "100"}, "« -o » manque"},
+        {{"--fiche", "carre3", "--nombre"}, "attend une valeur"},
+    };
+    for (const Wrong& w : table) {
+        const Outcome r = torvelin(w.args);
+        std::string all;
+        for (const auto& a : w.args) all += a + " ";
+        EXPECT_EQ(r.status, 2) << all;
+        EXPECT_EQ(r.out, "") << all;
+        EXPECT_EQ(r.err.rfind("torvelin : ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(w.says), std::string::npos) << all << "→ " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(fs::exists(pdf)) << all;
+        EXPECT_FALSE(fs::exists(file("fiche.ps")));
+    }
+}
+
+TEST_F(SheetPdf, AFileThatCannotBeWrittenIsSaidSo) {
+    const Outcome r = torvelin({"--fiche", "carre3", "--nombre", "100", "-o", file("no/such/folder/f.pdf")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("impossible d'écrire"), std::string::npos) << r.err;
+}
+
+TEST_F(SheetPdf, HelpListsTheOptionsAndGamesInFrench) {
+    const Outcome r = torvelin({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("Usage : torvelin"), std::string::npos);
+    for (const app::GameInfo& info : app::games()) EXPECT_NE(r.out.find(std::string(info.cliName)), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "print/logic/command_line.h"
+#include "print/logic/sheet_options.h"
+
+namespace {
+
+using app::Game;
+using print::SheetCommand;
+
+constexpr std::string_view kMagicPrompt = "Donnez un nombre à calculer\rde 10 à 1000.";
+constexpr std::string_view kCrossedPrompt = "Donnez le numéro de la grille\r à calculer (de 1 à 16).";
+
+struct NumbersCase {
+    Game game;
+    const char* text;
+    std::vector<std::int32_t> numbers;  // empty: refused with error
+    std::string error;
+};
+
+TEST(SheetOptions, NumbersAreCheckedAsTheChooserChecksThem) {
+    std::vector<std::int32_t> all;
+    for (int n = 1; n <= 16; ++n) all.push_back(n);
+    const std::vector<NumbersCase> cases{
+        {Game::Magic3, "100", {100}, ""},
+        {Game::Magic6, "1000", {1000}, ""},
+        {Game::Magic4, "9", {}, std::string(kMagicPrompt)},
+        {Game::Magic5, "1001", {}, std::string(kMagicPrompt)},
+        {Game::Magic3, "abc", {}, "'abc' n'est pas une valeur entière correcte"},
+        {Game::Magic3, "1,5", {}, "'1,5' n'est pas une valeur entière correcte"},
+        {Game::Magic3, "toutes", {}, "'toutes' n'est pas une valeur entière correcte"},
+        {Game::Grid, "$10", {16}, ""},
+        {Game::Grid, "91", {}, "Donnez un numéro \r à calculer (de 1 à 90)."},
+        {Game::Crossed, "7", {7}, ""},
+        {Game::Crossed, "14, 5;1 5", {1, 5, 14}, ""},
+        {Game::Crossed, "toutes", all, ""},
+        {Game::Crossed, " Toutes les grilles ", all, ""},
+        {Game::Crossed, "1,17", {}, std::string(kCrossedPrompt)},
+        {Game::Crossed, "0", {}, std::string(kCrossedPrompt)},
+        {Game::Crossed, "1,x", {}, "'x' n'est pas une valeur entière correcte"},
+        {Game::Crossed, "", {}, "'' n'est pas une valeur entière correcte"},
+    };
+    for (const NumbersCase& c : cases) {
+        const auto checked = print::checkNumbers(c.game, c.text);
+        if (c.numbers.empty()) {
+            EXPECT_FALSE(checked.value) << c.text;
+            EXPECT_EQ(checked.error, c.error) << c.text;
+        } else {
+            EXPECT_EQ(checked.value, c.numbers) << c.text;
+        }
+    }
+}
+
+TEST(SheetOptions, TheCountIsAtMostSixtyAndOneOfEachCrossedGrid) {
+    EXPECT_EQ(print::checkCount(Game::Magic3, 1, "60").value, 60);
+    EXPECT_EQ(print::checkCount(Game::Crossed, 16, "16").value, 16);
+    EXPECT_EQ(print::checkCount(Game::Magic3, 1, "61").error, "Donnez le nombre d'exercices à imprimer\r(de 1 à 60).");
+    EXPECT_EQ(print::checkCount(Game::Grid, 1, "0").error, "Donnez le nombre d'exercices à imprimer\r(de 1 à 60).");
+    EXPECT_EQ(print::checkCount(Game::Crossed, 3, "4").error, "Donnez le nombre d'exercices à imprimer\r(de 1 à 3).");
+    EXPECT_EQ(print::checkCount(Game::Magic3, 1, "six").error, "'six' n'est pas une valeur entière correcte");
+}
+
+// A parse whose fresh seed is 777 and whose page holds 6.
+print::ParsedCommand parse(const std::vector<std::string>& args) {
+    return print::parseCommand(
+        args, [] { return 777u; }, [](Game) { return 6; });
+}
+
+TEST(CommandLine, SheetOptionsAreTellingTheGameFromTheWindows) {
+    EXPECT_FALSE(print::asksForSheet({}));
+    EXPECT_FALSE(print::asksForSheet({"-platform", "offscreen"}));
+    EXPECT_TRUE(print::asksForSheet({"--fiche=carre3"}));
+    EXPECT_TRUE(print::asksForSheet({"--help"}));
+    EXPECT_TRUE(print::asksForSheet({"-platform", "offscreen", "-o", "x.pdf"}));
+    EXPECT_EQ(parse({"--fiche", "carre3", "--help"}).command.mode, SheetCommand::Mode::Help);
+    EXPECT_EQ(parse({"-h"}).command.mode, SheetCommand::Mode::Help);
+}
+
+TEST(CommandLine, ASheetWithoutCodeGetsAFreshSeedAndAPageful) {
+    const auto p = parse({"--fiche", "carre4", "--nombre", "120", "-o", "f.pdf"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(p.command.mode, SheetCommand::Mode::Write);
+    EXPECT_EQ(p.command.request, (print::SheetRequest{Game::Magic4, {120}, 6, 777}));
+    EXPECT_FALSE(p.command.key);
+    EXPECT_EQ(p.command.output, "f.pdf");
+
+    const auto q = parse({"--fiche=croises", "--grilles=1,5,14", "--corrige", "-o", "F.PDF"});
+    ASSERT_EQ(q.error, "");
+    EXPECT_EQ(q.command.request, (print::SheetRequest{Game::Crossed, {1, 5, 14}, 3, 777}));
+    EXPECT_TRUE(q.command.key);
+
+    const auto r = parse({"--fiche", "croises", "--grilles", "toutes", "--combien", "5", "-o", "f.pdf"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.command.request.numbers.size(), 16u);
+    EXPECT_EQ(r.command.request.count, 5);
+    EXPECT_EQ(parse({"--fiche", "croises", "--nombre", "9", "-o", "f.pdf"}).command.request.numbers,
+              std::vector<std::int32_t>{9});
+}
+
+TEST(CommandLine, ACodeAloneMakesItsSheetWithoutDrawingASeed) {
+    const print::SheetRequest coded{Game::Grid, {42}, 9, 31337};
+    const std::string code = print::sheetCode(coded);
+    const auto noSeed = [] {
+        ADD_FAILURE() << "a seed was drawn for a sheet with a code";
+        return 0u;
+    };
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--code", code, "-o", "f.pdf"},
+             {"--code", code, "--fiche", "grille", "--nombre", "42", "--combien", "9", "-o", "f.pdf"},
+         }) {
+        const auto p = print::parseCommand(args, noSeed, [](Game) { return 6; });
+        ASSERT_EQ(p.error, "") << args.size();
+        EXPECT_EQ(p.command.request, coded);
+    }
+}
+
+struct Refusal {
+    std::vector<std::string> args;
+    std::string error;
+};
+
+class CommandLineErrors : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(CommandLineErrors, AreOneFrenchLine) {
+    const auto p = parse(GetParam().args);
+    EXPECT_EQ(p.error, GetParam().error);
+}
+
+const std::string kCode = print::sheetCode({Game::Magic3, {100}, 8, 5});
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineErrors,
+    ::testing::Values(
+        Refusal{{"--fiche", "carre3", "--nombre", "100", "--taille", "3", "-o", "f.pdf"},
+                "option inconnue : « --taille » ; torvelin --help donne la liste des options."},
+        Refusal{{"--fiche", "carre3", "100", "-o", "f.pdf"},
+                "argument inattendu : « 100 » ; torvelin --help donne la liste des options."},
+        Refusal{{"--fiche", "carre3", "--nombre"}, "« --nombre » attend une valeur."},
+        Refusal{{"--fiche", "carre3", "--fiche", "carre4", "-o", "f.pdf"}, "« --fiche » est donnée deux fois."},
+        Refusal{{"--corrige=oui", "-o", "f.pdf"}, "« --corrige » ne prend pas de valeur."},
+        Refusal{{"--fiche", "carre3", "--nombre", "100"}, "« -o » manque : donnez le fichier PDF à écrire."},
+        Refusal{{"--fiche", "carre3", "--nombre", "100", "-o", "fiche.txt"},
+                "le fichier à écrire doit finir par .pdf : « fiche.txt »."},
+        Refusal{{"--fiche", "carre7", "--nombre", "100", "-o", "f.pdf"},
+                "jeu inconnu : « carre7 » ; les jeux sont carre3, carre4, carre5, carre6, croises et grille."},
+        Refusal{{"--nombre", "100", "-o", "f.pdf"},
+                "« --fiche » manque : donnez le jeu (carre3, carre4, carre5, carre6, croises et grille)."},
+        Refusal{{"--fiche", "carre5", "-o", "f.pdf"},
+                "« --nombre » manque : Donnez un nombre à calculer de 10 à 1000."},
+        Refusal{{"--fiche", "croises", "-o", "f.pdf"},
+                "« --nombre » ou « --grilles » manque : Donnez le numéro de la grille à calculer (de 1 à 16)."},
+        Refusal{{"--fiche", "carre3", "--nombre", "5", "-o", "f.pdf"},
+                "--nombre 5 : Donnez un nombre à calculer de 10 à 1000."},
+        Refusal{{"--fiche", "grille", "--nombre", "dix", "-o", "f.pdf"},
+                "--nombre dix : 'dix' n'est pas une valeur entière correcte"},
+        Refusal{{"--fiche", "croises", "--grilles", "3,20", "-o", "f.pdf"},
+                "--grilles 3,20 : Donnez le numéro de la grille à calculer (de 1 à 16)."},
+        Refusal{{"--fiche", "carre3", "--grilles", "1,2", "-o", "f.pdf"},
+                "« --grilles » ne sert qu'aux jeux croises ; pour carre3, donnez « --nombre »."},
+        Refusal{{"--fiche", "croises", "--nombre", "1", "--grilles", "2", "-o", "f.pdf"},
+                "donnez « --nombre » ou « --grilles », pas les deux."},
+        Refusal{{"--fiche", "croises", "--nombre", "1,2", "-o", "f.pdf"},
+                "« --nombre » ne prend qu'un numéro ; donnez-en plusieurs par « --grilles »."},
+        Refusal{{"--fiche", "carre3", "--nombre", "100", "--combien", "61", "-o", "f.pdf"},
+                "--combien 61 : Donnez le nombre d'exercices à imprimer (de 1 à 60)."},
+        Refusal{{"--fiche", "croises", "--grilles", "1,2", "--combien", "3", "-o", "f.pdf"},
+                "--combien 3 : Donnez le nombre d'exercices à imprimer (de 1 à 2)."},
+        Refusal{{"--code", "K7QF-2MXB", "-o", "f.pdf"},
+                "--code K7QF-2MXB : ce n'est le code d'aucune fiche (un caractère mal tapé ?)."},
+        Refusal{{"--code", kCode, "--fiche", "carre4", "-o", "f.pdf"},
+                "--fiche carre4 ne correspond pas au code " + kCode + ", qui est celui d'une fiche carre3."},
+        Refusal{{"--code", kCode, "--fiche", "carre3", "--nombre", "200", "-o", "f.pdf"},
+                "--nombre 200 ne correspond pas au code " + kCode + ", fait pour 100."},
+        Refusal{{"--code", kCode, "--fiche", "carre3", "--combien", "9", "-o", "f.pdf"},
+                "--combien 9 ne correspond pas au code " + kCode + ", qui donne 8 exercices."},
+        Refusal{{"--code", kCode, "--nombre", "100", "-o", "f.pdf"},
+                "donnez « --fiche » avec « --nombre », ou le code seul."}));
+
+TEST(CommandLine, HelpNamesEveryGameAndOption) {
+    const std::string help = print::helpText();
+    for (const app::GameInfo& info : app::games()) {
+        EXPECT_NE(help.find("  " + std::string(info.cliName) + " "), std::string::npos) << info.cliName;
+        EXPECT_NE(help.find(std::string(info.caption())), std::string::npos) << info.cliName;
+    }
+    for (const char* option : {"--fiche", "--nombre", "--grilles", "--combien", "--corrige", "--code", "-o", "--help"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "app/logic/games.h"
+#include "print/logic/sheet.h"
+#include "print/logic/sheet_code.h"
+
+namespace {
+
+using app::Game;
+using print::SheetRequest;
+
+std::vector<std::string> solutionsOf(const app::Puzzle& p) {
+    std::vector<std::string> captions;
+    for (const app::PuzzleCell& c : p.cells) captions.push_back(c.solution);
+    return captions;
+}
+
+std::vector<std::int32_t> range(std::int32_t from, std::int32_t to) {
+    std::vector<std::int32_t> v;
+    for (std::int32_t n = from; n <= to; ++n) v.push_back(n);
+    return v;
+}
+
+// A request every game accepts: its largest number, or all of them.
+SheetRequest requestFor(const app::GameInfo& info, int count, std::uint32_t seed) {
+    SheetRequest r;
+    r.game = info.game;
+    r.numbers = print::numberFixesPuzzle(info.game) ? range(info.start.lowest, info.start.highest)
+                                                    : std::vector<std::int32_t>{info.start.highest};
+    r.count = count;
+    r.seed = seed;
+    return r;
+}
+
+TEST(Sheet, OnlyTheCrossedGridsAreFixedByTheirNumber) {
+    for (const app::GameInfo& info : app::games())
+        EXPECT_EQ(print::numberFixesPuzzle(info.game), info.game == Game::Crossed) << info.cliName;
+}
+
+TEST(Sheet, HoldsTheNumberedPuzzlesOfItsRequestEachSolvedByItsKey) {
+    for (const app::GameInfo& info : app::games()) {
+        const SheetRequest r = requestFor(info, 12, 4242);
+        const print::Sheet sheet = print::makeSheet(r);
+        ASSERT_EQ(sheet.puzzles.size(), 12u) << info.cliName;
+        EXPECT_EQ(sheet.code, print::sheetCode(r));
+        for (std::size_t i = 0; i < sheet.puzzles.size(); ++i) {
+            const print::SheetPuzzle& p = sheet.puzzles[i];
+            EXPECT_EQ(p.index, static_cast<int>(i) + 1);
+            EXPECT_EQ(p.puzzle.game, info.game);
+            const std::int32_t made = std::stoi(p.puzzle.number);
+            EXPECT_NE(std::find(r.numbers.begin(), r.numbers.end(), made), r.numbers.end()) << info.cliName;
+            EXPECT_TRUE(app::solves(p.puzzle, solutionsOf(p.puzzle))) << info.cliName << " " << p.index;
+            EXPECT_TRUE(std::any_of(p.puzzle.cells.begin(), p.puzzle.cells.end(),
+                                    [](const app::PuzzleCell& c) { return !c.given; }))
+                << "nothing to fill in " << info.cliName << " " << p.index;
+        }
+    }
+}
+
+TEST(Sheet, TheSameRequestMakesTheSamePuzzlesAndAnotherSeedOthers) {
+    for (const app::GameInfo& info : app::games()) {
+        const print::Sheet a = print::makeSheet(requestFor(info, 10, 77));
+        const print::Sheet b = print::makeSheet(requestFor(info, 10, 77));
+        const print::Sheet c = print::makeSheet(requestFor(info, 10, 78));
+        int same = 0;
+        for (std::size_t i = 0; i < a.puzzles.size(); ++i) {
+            EXPECT_TRUE(print::samePuzzle(a.puzzles[i].puzzle, b.puzzles[i].puzzle)) << info.cliName << " " << i;
+            same += print::samePuzzle(a.puzzles[i].puzzle, c.puzzles[i].puzzle);
+        }
+        EXPECT_LT(same, 10) << info.cliName << ": another seed gave the same sheet";
+    }
+}
+
+TEST(Sheet, PuzzlesOfOneNumberDiffer) {
+    for (Game game : {Game::Magic3, Game::Magic6, Game::Grid}) {
+        SheetRequest r{game, {app::gameInfo(game).start.lowest}, print::kMostPuzzles, 5};
+        if (game == Game::Grid) r.numbers = {2};  // 2^18 borders
+        const print::Sheet sheet = print::makeSheet(r);
+        for (std::size_t i = 0; i < sheet.puzzles.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(print::samePuzzle(sheet.puzzles[i].puzzle, sheet.puzzles[j].puzzle))
+                    << app::gameInfo(game).cliName << ": " << j + 1 << " and " << i + 1;
+    }
+}
+
+TEST(Sheet, ANumberWithOnePuzzleStillFillsTheSheet) {
+    // A bound of 1: every border is 1, every grid the same.
+    const print::Sheet sheet = print::makeSheet({Game::Grid, {1}, 3, 9});
+    ASSERT_EQ(sheet.puzzles.size(), 3u);
+    EXPECT_TRUE(print::samePuzzle(sheet.puzzles[0].puzzle, sheet.puzzles[2].puzzle));
+}
+
+TEST(Sheet, FewerCrossedGridsThanListedAreDrawnFromTheListInItsOrder) {
+    const std::vector<std::int32_t> listed{2, 5, 9, 14, 16};
+    std::set<std::vector<std::string>> picks;
+    for (std::uint32_t seed = 0; seed < 40; ++seed) {
+        const print::Sheet sheet = print::makeSheet({Game::Crossed, listed, 3, seed});
+        std::vector<std::string> numbers;
+        for (const auto& p : sheet.puzzles) numbers.push_back(p.puzzle.number);
+        ASSERT_EQ(numbers.size(), 3u);
+        std::vector<int> asInts;
+        for (const auto& n : numbers) asInts.push_back(std::stoi(n));
+        EXPECT_TRUE(std::is_sorted(asInts.begin(), asInts.end()));
+        EXPECT_EQ(std::set<int>(asInts.begin(), asInts.end()).size(), 3u);
+        for (int n : asInts) EXPECT_NE(std::find(listed.begin(), listed.end(), n), listed.end()) << n;
+        picks.insert(numbers);
+    }
+    EXPECT_GT(picks.size(), 5u) << "the seed hardly changes which grids are drawn";
+
+    const print::Sheet all = print::makeSheet({Game::Crossed, listed, 5, 0});
+    for (std::size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(all.puzzles[i].puzzle.number, std::to_string(listed[i]));
+}
+
+TEST(Sheet, RefusesARequestItCannotMake) {
+    EXPECT_THROW(print::makeSheet({Game::Crossed, {1, 2}, 3, 0}), std::invalid_argument);
+    EXPECT_THROW(print::makeSheet({Game::Magic3, {100}, 61, 0}), std::invalid_argument);
+    EXPECT_THROW(print::makeSheet({Game::Magic3, {}, 1, 0}), std::invalid_argument);
+    EXPECT_THROW(print::makeSheet({Game::Magic3, {100}, 0, 0}), std::invalid_argument);
+}
+
+TEST(SheetCode, HoldsTheWholeRequest) {
+    for (const app::GameInfo& info : app::games()) {
+        const auto& s = info.start;
+        std::vector<SheetRequest> requests{
+            {info.game, {s.lowest}, 1, 0},
+            {info.game, {s.highest}, print::mostPuzzles(info.game, 1), print::kSeeds - 1},
+        };
+        if (print::numberFixesPuzzle(info.game)) {
+            requests.push_back({info.game, {1, 5, 14}, 2, 123456});
+            requests.push_back({info.game, range(s.lowest, s.highest), 16, 99});
+        }
+        for (const SheetRequest& r : requests) {
+            const std::string code = print::sheetCode(r);
+            EXPECT_LE(code.size(), 12u) << code;
+            EXPECT_EQ(print::requestOf(code), r) << info.cliName << " " << code;
+        }
+    }
+}
+
+TEST(SheetCode, AnyCodeReadIsOneThatMakesItsSheet) {
+    // Codes of random numbers (with their right check character): each is
+    // refused or names a sheet that can be made and gives the same code back.
+    rt::ClockRandom rng;
+    rng.seedWith(31);
+    int accepted = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const std::uint64_t v = (std::uint64_t{rng.next32()} << 32 | rng.next32()) >> (rng.draw(30) + 10);
+        const std::string code = print::codeText(v);
+        const auto r = print::requestOf(code);
+        if (!r) continue;
+        ++accepted;
+        EXPECT_EQ(print::sheetCode(*r), code);
+        EXPECT_NO_THROW(print::makeSheet(*r)) << code;
+    }
+    EXPECT_GT(accepted, 100);
+    EXPECT_FALSE(print::requestOf("K7QF-2MXB-PQRS-T"));
+}
+
+TEST(Sheet, APageOfA4HoldsAsManyAsStayLegible) {
+    const std::vector<std::pair<Game, int>> expected{{Game::Magic3, 6}, {Game::Magic4, 6},  {Game::Magic5, 4},
+                                                     {Game::Magic6, 2}, {Game::Crossed, 4}, {Game::Grid, 1}};
+    for (auto [game, perPage] : expected)
+        EXPECT_EQ(print::puzzlesPerPage(game, 210, 297), perPage) << app::gameInfo(game).cliName;
+}
+
+}  // namespace

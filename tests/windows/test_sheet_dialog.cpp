@@ -1,0 +1,274 @@
+// "Imprimer des fiches..." from the chooser's menu: the dialog filled as a
+// teacher fills it, its sheets printed to PDF through a stand-in for the
+// print dialog, and its refusals.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+#include <regex>
+
+#include "app/window/intro.h"
+#include "app/window/windows.h"
+#include "print/logic/sheet.h"
+#include "print/window/sheet_dialog.h"
+#include "support/fixture.h"
+#include "support/pdf_text.h"
+
+namespace {
+
+using namespace testing_support;
+using print::SheetDialog;
+
+class SheetDialogTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        SheetDialog::setPrintChooser([this](QPrinter& printer) {
+            ++printDialogs;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf());
+            if (paper) printer.setPageSize(*paper);
+            return accept;
+        });
+        menu(app::intro, "Imprimerdesfiches1");
+        dialog = app::intro->findChild<SheetDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->isVisible());
+    }
+    void TearDown() override {
+        dialog->reject();
+        dialog->code->clear();
+        SheetDialog::setPrintChooser({});
+        WindowTest::TearDown();
+    }
+
+    QString pdf() const { return dir.filePath(QStringLiteral("fiche%1.pdf").arg(printDialogs)); }
+
+    // Types into a line edit as the teacher does.
+    static void typeInto(QLineEdit* edit, const QString& text) {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    void choose(app::Game game) {
+        const auto all = app::games();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i].game == game) dialog->game->setCurrentIndex(static_cast<int>(i));
+    }
+
+    QTemporaryDir dir;
+    SheetDialog* dialog = nullptr;
+    int printDialogs = 0;
+    bool accept = true;
+    std::optional<QPageSize> paper;  // chosen in the print dialog
+};
+
+std::vector<std::string> labelNumbers(const std::string& pdf, int pages) {
+    static const std::regex label(R"((\d+)\.\s+(?:Nombre :|Grille n°)\s+(\d+))");
+    std::vector<std::string> numbers;
+    for (int page = 1; page <= pages; ++page) {
+        const std::string text = readPdfLayout(pdf, page);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), label); it != std::sregex_iterator(); ++it)
+            numbers.push_back((*it)[2]);
+    }
+    return numbers;
+}
+
+TEST_F(SheetDialogTest, TheFileMenuOffersItAboveQuitter) {
+    QStringList items;
+    for (QAction* a : app::intro->Fichier1->actions()) items << a->text();
+    EXPECT_EQ(items, (QStringList{"Imprimer des fiches...", "Quitter"}));
+    QStringList games;
+    for (int i = 0; i < dialog->game->count(); ++i) games << dialog->game->itemText(i);
+    QStringList captions;
+    for (const app::GameInfo& info : app::games()) captions << ui::text(info.caption());
+    EXPECT_EQ(games, captions);
+    EXPECT_TRUE(dialog->isModal());
+}
+
+TEST_F(SheetDialogTest, EachGameAsksForItsNumberAsTheChooserDoes) {
+    for (const app::GameInfo& info : app::games()) {
+        choose(info.game);
+        EXPECT_EQ(dialog->numberPrompt->text().toStdString(),
+                  std::regex_replace(std::string(info.start.prompt), std::regex(" *\r *"), " "));
+        EXPECT_EQ(dialog->number->text(), ui::text(info.start.defaultText));
+        EXPECT_EQ(dialog->every->isVisibleTo(dialog), info.game == app::Game::Crossed) << info.cliName;
+        // A page of A4 by default; one of each grid listed.
+        EXPECT_EQ(dialog->count->text().toInt(),
+                  info.game == app::Game::Crossed ? 1 : print::puzzlesPerPage(info.game, 210, 297));
+    }
+    choose(app::Game::Crossed);
+    dialog->every->setChecked(true);
+    EXPECT_FALSE(dialog->number->isEnabled());
+    EXPECT_EQ(dialog->count->text(), "16");
+    dialog->every->setChecked(false);
+    typeInto(dialog->number, "3,8,12");
+    EXPECT_EQ(dialog->count->text(), "3");
+}
+
+TEST_F(SheetDialogTest, PrintsTheSheetItShowsTheCodeOf) {
+    choose(app::Game::Magic6);
+    typeInto(dialog->number, "250");
+    typeInto(dialog->count, "3");
+    dialog->key->setChecked(true);
+    random.draws = {517, 33};  // the seed: 517 * 1024 + 33
+    click(dialog->printButton);
+
+    ASSERT_EQ(printDialogs, 1);
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.front().text.toStdString();
+    const print::SheetRequest expected{app::Game::Magic6, {250}, 3, 517 * 1024 + 33};
+    const std::string code = print::sheetCode(expected);
+    EXPECT_EQ(dialog->code->text().toStdString(), code);
+
+    const std::string file = dir.filePath("fiche1.pdf").toStdString();
+    const auto pages = readPdfWords(file);
+    ASSERT_EQ(pages.size(), 4u) << "two 6 x 6 squares a page, then their key";
+    EXPECT_NEAR(pages[0].width, 210, 0.5);
+    for (int page = 1; page <= 4; ++page)
+        EXPECT_NE(readPdfLayout(file, page).find("Code : " + code), std::string::npos) << page;
+    EXPECT_EQ(labelNumbers(file, 4), std::vector<std::string>(6, "250"));
+    const print::Sheet sheet = print::makeSheet(expected);
+    const SheetText cells = cellsOf(sheet, pages, true);
+    for (std::size_t i = 0; i < sheet.puzzles.size(); ++i)
+        EXPECT_TRUE(app::solves(sheet.puzzles[i].puzzle, cells.key[i])) << i + 1;
+}
+
+TEST_F(SheetDialogTest, ATypedCodeMakesTheSameSheetAgain) {
+    const std::string code = print::sheetCode({app::Game::Crossed, {4, 6, 11}, 2, 4321});
+    choose(app::Game::Magic3);
+    dialog->key->setChecked(false);
+    typeInto(dialog->code, QString::fromStdString(code).toLower());
+    // The fields show what the code holds.
+    EXPECT_EQ(dialog->game->currentText(), "Calculs croisés");
+    EXPECT_EQ(dialog->number->text(), "4,6,11");
+    EXPECT_EQ(dialog->count->text(), "2");
+    click(dialog->printButton);
+    click(dialog->printButton);
+    ASSERT_EQ(printDialogs, 2);
+    const std::string first = dir.filePath("fiche1.pdf").toStdString();
+    const std::string second = dir.filePath("fiche2.pdf").toStdString();
+    EXPECT_EQ(readPdfLayout(first, 1), readPdfLayout(second, 1));
+    const auto numbers = labelNumbers(first, 1);
+    ASSERT_EQ(numbers.size(), 2u);
+    std::vector<std::string> expected;
+    for (const auto& p : print::makeSheet(*print::requestOf(code)).puzzles) expected.push_back(p.puzzle.number);
+    EXPECT_EQ(numbers, expected);
+    EXPECT_EQ(readPdfWords(first).size(), 1u) << "no key asked for";
+
+    // Changing a field asks for another sheet: the code goes.
+    typeInto(dialog->count, "3");
+    EXPECT_EQ(dialog->code->text(), "");
+}
+
+TEST_F(SheetDialogTest, ThePagesFollowThePrintersPaper) {
+    // Six 4 x 4 squares fill a page of A4 but take two of Letter.
+    paper = QPageSize(QPageSize::Letter);
+    choose(app::Game::Magic4);
+    typeInto(dialog->number, "60");
+    typeInto(dialog->count, "6");
+    dialog->key->setChecked(true);
+    click(dialog->printButton);
+    const std::string file = dir.filePath("fiche1.pdf").toStdString();
+    const auto pages = readPdfWords(file);
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_NEAR(pages[0].width, 215.9, 0.5);
+    EXPECT_NEAR(pages[0].height, 279.4, 0.5);
+    const print::Sheet sheet = print::makeSheet(*print::requestOf(dialog->code->text().toStdString()));
+    const SheetText cells = cellsOf(sheet, pages, true);
+    EXPECT_TRUE(cells.stray.empty());
+    for (std::size_t i = 0; i < sheet.puzzles.size(); ++i)
+        EXPECT_TRUE(app::solves(sheet.puzzles[i].puzzle, cells.key[i])) << i + 1;
+}
+
+TEST_F(SheetDialogTest, ACancelledPrintDialogPrintsNothing) {
+    accept = false;
+    click(dialog->printButton);
+    EXPECT_EQ(printDialogs, 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath("fiche1.pdf")));
+}
+
+struct BadValue {
+    app::Game game;
+    QString number, count, code;
+    std::string message;
+};
+
+class SheetDialogRefuses : public SheetDialogTest, public ::testing::WithParamInterface<BadValue> {};
+
+TEST_P(SheetDialogRefuses, WithTheChoosersMessageAndPrintsNothing) {
+    const BadValue& b = GetParam();
+    choose(b.game);
+    typeInto(dialog->number, b.number);
+    typeInto(dialog->count, b.count);
+    if (!b.code.isEmpty()) typeInto(dialog->code, b.code);
+    for (QPushButton* button : {dialog->printButton, dialog->previewButton}) {
+        dialogs.then(press(ui::ModalResult::Ok));
+        click(button);
+        ASSERT_FALSE(dialogs.asked.empty());
+        EXPECT_EQ(dialogs.last().kind, Kind::MessageDlg);
+        EXPECT_EQ(dialogs.last().text.toStdString(), b.message);
+    }
+    EXPECT_EQ(printDialogs, 0);
+    EXPECT_TRUE(dialog->isVisible()) << "the dialog stays for the value to be put right";
+}
+
+const std::string kMagic(app::gameInfo(app::Game::Magic3).start.prompt);
+const std::string kCrossed(app::gameInfo(app::Game::Crossed).start.prompt);
+const std::string kGrid(app::gameInfo(app::Game::Grid).start.prompt);
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SheetDialogRefuses,
+    ::testing::Values(
+        BadValue{app::Game::Magic3, "9", "6", "", kMagic}, BadValue{app::Game::Magic5, "1001", "6", "", kMagic},
+        BadValue{app::Game::Magic4, "abc", "6", "", "'abc' n'est pas une valeur entière correcte"},
+        BadValue{app::Game::Crossed, "17", "1", "", kCrossed},
+        BadValue{app::Game::Crossed, "1,2", "3", "", "Donnez le nombre d'exercices à imprimer\r(de 1 à 2)."},
+        BadValue{app::Game::Grid, "0", "1", "", kGrid},
+        BadValue{app::Game::Grid, "90", "61", "", "Donnez le nombre d'exercices à imprimer\r(de 1 à 60)."},
+        BadValue{app::Game::Magic6, "100", "deux", "", "'deux' n'est pas une valeur entière correcte"},
+        BadValue{app::Game::Magic3, "100", "6", "K7QF-2MXB-P",
+                 "Ce code ne correspond à aucune fiche :\rvérifiez-le, ou effacez-le pour une nouvelle fiche."}));
+
+// The real print preview, shown for a moment.
+TEST_F(SheetDialogTest, ThePreviewShowsEveryPage) {
+    choose(app::Game::Magic3);
+    typeInto(dialog->number, "30");
+    typeInto(dialog->count, "7");
+    dialog->key->setChecked(true);
+    int pages = -1;
+    QString title;
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(w);
+            if (!preview || !preview->isVisible()) continue;
+            auto* widget = preview->findChild<QPrintPreviewWidget*>();
+            if (!widget || widget->pageCount() == 0) return;
+            poll->stop();
+            poll->deleteLater();
+            pages = widget->pageCount();
+            title = preview->windowTitle();
+            preview->reject();
+        }
+    });
+    poll->start();
+    click(dialog->previewButton);
+    EXPECT_EQ(pages, 4) << "six 3 x 3 squares a page, twice over with the key";
+    EXPECT_EQ(title, "Aperçu de la fiche " + dialog->code->text());
+    EXPECT_FALSE(dialog->code->text().isEmpty());
+}
+
+}  // namespace
