@@ -40,6 +40,7 @@ public:
     QAction* Quiter2 = nullptr;  // "Quitter"
     QMenu* Info1 = nullptr;
     QAction* APROPOSDE1 = nullptr;
+    QAction* Regle1 = nullptr;  // "Règle du jeu"
     // Magic squares: the holders of the marker picture and of no picture.
     ui::BitBtn* markerHolder = nullptr;
     ui::BitBtn* emptyHolder = nullptr;
@@ -52,6 +53,12 @@ public:
     void Quiter1Click();
     void Quiter2Click();
     void APROPOSDE1Click();
+    void Regle1Click();
+
+    // What a screen reader says of a cell after its caption changed, and in
+    // high contrast its look, from the puzzle on screen; every cell's.
+    void refreshCell(ui::BitBtn* cell);
+    void refreshCells();
 
 protected:
     void buildControls() override;
@@ -77,6 +84,8 @@ protected:
     std::vector<std::string> captions() const;
 
 private:
+    void refreshCell(int button, ui::BitBtn* cell, const Puzzle& puzzle);
+
     Game game_;
     const layouts::GameLayout& layout_;
     std::map<int, ui::BitBtn*> cells_;

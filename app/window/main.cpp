@@ -3,9 +3,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/window/intro.h"
 #include "app/window/windows.h"
+#include "ui/contrast.h"
 
 namespace {
 
@@ -16,9 +18,20 @@ bool displayAvailable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+bool asksForHelp(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0) return true;
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (asksForHelp(argc, argv)) {
+        std::printf("Usage : torvelin [options]\n%s\n", ui::contrastHelp().toUtf8().constData());
+        return 0;
+    }
+    ui::setHighContrast(ui::takeContrastOption(argc, argv));
     if (!displayAvailable()) {
         std::fputs(
             "torvelin : aucun affichage disponible (DISPLAY et WAYLAND_DISPLAY sont vides) ; "

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "about/window/copyright.h"
+#include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
-#include "app/logic/shared.h"
 #include "app/window/windows.h"
 
 namespace testing_support {
@@ -33,7 +33,12 @@ Answer ScriptedDialogs::next(const char* what) {
 }
 
 bool ScriptedDialogs::inputQuery(const QString& caption, const QString& prompt, QString& value) {
+    return inputQuery(caption, prompt, value, QString());
+}
+
+bool ScriptedDialogs::inputQuery(const QString& caption, const QString& prompt, QString& value, const QString& notice) {
     asked.push_back({Kind::InputQuery, caption, prompt, value});
+    asked.back().notice = notice;
     const Answer a = next("input query");
     if (!a.typed) return false;
     value = *a.typed;

@@ -3,9 +3,9 @@
 #include <QAccessible>
 
 #include "about/window/copyright.h"
+#include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
-#include "app/logic/shared.h"
 #include "app/window/windows.h"
 #include "support/fixture.h"
 
@@ -21,7 +21,9 @@ struct Widest {
     QString caption;
 };
 
-void PrintTo(const Widest& w, std::ostream* os) { *os << "game " << w.chooserButton << " \"" << w.caption.toStdString() << '"'; }
+void PrintTo(const Widest& w, std::ostream* os) {
+    *os << "game " << w.chooserButton << " \"" << w.caption.toStdString() << '"';
+}
 
 class CaptionsFit : public WindowTest, public ::testing::WithParamInterface<Widest> {};
 
@@ -52,9 +54,8 @@ TEST_F(Look, WindowsHaveTheirClientSizesAtTheirScale) {
         int width, height, dpi;
     };
     const std::vector<Expected> windows{
-        {app::intro, 436, 144, 96},          {gameWindowOf(1), 464, 514, 120},
-        {gameWindowOf(2), 441, 505, 120}, {gameWindowOf(3), 465, 529, 120},
-        {gameWindowOf(4), 464, 534, 120}, {gameWindowOf(5), 449, 513, 120},
+        {app::intro, 436, 144, 96},       {gameWindowOf(1), 464, 514, 120}, {gameWindowOf(2), 441, 505, 120},
+        {gameWindowOf(3), 465, 529, 120}, {gameWindowOf(4), 464, 534, 120}, {gameWindowOf(5), 449, 513, 120},
         {gameWindowOf(6), 448, 499, 120}, {app::copyright, 296, 252, 96},
     };
     app::nombre = "10";
@@ -78,15 +79,21 @@ TEST_F(Look, TheMultiplicationVerificationPanelReachesAboveTheClientArea) {
 }
 
 TEST_F(Look, AccessibleNamesAreTheCaptionsAndCellsSayWhereTheyAre) {
-    ui::BitBtn* cell = gameWindowOf(6)->cell(23);  // row 3, column 3
+    // Cells say their place and what they hold, "&" as typed; other buttons
+    // are named by their captions.
+    app::GameWindow* w = gameWindowOf(6);
+    ui::BitBtn* cell = w->cell(23);  // row 3, column 3
     cell->setCaption("a&b");
+    w->refreshCell(cell);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(cell);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->text(QAccessible::Name), "a&b");
-    EXPECT_EQ(a->text(QAccessible::Description), "ligne 3, colonne 3");
+    EXPECT_TRUE(a->text(QAccessible::Name).startsWith("ligne 3, colonne 3"))
+        << a->text(QAccessible::Name).toStdString();
+    EXPECT_TRUE(a->text(QAccessible::Name).endsWith(", a&b")) << a->text(QAccessible::Name).toStdString();
     EXPECT_EQ(a->role(), QAccessible::Button);
     QAccessibleInterface* b = QAccessible::queryAccessibleInterface(app::intro->BitBtn3);
     EXPECT_EQ(b->text(QAccessible::Name), "Carré magique 25 cases");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w->verifButton)->text(QAccessible::Name), "Vérification");
 }
 
 }  // namespace
