@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,6 +21,16 @@ QString title = QStringLiteral("Torvélin");
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
 
+// Gives the keyboard back to the window that asked once its dialog closes:
+// without a window manager to do it, no window would have the focus, and a
+// player at the keyboard could not go on.
+struct FocusBack {
+    QPointer<QWidget> window = parentWindow();
+    ~FocusBack() {
+        if (window && window->isVisible()) window->activateWindow();
+    }
+};
+
 // Every text is shown as plain text: a typed "<b>" or "&amp;" stays as typed.
 QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(displayText(text), parent);
@@ -29,13 +40,22 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 }
 
 // The one-line prompt behind the input query and the input box.
-bool runPrompt(const QString& caption, const QString& prompt, QString& value) {
-    QDialog dialog(parentWindow());
+// A notice goes before the prompt in what the screen reader says of the
+// dialog and of its label, not on screen.
+bool runPrompt(const QString& caption, const QString& prompt, QString& value, const QString& notice = QString()) {
+    const FocusBack focusBack;
+    QDialog dialog(focusBack.window);
     dialog.setObjectName(QStringLiteral("InputQuery"));
     dialog.setWindowTitle(caption);
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(&dialog);
     auto* label = plainLabel(prompt, &dialog);
+    if (!notice.isEmpty()) {
+        QString spoken = displayText(prompt);
+        spoken.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        dialog.setAccessibleDescription(notice);
+        label->setAccessibleName(notice + QStringLiteral(". ") + spoken.simplified());
+    }
     auto* edit = new QLineEdit(&dialog);
     edit->setObjectName(QStringLiteral("edit"));
     edit->setMaxLength(static_cast<int>(rt::kMaxText));
@@ -120,13 +140,18 @@ bool QtDialogs::inputQuery(const QString& caption, const QString& prompt, QStrin
     return runPrompt(caption, prompt, value);
 }
 
+bool QtDialogs::inputQuery(const QString& caption, const QString& prompt, QString& value, const QString& notice) {
+    return runPrompt(caption, prompt, value, notice);
+}
+
 QString QtDialogs::inputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
     QString value = defaultText;
     return runPrompt(caption, prompt, value) ? value : defaultText;
 }
 
 ModalResult QtDialogs::messageDlg(const QString& text, MsgType type, Buttons buttons) {
-    QMessageBox box(parentWindow());
+    const FocusBack focusBack;
+    QMessageBox box(focusBack.window);
     plainBox(box, captionOf(type), text, iconOf(type));
     QAbstractButton* yes = nullptr;
     QAbstractButton* no = nullptr;
@@ -148,14 +173,16 @@ ModalResult QtDialogs::messageDlg(const QString& text, MsgType type, Buttons but
 }
 
 void QtDialogs::showMessage(const QString& text) {
-    QMessageBox box(parentWindow());
+    const FocusBack focusBack;
+    QMessageBox box(focusBack.window);
     plainBox(box, applicationTitle(), text, QMessageBox::NoIcon);
     box.addButton(textOf(mbOK), QMessageBox::AcceptRole);
     box.exec();
 }
 
 void QtDialogs::showError(const QString& text) {
-    QMessageBox box(parentWindow());
+    const FocusBack focusBack;
+    QMessageBox box(focusBack.window);
     plainBox(box, applicationTitle(), text, QMessageBox::Critical);
     box.addButton(textOf(mbOK), QMessageBox::AcceptRole);
     box.exec();

@@ -21,6 +21,12 @@ public:
     virtual ~Dialogs() = default;
     // Edits value in place; true when OK was pressed (value unchanged otherwise).
     virtual bool inputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
+    // The same prompt asked again: notice is what the screen reader says
+    // before the prompt ("Nombre hors limites : ..."); the prompt shows as before.
+    virtual bool inputQuery(const QString& caption, const QString& prompt, QString& value, const QString& notice) {
+        (void)notice;
+        return inputQuery(caption, prompt, value);
+    }
     // The edited text for OK, the default text for Cancel or the close box.
     virtual QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) = 0;
     // A message with an icon of its type and a set of buttons; the button pressed.
@@ -56,6 +62,7 @@ QString displayText(const QString& text);
 class QtDialogs final : public Dialogs {
 public:
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
+    bool inputQuery(const QString& caption, const QString& prompt, QString& value, const QString& notice) override;
     QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
     ModalResult messageDlg(const QString& text, MsgType type, Buttons buttons) override;
     void showMessage(const QString& text) override;

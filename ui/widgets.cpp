@@ -17,6 +17,12 @@ QColor buttonFace() { return QColor(192, 192, 192); }
 QColor buttonHighlight() { return QColor(255, 255, 255); }
 QColor buttonShadow() { return QColor(128, 128, 128); }
 
+void keepUnseen(QWidget* control) {
+    // The accessible children of a widget are its child widgets that are no
+    // windows; a window never shown has no place on the bus either.
+    control->setWindowFlag(Qt::Window, true);
+}
+
 int scaled(int designPixels, double scale) { return static_cast<int>(std::lround(designPixels * scale)); }
 
 QRect scaledRect(int left, int top, int width, int height, double scale) {
@@ -63,7 +69,6 @@ Panel::Panel(QWidget* parent, const QString& name, double scale)
 void Panel::setCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
-    setAccessibleName(caption);
     update();
 }
 
@@ -116,9 +121,29 @@ BitBtn::BitBtn(QWidget* parent, const QString& name, double scale) : QPushButton
 
 void BitBtn::setCaption(const QString& caption) {
     caption_ = caption;
+    if (spoken_) {
+        // QAbstractButton::setText would announce a name that is not the one
+        // read; the caption is drawn from caption_ alone.
+        update();
+        return;
+    }
     QString escaped = caption;
     escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
     setText(escaped);
+}
+
+void BitBtn::setSpokenName(const QString& name) {
+    spoken_ = true;
+    // QWidget::setAccessibleName announces every call, even an unchanged name.
+    if (accessibleName() != name) setAccessibleName(name);
+}
+
+void BitBtn::setStrong(bool strong) {
+    QFont f = font();
+    if (f.bold() == strong) return;
+    f.setBold(strong);
+    setFont(f);
+    update();
 }
 
 void BitBtn::setFontSpec(const FontSpec& spec) {

@@ -25,6 +25,14 @@ QColor buttonFace();
 QColor buttonHighlight();
 QColor buttonShadow();
 
+// Keeps a control its window never shows (it lies outside the client area)
+// out of the accessibility tree: it becomes a window of its own, never shown,
+// still owned by its parent.
+void keepUnseen(QWidget* control);
+
+// A panel's caption is drawn only: its accessible name is whatever
+// setAccessibleName gave it, so a caption that changes often (the ticker)
+// tells nothing to the accessibility bus.
 class Panel : public QWidget {
 public:
     Panel(QWidget* parent, const QString& name, double scale);
@@ -57,8 +65,15 @@ public:
     BitBtn(QWidget* parent, const QString& name, double scale);
 
     // The caption exactly as set; "&" is shown as typed, never as a mnemonic.
+    // Until setSpokenName is called, the caption is also the accessible name.
     void setCaption(const QString& caption);
     const QString& caption() const { return caption_; }
+    // An accessible name of its own, for a cell whose caption alone says
+    // nothing. Its change is announced once; the caption then no longer is.
+    void setSpokenName(const QString& name);
+    // Draws the caption bold, over the font's own weight.
+    void setStrong(bool strong);
+    bool strong() const { return font().bold(); }
     void setFontSpec(const FontSpec& spec);
     void setFontColour(Colour colour);
     Colour fontColour() const { return fontColour_; }
@@ -86,6 +101,7 @@ private:
     QString caption_;
     Colour fontColour_ = Colour::clBlack;
     Picture glyph_;
+    bool spoken_ = false;
     int spacing_ = -1;
     ButtonStyle style_ = ButtonStyle::New;
 };

@@ -42,6 +42,8 @@ void Tcopyright::buildControls() {
     Image2 = new ui::Image(client(), QStringLiteral("Image2"), s);
     Image2->move(px(layout.image2.left), px(layout.image2.top));
     Image2->setPicture(ui::Picture(layout.closed));
+    ui::keepUnseen(Image1);
+    ui::keepUnseen(Image2);
 
     Timer1 = new ui::Timer(this, QStringLiteral("Timer1"));
     Timer1->onTimer([this] { Timer1Timer(); });

@@ -4,14 +4,34 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <optional>
+
 #include "about/window/copyright.h"
 #include "app/logic/shared.h"
+#include "app/logic/speech.h"
 #include "app/window/intro.h"
 #include "app/window/windows.h"
+#include "layout/contrast.h"
 #include "rt/runtime.h"
+#include "ui/contrast.h"
 #include "ui/dialogs.h"
 
 namespace app {
+
+namespace {
+
+// The puzzle on screen; none when the shared state holds no puzzle the
+// game can build (a grid bound whose products overflow), whose cells then
+// keep what they said.
+std::optional<Puzzle> shownPuzzle(Game game) {
+    try {
+        return puzzleOf(game, currentBoard());
+    } catch (const rt::Fault&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
 
 GameWindow::GameWindow(Game game)
     : ui::Form(gameInfo(game).layout().form), game_(game), layout_(gameInfo(game).layout()) {}
@@ -35,14 +55,15 @@ void GameWindow::buildControls() {
         addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("A propos..."), [this] { APROPOSDE1Click(); });
     Indice1 = addItem(Info1, QStringLiteral("Indice1"), QStringLiteral("Indice"), [this] { Indice1Click(); });
     Indice1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    Regle1 = addItem(Info1, QStringLiteral("Regle1"), QStringLiteral("Règle du jeu"), [this] { Regle1Click(); });
 
     cellPanel = makePanel(client(), layout_.cellPanel);
+    cellPanel->setAccessibleName(QStringLiteral("Grille"));
     QWidget* cellParent = cellPanel;
     if (layout_.hasInnerPanel) cellParent = makePanel(cellPanel, layout_.innerPanel);
     for (const layouts::Cell& c : layout_.cells) {
         auto* button = makeButton(cellParent, {"", c.rect, c.caption, c.font, c.style});
         button->setObjectName(QStringLiteral("BitBtn%1").arg(c.button));
-        button->setAccessibleDescription(QStringLiteral("ligne %1, colonne %2").arg(c.row).arg(c.col));
         cells_[c.button] = button;
     }
 
@@ -58,6 +79,8 @@ void GameWindow::buildControls() {
         emptyHolder = makeButton(client(), layout_.emptyHolder);
         markerHolder->setFocusPolicy(Qt::NoFocus);
         emptyHolder->setFocusPolicy(Qt::NoFocus);
+        ui::keepUnseen(markerHolder);
+        ui::keepUnseen(emptyHolder);
     }
 }
 
@@ -72,6 +95,10 @@ void GameWindow::FormShow() {
     texte2 = t.texte2;
     texte = t.texte;
     if (!buildFirst) buildPuzzle();
+    tickerPanel->setAccessibleName(QString::fromStdString(tickerName(game_, nombre)));
+    if (const std::optional<Puzzle> puzzle = shownPuzzle(game_))
+        setAccessibleDescription(QString::fromStdString(windowDescription(*puzzle)));
+    refreshCells();
 }
 
 void GameWindow::FormClose() {
@@ -106,6 +133,10 @@ void GameWindow::Indice1Click() {
     cell(hint.button)->setFocus(Qt::ShortcutFocusReason);
 }
 
+void GameWindow::Regle1Click() {
+    ui::dialogs().messageDlg(ui::text(rule(info()).message), ui::MsgType::Information, ui::mbOK);
+}
+
 void GameWindow::onCell(int button, std::function<void()> handler) { onClick(cell(button), std::move(handler)); }
 
 void GameWindow::cellEntry(ui::BitBtn* target) {
@@ -121,6 +152,7 @@ void GameWindow::cellEntry(ui::BitBtn* target) {
     const QString typed =
         ui::dialogs().inputBox(ui::text(constants().promptCaption), ui::text(constants().promptText), QString());
     target->setCaption(QString::fromStdString(rt::cut(typed.toStdString())));
+    refreshCell(target);
 }
 
 void GameWindow::verdict(bool solved) {
@@ -141,6 +173,7 @@ void GameWindow::showCells(std::span<const layouts::CellView> views) {
         c->setFontColour(v.colour);
         c->setCaption(ui::text(v.caption));
     }
+    refreshCells();
 }
 
 const std::map<int, ui::BitBtn*>& GameWindow::cells() const {
@@ -154,6 +187,32 @@ std::vector<std::string> GameWindow::captions() const {
     all.reserve(cells_.size());
     for (const auto& [button, c] : cells_) all.push_back(c->caption().toStdString());
     return all;
+}
+
+void GameWindow::refreshCell(int button, ui::BitBtn* c, const Puzzle& puzzle) {
+    for (const PuzzleCell& cell : puzzle.cells) {
+        if (cell.button != button) continue;
+        c->setSpokenName(QString::fromStdString(cellName(puzzle, cell, c->caption().toStdString())));
+        if (ui::highContrast()) {
+            const layouts::CellLook look = layouts::highContrastLook(cell.given);
+            c->setFontColour(look.colour);
+            c->setStrong(look.bold);
+        }
+        return;
+    }
+}
+
+void GameWindow::refreshCell(ui::BitBtn* target) {
+    const std::optional<Puzzle> puzzle = shownPuzzle(game_);
+    if (!puzzle) return;
+    for (const auto& [button, c] : cells_)
+        if (c == target) refreshCell(button, c, *puzzle);
+}
+
+void GameWindow::refreshCells() {
+    const std::optional<Puzzle> puzzle = shownPuzzle(game_);
+    if (!puzzle) return;
+    for (const auto& [button, c] : cells_) refreshCell(button, c, *puzzle);
 }
 
 }  // namespace app

@@ -41,6 +41,7 @@ public:
     QMenu* Info1 = nullptr;
     QAction* APROPOSDE1 = nullptr;
     QAction* Indice1 = nullptr;  // "Indice", Ctrl+I
+    QAction* Regle1 = nullptr;   // "Règle du jeu"
     // Magic squares: the holders of the marker picture and of no picture.
     ui::BitBtn* markerHolder = nullptr;
     ui::BitBtn* emptyHolder = nullptr;
@@ -56,6 +57,12 @@ public:
     // "Indice": the next calculation to do, in an information message; the
     // focus goes to the cell it concerns.
     void Indice1Click();
+    void Regle1Click();
+
+    // What a screen reader says of a cell after its caption changed, and in
+    // high contrast its look, from the puzzle on screen; every cell's.
+    void refreshCell(ui::BitBtn* cell);
+    void refreshCells();
 
 protected:
     void buildControls() override;
@@ -81,6 +88,8 @@ protected:
     std::vector<std::string> captions() const;
 
 private:
+    void refreshCell(int button, ui::BitBtn* cell, const Puzzle& puzzle);
+
     Game game_;
     const layouts::GameLayout& layout_;
     std::map<int, ui::BitBtn*> cells_;

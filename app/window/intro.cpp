@@ -4,6 +4,7 @@
 
 #include "about/window/copyright.h"
 #include "app/logic/shared.h"
+#include "app/logic/speech.h"
 #include "app/window/game_window.h"
 #include "app/window/windows.h"
 #include "layout/windows.h"
@@ -68,15 +69,18 @@ void Tintro::buildControls() {
 void Tintro::startGame(Game game) {
     const GameStart& start = gameInfo(game).start;
     // An out-of-range value asks again, with the default text, until the
-    // player cancels, types a non-number or types an accepted value.
+    // player cancels, types a non-number or types an accepted value. The
+    // prompt asked again looks the same; a screen reader hears why first.
+    QString notice;
     for (;;) {
         nombre = std::string(start.defaultText);
         QString edited = QString::fromStdString(nombre);
-        reponse = ui::dialogs().inputQuery(ui::text(kStartCaption), ui::text(start.prompt), edited);
+        reponse = ui::dialogs().inputQuery(ui::text(kStartCaption), ui::text(start.prompt), edited, notice);
         if (!reponse) return;
         nombre = rt::cut(edited.toStdString());
         const std::int32_t v = rt::strToInt(nombre);
         if (v >= start.lowest && v <= start.highest) break;
+        notice = QString::fromStdString(outOfRangeNotice(start));
     }
     if (start.drawsVariante) variante = magic::drawVariante(rt::random());
     compteur = 0;

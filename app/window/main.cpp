@@ -10,6 +10,7 @@
 #include "app/window/windows.h"
 #include "print/logic/command_line.h"
 #include "print/window/sheet_command.h"
+#include "ui/contrast.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ bool displayAvailable() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    ui::setHighContrast(ui::takeContrastOption(argc, argv));
     // A sheet written from the command line needs no display.
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (print::asksForSheet(args)) return print::runSheetCommand(argv[0], args);

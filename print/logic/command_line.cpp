@@ -214,7 +214,8 @@ std::string helpText() {
         games += "  " + std::string(info.cliName) +
                  std::string(9 - std::min<std::size_t>(8, info.cliName.size()), ' ') + std::string(info.caption()) +
                  " : " + oneLine(info.start.prompt) + "\n";
-    return "Usage : torvelin [--fiche JEU --nombre N | --code CODE] [options] -o FICHIER.pdf\n"
+    return "Usage : torvelin [--contraste]\n"
+           "        torvelin [--fiche JEU --nombre N | --code CODE] [options] -o FICHIER.pdf\n"
            "Sans option, torvelin ouvre le jeu. Avec --fiche, il écrit une fiche d'exercices\n"
            "en PDF sans ouvrir de fenêtre, et affiche son code.\n"
            "\n"
@@ -230,6 +231,8 @@ std::string helpText() {
            "  --code CODE          refait la fiche de ce code (le jeu, les nombres et\n"
            "                       le nombre d'exercices en viennent)\n"
            "  -o FICHIER.pdf       le fichier à écrire\n"
+           "  --contraste          ouvre le jeu en contraste élevé : les nombres donnés en noir\n"
+           "                       gras, les cases à remplir en bleu marine\n"
            "  -h, --help           affiche cette aide\n"
            "\n"
            "Jeux :\n" +

@@ -11,7 +11,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from player import answer, application, bravo_then_no, button, cells, find_all, labels, press, wait_for, wait_gone
+from bus import application, button, cells, find_all, labels, press, wait_for, wait_gone
+from player import answer, bravo_then_no
 
 FULL = "Toutes les cases sont remplies : cliquez sur « Vérification » pour savoir si tout est juste."
 MAGIC = re.compile(r"^(?:Ligne|Colonne) \d : (\d+)((?: − \d+)+) = \?$")
@@ -91,7 +92,7 @@ def ask_hint(window):
 
 def focused_cell(window):
     for _ in range(100):
-        hits = [c for c in cells(window).values() if c.getState().contains(pyatspi.STATE_FOCUSED)]
+        hits = [c for c in cells(window).values() if c.node.getState().contains(pyatspi.STATE_FOCUSED)]
         if hits:
             return hits[0]
         time.sleep(0.05)
@@ -107,9 +108,9 @@ def play_by_hints(window, prompt):
             return
         value = work_out(hint)
         cell = focused_cell(window)
-        if cell.name:
-            sys.exit(f"player: the hint {hint!r} focused a filled cell ({cell.name!r})")
-        press(cell)
+        if cell.value is not None:
+            sys.exit(f"player: the hint {hint!r} focused a filled cell ({cell.node.name!r})")
+        press(cell.node)
         answer(prompt, value)
     sys.exit("player: the hints never came to an end")
 

@@ -3,86 +3,13 @@
 interface (AT-SPI): it reads the windows, presses their buttons and answers
 their prompts. Wins a multiplication grid and a crossed-calculation grid."""
 import sys
-import time
 
-import pyatspi
-
-
-def application():
-    for _ in range(300):
-        for a in pyatspi.Registry.getDesktop(0):
-            if a is not None and a.name == "torvelin":
-                return a
-        time.sleep(0.1)
-    sys.exit("player: the program never showed up on the accessibility bus")
-
-
-def find_all(node, wanted, found=None, depth=0):
-    found = [] if found is None else found
-    if wanted(node):
-        found.append(node)
-    if depth < 10:
-        for i in range(node.childCount):
-            child = node.getChildAtIndex(i)
-            if child is not None:
-                find_all(child, wanted, found, depth + 1)
-    return found
-
-
-def button(node, name):
-    hits = find_all(node, lambda n: n.getRoleName() == "push button" and n.name == name)
-    if not hits:
-        sys.exit(f"player: no button {name!r}")
-    return hits[0]
-
-
-def press(node):
-    node.queryAction().doAction(0)
-
-
-def showing(title):
-    app = application()
-    windows = (app.getChildAtIndex(i) for i in range(app.childCount))
-    return [w for w in windows if w is not None and w.name == title and w.getState().contains(pyatspi.STATE_SHOWING)]
-
-
-def wait_for(title):
-    for _ in range(200):
-        windows = showing(title)
-        if len(windows) == 1:
-            return windows[0]
-        time.sleep(0.05)
-    sys.exit(f"player: expected one window {title!r}, found {len(showing(title))}")
-
-
-def wait_gone(title):
-    for _ in range(200):
-        if not showing(title):
-            return
-        time.sleep(0.05)
-    sys.exit(f"player: {title!r} stays open")
+from bus import answer_box, application, button, cells, labels, press, wait_for, wait_gone
 
 
 def answer(title, text):
-    dialog = wait_for(title)
-    edit = find_all(dialog, lambda n: n.getRoleName() == "text")[0].queryEditableText()
-    edit.deleteText(0, 1000)
-    edit.insertText(0, text, len(text))
-    press(button(dialog, "OK"))
+    answer_box(wait_for(title), text)
     wait_gone(title)
-
-
-def labels(window):
-    return [n.name for n in find_all(window, lambda n: n.getRoleName() == "label")]
-
-
-def cells(window):
-    """Cells by (row, column), from their accessible descriptions."""
-    grid = {}
-    for c in find_all(window, lambda n: n.getRoleName() == "push button" and n.description.startswith("ligne")):
-        row, col = (int(part.split()[-1]) for part in c.description.split(","))
-        grid[(row, col)] = c
-    return grid
 
 
 def bravo_then_no():
@@ -99,13 +26,13 @@ def play_multiplication(n):
     answer("Initialisation", str(n))
     window = wait_for("La grille chiffrée")
     grid = cells(window)
-    top = {c: int(grid[(1, c)].name) for c in range(2, 11)}
-    left = {r: int(grid[(r, 1)].name) for r in range(2, 11)}
+    top = {c: int(grid[(1, c)].value) for c in range(2, 11)}
+    left = {r: int(grid[(r, 1)].value) for r in range(2, 11)}
     if not all(1 <= v <= n for v in list(top.values()) + list(left.values())):
         sys.exit(f"player: border values outside 1..{n}")
     for r in range(2, 11):
         for c in range(2, 11):
-            press(grid[(r, c)])
+            press(grid[(r, c)].node)
             answer("Torvélin", str(top[c] * left[r]))
     press(button(window, "Vérification"))
     bravo_then_no()
@@ -117,7 +44,7 @@ def play_crossed():
     window = wait_for("Torvélin (Calculs croisés)")
     grid = cells(window)
     # A wrong answer first: the grid says so and keeps every entry.
-    press(grid[(1, 3)])
+    press(grid[(1, 3)].node)
     answer("Torvelin", "04")
     press(button(window, "Vérification"))
     box = wait_for("Torvélin")
@@ -126,7 +53,7 @@ def play_crossed():
     press(button(box, "OK"))
     wait_gone("Torvélin")
     for (r, c), text in {(1, 3): "4", (2, 5): "/", (3, 3): "5", (3, 5): "25", (5, 1): "40", (5, 5): "2"}.items():
-        press(grid[(r, c)])
+        press(grid[(r, c)].node)
         answer("Torvelin", text)
     press(button(window, "Vérification"))
     bravo_then_no()
@@ -154,11 +81,11 @@ def play_magic(k, total):
     answer("Initialisation", str(total))
     window = wait_for(titles[k])
     grid = cells(window)
-    values = solve({p: (int(c.name) if c.name else None) for p, c in grid.items()}, k, total)
+    values = solve({p: (int(c.value) if c.value else None) for p, c in grid.items()}, k, total)
     prompt = "Torvélin" if k == 3 else "Torvelin"
     for p, c in grid.items():
-        if not c.name:
-            press(c)
+        if not c.value:
+            press(c.node)
             answer(prompt, str(values[p]))
     press(button(window, "Vérification"))
     bravo_then_no()

@@ -33,7 +33,12 @@ Answer ScriptedDialogs::next(const char* what) {
 }
 
 bool ScriptedDialogs::inputQuery(const QString& caption, const QString& prompt, QString& value) {
+    return inputQuery(caption, prompt, value, QString());
+}
+
+bool ScriptedDialogs::inputQuery(const QString& caption, const QString& prompt, QString& value, const QString& notice) {
     asked.push_back({Kind::InputQuery, caption, prompt, value});
+    asked.back().notice = notice;
     const Answer a = next("input query");
     if (!a.typed) return false;
     value = *a.typed;

@@ -24,6 +24,7 @@ struct Asked {
     QString value;    // the default or edited text shown
     ui::MsgType type = ui::MsgType::Information;
     ui::Buttons buttons = 0;
+    QString notice{};  // input queries asked again: what the screen reader hears first
 };
 
 // One scripted answer. For prompts: the text typed, or nullopt for Cancel.
@@ -54,6 +55,7 @@ public:
     }
 
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
+    bool inputQuery(const QString& caption, const QString& prompt, QString& value, const QString& notice) override;
     QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
     ui::ModalResult messageDlg(const QString& text, ui::MsgType type, ui::Buttons buttons) override;
     void showMessage(const QString& text) override;

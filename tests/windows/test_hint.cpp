@@ -2,6 +2,7 @@
 // the message it shows and the cell it focuses, the full grid.
 #include <QAction>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "app/logic/hint.h"
@@ -66,14 +67,15 @@ TEST_P(HintWindow, NamesTheLineOfAnEmptyCellAndFocusesIt) {
     ui::BitBtn* cell = focusedCell();
     ASSERT_NE(cell, nullptr) << shown.text.toStdString();
     EXPECT_TRUE(cell->caption().isEmpty());
-    // "ligne 2, colonne 3": the hint starts with its row or its column.
-    const QStringList place = cell->accessibleDescription().split(QStringLiteral(", "));
-    ASSERT_EQ(place.size(), 2);
-    const QString row = place[0].sliced(0, 1).toUpper() + place[0].sliced(1);
-    const QString col = place[1].sliced(0, 1).toUpper() + place[1].sliced(1);
+    // "ligne 2, colonne 3, ...": the hint starts with the cell's row or its column.
+    const QRegularExpressionMatch place =
+        QRegularExpression(QStringLiteral("^ligne (\\d+), colonne (\\d+)")).match(cell->accessibleName());
+    ASSERT_TRUE(place.hasMatch()) << cell->accessibleName().toStdString();
+    const QString row = QStringLiteral("Ligne ") + place.captured(1);
+    const QString col = QStringLiteral("Colonne ") + place.captured(2);
     EXPECT_TRUE(shown.text.startsWith(row + " :") || shown.text.startsWith(col + " :") ||
-                shown.text.startsWith(row + ", " + place[1] + " :"))
-        << shown.text.toStdString() << " for " << cell->accessibleDescription().toStdString();
+                shown.text.startsWith(row + ", colonne " + place.captured(2) + " :"))
+        << shown.text.toStdString() << " for " << cell->accessibleName().toStdString();
     EXPECT_TRUE(shown.text.contains('?')) << shown.text.toStdString();
 }
 

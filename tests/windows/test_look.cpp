@@ -79,15 +79,21 @@ TEST_F(Look, TheMultiplicationVerificationPanelReachesAboveTheClientArea) {
 }
 
 TEST_F(Look, AccessibleNamesAreTheCaptionsAndCellsSayWhereTheyAre) {
-    ui::BitBtn* cell = gameWindowOf(6)->cell(23);  // row 3, column 3
+    // Cells say their place and what they hold, "&" as typed; other buttons
+    // are named by their captions.
+    app::GameWindow* w = gameWindowOf(6);
+    ui::BitBtn* cell = w->cell(23);  // row 3, column 3
     cell->setCaption("a&b");
+    w->refreshCell(cell);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(cell);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->text(QAccessible::Name), "a&b");
-    EXPECT_EQ(a->text(QAccessible::Description), "ligne 3, colonne 3");
+    EXPECT_TRUE(a->text(QAccessible::Name).startsWith("ligne 3, colonne 3"))
+        << a->text(QAccessible::Name).toStdString();
+    EXPECT_TRUE(a->text(QAccessible::Name).endsWith(", a&b")) << a->text(QAccessible::Name).toStdString();
     EXPECT_EQ(a->role(), QAccessible::Button);
     QAccessibleInterface* b = QAccessible::queryAccessibleInterface(app::intro->BitBtn3);
     EXPECT_EQ(b->text(QAccessible::Name), "Carré magique 25 cases");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w->verifButton)->text(QAccessible::Name), "Vérification");
 }
 
 }  // namespace

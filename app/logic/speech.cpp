@@ -1,0 +1,74 @@
+#include "app/logic/speech.h"
+
+#include "app/logic/frame.h"
+
+namespace app {
+
+namespace {
+
+std::string place(const PuzzleCell& cell) {
+    return "ligne " + std::to_string(cell.row) + ", colonne " + std::to_string(cell.col);
+}
+
+std::string held(std::string_view caption) { return caption.empty() ? std::string("vide") : std::string(caption); }
+
+// The solution of the cell at a place, "" where there is none.
+std::string solutionAt(const Puzzle& puzzle, int row, int col) {
+    for (const PuzzleCell& c : puzzle.cells)
+        if (c.row == row && c.col == col) return c.solution;
+    return {};
+}
+
+bool isMagic(Game game) {
+    return game == Game::Magic3 || game == Game::Magic4 || game == Game::Magic5 || game == Game::Magic6;
+}
+
+// What kind of cell it is, as said after its place.
+std::string kindOf(const Puzzle& puzzle, const PuzzleCell& cell) {
+    switch (cell.kind) {
+    case CellKind::Number:
+        if (puzzle.game == Game::Crossed) return cell.given ? "nombre donné" : "nombre à remplir";
+        return cell.given ? "donnée" : "à remplir";
+    case CellKind::Operation: return cell.given ? "opération donnée" : "opération à remplir";
+    case CellKind::Equals: return "signe égal";
+    case CellKind::Factor: return "facteur";
+    case CellKind::Corner: return "signe multiplier";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string cellName(const Puzzle& puzzle, const PuzzleCell& cell, std::string_view caption) {
+    std::string name = place(cell);
+    if (puzzle.game == Game::Grid && cell.kind == CellKind::Number)
+        name += " : " + solutionAt(puzzle, 1, cell.col) + " × " + solutionAt(puzzle, cell.row, 1);
+    name += ", " + kindOf(puzzle, cell);
+    // "=" and "X" say what they are in their kind; their caption never changes.
+    if (cell.kind != CellKind::Equals && cell.kind != CellKind::Corner) name += ", " + held(caption);
+    return name;
+}
+
+std::string windowDescription(const Puzzle& puzzle) {
+    if (isMagic(puzzle.game)) {
+        const std::string k = std::to_string(puzzle.rows);
+        return "Carré magique " + k + " × " + k + " : chaque ligne et chaque colonne font " + puzzle.number;
+    }
+    if (puzzle.game == Game::Crossed)
+        return "Calculs croisés, grille " + puzzle.number +
+               " : trouvez les nombres et les opérations qui manquent aux calculs de chaque ligne et de chaque colonne";
+    return "Grille chiffrée jusqu'à " + puzzle.number +
+           " : chaque case reçoit le produit du facteur de sa colonne par celui de sa ligne";
+}
+
+std::string tickerName(Game game, std::string_view nombre) {
+    const std::string all = tickerTexts(game, nombre).texte;
+    const std::size_t start = all.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : all.substr(start);
+}
+
+std::string outOfRangeNotice(const GameStart& start) {
+    return "Nombre hors limites : de " + std::to_string(start.lowest) + " à " + std::to_string(start.highest);
+}
+
+}  // namespace app

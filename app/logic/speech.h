@@ -1,0 +1,31 @@
+// What a screen reader says of the game windows, in French: each cell's
+// name from its place, its kind and what it holds; each window's task; the
+// ticker's whole message; the notice of a prompt asked again.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/logic/games.h"
+#include "app/logic/puzzle.h"
+
+namespace app {
+
+// A cell's accessible name: "ligne 2, colonne 3, à remplir, vide",
+// "ligne 1, colonne 1, donnée, 12"; a multiplication cell to fill names its
+// factors, top one first: "ligne 5, colonne 7 : 8 × 5, à remplir, vide".
+// caption is what the cell shows now.
+std::string cellName(const Puzzle& puzzle, const PuzzleCell& cell, std::string_view caption);
+
+// A game window's accessible description: its task and its number, once.
+// "Carré magique 4 × 4 : chaque ligne et chaque colonne font 100".
+std::string windowDescription(const Puzzle& puzzle);
+
+// The ticker's accessible name: its whole message for the number as typed,
+// without the leading blanks of the crawl.
+std::string tickerName(Game game, std::string_view nombre);
+
+// Said when the chooser asks again after a number outside the game's range.
+std::string outOfRangeNotice(const GameStart& start);
+
+}  // namespace app
