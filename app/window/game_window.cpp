@@ -107,7 +107,7 @@ void GameWindow::cellEntry(ui::BitBtn* target) {
     } restore{target, marker ? emptyHolder : nullptr};
     const QString typed =
         ui::dialogs().inputBox(ui::text(constants().promptCaption), ui::text(constants().promptText), QString());
-    target->setCaption(QString::fromStdString(rt::cut(typed.toStdString())));
+    target->setCaption(QString::fromStdString(cellCaption(typed.toStdString())));
 }
 
 void GameWindow::verdict(bool solved) {
