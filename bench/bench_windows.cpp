@@ -31,11 +31,11 @@
 #include <vector>
 
 #include "about/window/copyright.h"
+#include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
-#include "rt/random_source.h"
-#include "app/logic/shared.h"
 #include "app/window/windows.h"
+#include "rt/random_source.h"
 #include "rt/runtime.h"
 #include "ui/dialogs.h"
 
@@ -52,7 +52,7 @@ public:
         ++asked;
         return false;
     }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override {
+    QString inputBox(const QString&, const QString&, const QString& defaultText, const ui::PromptHint&) override {
         ++asked;
         return defaultText;
     }
@@ -238,8 +238,10 @@ void BM_IdleCpu(benchmark::State& state, GameCase g) {
         wall += elapsed;
         state.SetIterationTime(elapsed);
         for (QObject* o : log.painted) {
-            if (o == w->tickerPanel) ++tickerPaints;
-            else if (o != app::copyright->Image3) ++otherPaints;
+            if (o == w->tickerPanel)
+                ++tickerPaints;
+            else if (o != app::copyright->Image3)
+                ++otherPaints;
         }
         if (withAbout) app::copyright->Close();
         closeGame(g);

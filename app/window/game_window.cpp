@@ -3,8 +3,13 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+#include <climits>
+
 #include "about/window/copyright.h"
+#include "app/logic/grid_moves.h"
 #include "app/logic/shared.h"
+#include "app/window/grid_keys.h"
 #include "app/window/intro.h"
 #include "app/window/windows.h"
 #include "rt/runtime.h"
@@ -26,12 +31,12 @@ void GameWindow::buildControls() {
     Timer1->onTimer([this] { Timer1Timer(); });
 
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    Fichier1 = addMenu(QStringLiteral("Fichier1"), QStringLiteral("Fichier"));
-    Quiter1 = addItem(Fichier1, QStringLiteral("Quiter1"), QStringLiteral("Nouveau"), [this] { Quiter1Click(); });
-    Quiter2 = addItem(Fichier1, QStringLiteral("Quiter2"), QStringLiteral("Quitter"), [this] { Quiter2Click(); });
-    Info1 = addMenu(QStringLiteral("Info1"), QStringLiteral("Info"));
+    Fichier1 = addMenu(QStringLiteral("Fichier1"), QStringLiteral("&Fichier"));
+    Quiter1 = addItem(Fichier1, QStringLiteral("Quiter1"), QStringLiteral("&Nouveau"), [this] { Quiter1Click(); });
+    Quiter2 = addItem(Fichier1, QStringLiteral("Quiter2"), QStringLiteral("&Quitter"), [this] { Quiter2Click(); });
+    Info1 = addMenu(QStringLiteral("Info1"), QStringLiteral("&Info"));
     APROPOSDE1 =
-        addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("A propos..."), [this] { APROPOSDE1Click(); });
+        addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("&A propos..."), [this] { APROPOSDE1Click(); });
 
     cellPanel = makePanel(client(), layout_.cellPanel);
     QWidget* cellParent = cellPanel;
@@ -40,8 +45,10 @@ void GameWindow::buildControls() {
         auto* button = makeButton(cellParent, {"", c.rect, c.caption, c.font, c.style});
         button->setObjectName(QStringLiteral("BitBtn%1").arg(c.button));
         button->setAccessibleDescription(QStringLiteral("ligne %1, colonne %2").arg(c.row).arg(c.col));
+        button->setMarksFocus(true);
         cells_[c.button] = button;
     }
+    new GridKeys(*this);
 
     tickerPanel = makePanel(client(), layout_.ticker);
     verifPanel = makePanel(client(), layout_.verifPanel);
@@ -69,6 +76,7 @@ void GameWindow::FormShow() {
     texte2 = t.texte2;
     texte = t.texte;
     if (!buildFirst) buildPuzzle();
+    fitNumbers();
 }
 
 void GameWindow::FormClose() {
@@ -76,6 +84,20 @@ void GameWindow::FormClose() {
     tickerPanel->setCaption(QString());
     compteur = 0;
     intro->Show();
+    // Back in the chooser, on the button of the game just played.
+    intro->gameButton(game_)->setFocus(Qt::OtherFocusReason);
+}
+
+void GameWindow::fitNumbers() {
+    const int digits = info().widestNumber(currentBoard());
+    int size = INT_MAX;
+    for (const layouts::Cell& c : layout_.cells) {
+        ui::BitBtn* b = cells_.at(c.button);
+        const QFont base = ui::font(c.font, scale());
+        b->setFont(base);
+        size = std::min(size, b->fittingPixelSize(ui::widestNumber(base, digits)));
+    }
+    for (const auto& [button, b] : cells_) b->setPixelSize(size);
 }
 
 void GameWindow::Timer1Timer() {
@@ -95,7 +117,17 @@ void GameWindow::APROPOSDE1Click() { copyright->Show(); }
 
 void GameWindow::onCell(int button, std::function<void()> handler) { onClick(cell(button), std::move(handler)); }
 
-void GameWindow::cellEntry(ui::BitBtn* target) {
+int GameWindow::buttonOf(const QObject* widget) const {
+    for (const auto& [button, c] : cells_)
+        if (c == widget) return button;
+    return 0;
+}
+
+void GameWindow::keyEntry(int button, const std::optional<QString>& typed) {
+    if (takesEntry(puzzleOf(game_, currentBoard()), button)) cellEntry(cell(button), typed);
+}
+
+void GameWindow::cellEntry(ui::BitBtn* target, const std::optional<QString>& typed) {
     const bool marker = markerHolder != nullptr;
     if (marker) target->setGlyph(markerHolder->glyph());
     struct Restore {
@@ -105,9 +137,13 @@ void GameWindow::cellEntry(ui::BitBtn* target) {
             if (empty) target->setGlyph(empty->glyph());
         }
     } restore{target, marker ? emptyHolder : nullptr};
-    const QString typed =
-        ui::dialogs().inputBox(ui::text(constants().promptCaption), ui::text(constants().promptText), QString());
-    target->setCaption(QString::fromStdString(cellCaption(typed.toStdString())));
+    ui::PromptHint hint;
+    hint.typed = typed;
+    hint.window = frameGeometry();
+    hint.keep = QRect(target->mapToGlobal(QPoint(0, 0)), target->size());
+    const QString entered =
+        ui::dialogs().inputBox(ui::text(constants().promptCaption), ui::text(constants().promptText), QString(), hint);
+    target->setCaption(QString::fromStdString(cellCaption(entered.toStdString())));
 }
 
 void GameWindow::verdict(bool solved) {

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "about/window/copyright.h"
+#include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
-#include "app/logic/shared.h"
 #include "app/window/windows.h"
 
 namespace testing_support {
@@ -40,8 +40,10 @@ bool ScriptedDialogs::inputQuery(const QString& caption, const QString& prompt, 
     return true;
 }
 
-QString ScriptedDialogs::inputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
-    asked.push_back({Kind::InputBox, caption, prompt, defaultText});
+QString ScriptedDialogs::inputBox(const QString& caption, const QString& prompt, const QString& defaultText,
+                                  const ui::PromptHint& hint) {
+    asked.push_back(
+        {Kind::InputBox, caption, prompt, hint.typed.value_or(defaultText), ui::MsgType::Information, 0, hint});
     const Answer a = next("input box");
     return a.typed ? *a.typed : defaultText;
 }

@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "about/window/copyright.h"
-#include "app/window/intro.h"
 #include "app/logic/shared.h"
+#include "app/window/intro.h"
 #include "app/window/windows.h"
 #include "support/fixture.h"
 
@@ -63,6 +63,19 @@ TEST_F(About, ASecondOpeningOnlyBringsItToTheFront) {
     EXPECT_EQ(about()->windowTitle(), "A propos...");
     EXPECT_EQ(about()->Label1->text(), "Torvélin");
     EXPECT_EQ(about()->Label2->text(), "2");
+}
+
+TEST_F(About, TheLabelsStandClearOfTheirValues) {
+    menu(app::intro, "APROPOSDE1");
+    const std::pair<QLabel*, QLabel*> pairs[] = {{about()->ProductName, about()->Label1},
+                                                 {about()->Version, about()->Label2}};
+    for (const auto& [name, value] : pairs) {
+        const QFontMetrics fm(name->font());
+        EXPECT_GE(name->width(), fm.horizontalAdvance(name->text())) << name->text().toStdString();
+        EXPECT_GE(value->x() - (name->x() + fm.horizontalAdvance(name->text())), fm.horizontalAdvance(' '))
+            << name->text().toStdString() << " runs into its value";
+        EXPECT_EQ(name->y(), value->y());
+    }
 }
 
 }  // namespace

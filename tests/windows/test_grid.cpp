@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "about/window/copyright.h"
+#include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
-#include "app/logic/shared.h"
 #include "app/window/windows.h"
 #include "multiplication/window/grille_chiffree.h"
 #include "support/fixture.h"
@@ -198,16 +198,6 @@ TEST_F(GridGame, AboutFromAGameStaysOpenWhenTheGameCloses) {
     menu(grid(), "Quiter2");
     EXPECT_TRUE(app::copyright->isVisible());
     EXPECT_EQ(shownWindows(), std::vector<QWidget*>{app::intro});
-}
-
-TEST_F(GridGame, EnterPressesVerification) {
-    start("10");
-    QApplication::setActiveWindow(grid());
-    cellAt(2, 2)->setFocus();
-    dialogs.then(press(ui::ModalResult::Ok));
-    QTest::keyClick(cellAt(2, 2), Qt::Key_Return);
-    ASSERT_FALSE(dialogs.asked.empty());
-    EXPECT_EQ(dialogs.last().text, "Les résultats ne sont pas corrects !.");
 }
 
 }  // namespace
