@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
@@ -27,6 +28,22 @@ QString title = QStringLiteral("Torvélin");
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
 
+// A modal dialog gives the keyboard back to the window it was opened from
+// when it closes; a desktop without a window manager would otherwise leave
+// the keys to no window at all.
+class GivesFocusBack {
+public:
+    GivesFocusBack() : from_(parentWindow()) {}
+    ~GivesFocusBack() {
+        if (from_ && from_->isVisible()) from_->activateWindow();
+    }
+    GivesFocusBack(const GivesFocusBack&) = delete;
+    GivesFocusBack& operator=(const GivesFocusBack&) = delete;
+
+private:
+    QPointer<QWidget> from_;
+};
+
 // Every text is shown as plain text: a typed "<b>" or "&amp;" stays as typed.
 QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(displayText(text), parent);
@@ -41,6 +58,7 @@ constexpr int kFrameHeight = 32;
 
 // The one-line prompt behind the input query and the input box.
 bool runPrompt(const QString& caption, const QString& prompt, QString& value, const PromptHint& hint = {}) {
+    const GivesFocusBack back;
     QDialog dialog(parentWindow());
     dialog.setObjectName(QStringLiteral("InputQuery"));
     dialog.setWindowTitle(caption);
@@ -185,6 +203,7 @@ QString QtDialogs::inputBox(const QString& caption, const QString& prompt, const
 }
 
 ModalResult QtDialogs::messageDlg(const QString& text, MsgType type, Buttons buttons) {
+    const GivesFocusBack back;
     QMessageBox box(parentWindow());
     plainBox(box, captionOf(type), text, iconOf(type));
     QAbstractButton* yes = nullptr;
@@ -207,6 +226,7 @@ ModalResult QtDialogs::messageDlg(const QString& text, MsgType type, Buttons but
 }
 
 void QtDialogs::showMessage(const QString& text) {
+    const GivesFocusBack back;
     QMessageBox box(parentWindow());
     plainBox(box, applicationTitle(), text, QMessageBox::NoIcon);
     box.addButton(textOf(mbOK), QMessageBox::AcceptRole);
@@ -214,6 +234,7 @@ void QtDialogs::showMessage(const QString& text) {
 }
 
 void QtDialogs::showError(const QString& text) {
+    const GivesFocusBack back;
     QMessageBox box(parentWindow());
     plainBox(box, applicationTitle(), text, QMessageBox::Critical);
     box.addButton(textOf(mbOK), QMessageBox::AcceptRole);
