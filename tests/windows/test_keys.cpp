@@ -327,17 +327,24 @@ TEST_F(GameKeys, TheMultiplicationGridsNumbersShrinkForFourDigitsFromThirtyTwoOn
 
 TEST_F(GameKeys, TheChoosersSixCaptionsShareOneSizeAtWhichAllFit) {
     std::set<int> sizes;
-    bool oneIsTight = false;
     for (int n = 1; n <= 6; ++n) {
         ui::BitBtn* b = chooserButton(n);
         sizes.insert(b->font().pixelSize());
         EXPECT_EQ(b->fittingPixelSize(b->caption()), b->font().pixelSize()) << "fits: " << b->caption().toStdString();
-        QFont larger = b->font();
-        larger.setPixelSize(larger.pixelSize() + 1);
-        oneIsTight = oneIsTight || QFontMetrics(larger).horizontalAdvance(b->caption()) >
-                                       QFontMetrics(b->font()).horizontalAdvance(b->caption()) + b->width();
     }
-    EXPECT_EQ(sizes.size(), 1u);
+    ASSERT_EQ(sizes.size(), 1u);
+    // The largest: one pixel more and some caption no longer fits, unless
+    // the layout's own size is reached.
+    const int size = *sizes.begin();
+    const int layoutSize = ui::font(app::gameOfButton(1).button.button.font, app::intro->scale()).pixelSize();
+    bool oneWouldNotFit = false;
+    for (int n = 1; n <= 6; ++n) {
+        ui::BitBtn* b = chooserButton(n);
+        b->setPixelSize(size + 1);
+        oneWouldNotFit = oneWouldNotFit || b->fittingPixelSize(b->caption()) <= size;
+        b->setPixelSize(size);
+    }
+    EXPECT_TRUE(oneWouldNotFit || size == layoutSize) << size;
 }
 
 // Every menu of every window: the bar's menus and each of their items has a
