@@ -52,7 +52,7 @@ public:
         ++asked;
         return false;
     }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override {
+    QString inputBox(const QString&, const QString&, const QString& defaultText, const ui::PromptHint&) override {
         ++asked;
         return defaultText;
     }

@@ -210,9 +210,10 @@ void crossedGame(const Input& in) {
     const crossed::Grid* grid = crossed::findGrid(in.nombre);
     std::array<std::string, crossed::kCells> captions{};
     const auto view = crossed::cellViews(in.nombre);
-    require(view.has_value() == (grid != nullptr), "a view without a grid");
-    if (view)
-        for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = (*view)[i].caption;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        captions[i] = view[i].caption;
+        require(grid || captions[i].empty(), "a cell shown without a grid");
+    }
     const auto shown = captions;
 
     for (const Input::Entry& e : in.entries) {
@@ -220,14 +221,19 @@ void crossedGame(const Input& in) {
         if (crossed::acceptsEntry(n, in.nombre)) captions[static_cast<std::size_t>(n - 1)] = rt::cut(e.text);
     }
     bool right = grid != nullptr;
+    bool otherOperators = grid != nullptr;  // differs from the catalogue in operator cells only
     for (int n = 1; n <= crossed::kCells; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         const bool takes = crossed::acceptsEntry(n, in.nombre);
         require(takes == (grid && grid->cells[i].blank), "entry into a cell that is not blank in the grid");
         if (!takes) require(captions[i] == shown[i], "a cell that takes no entry changed");
-        if (takes && captions[i] != grid->cells[i].text) right = false;
+        if (takes && captions[i] != grid->cells[i].text) {
+            right = false;
+            if (!crossed::isOperator(grid->cells[i].text) || !crossed::isOperator(captions[i])) otherOperators = false;
+        }
     }
-    require(crossed::check(in.nombre, captions) == right, "the check disagrees with the grid");
+    if (right) require(crossed::check(in.nombre, captions), "the grid's own answers fail");
+    if (!right && !otherOperators) require(!crossed::check(in.nombre, captions), "a wrong number passes");
 
     if (grid) {
         for (int n = 1; n <= crossed::kCells; ++n)
@@ -235,12 +241,17 @@ void crossedGame(const Input& in) {
                 captions[static_cast<std::size_t>(n - 1)] =
                     std::string(grid->cells[static_cast<std::size_t>(n - 1)].text);
         require(crossed::check(in.nombre, captions), "the solution fails the check");
-        // Any one blank cell written wrong fails the whole grid.
+        // Any one blank cell written wrong fails the whole grid, but for
+        // another operator under which every calculation holds.
         for (const Input::Entry& e : in.entries) {
             const int n = static_cast<int>(e.cell % crossed::kCells) + 1;
             if (!crossed::acceptsEntry(n, in.nombre)) continue;
             const auto i = static_cast<std::size_t>(n - 1);
             captions[i] = wrongText(e.text, std::string(grid->cells[i].text));
+            if (crossed::isOperator(captions[i])) {
+                captions[i] = std::string(grid->cells[i].text);
+                continue;
+            }
             require(!crossed::check(in.nombre, captions), "a wrong cell passes the check");
             captions[i] = std::string(grid->cells[i].text);
         }

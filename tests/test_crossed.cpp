@@ -178,9 +178,8 @@ TEST(CrossedEntry, FourteenCellsHaveAHandler) {
 
 TEST(CrossedDisplay, SevenShowsGridSeven) {
     const auto view = crossed::cellViews("7");
-    ASSERT_TRUE(view.has_value());
     auto at = [&](int row, int col) -> const crossed::CellView& {
-        return view->at(static_cast<std::size_t>(buttonAt(row, col) - 1));
+        return view.at(static_cast<std::size_t>(buttonAt(row, col) - 1));
     };
     EXPECT_EQ(at(1, 2).caption, "-");
     EXPECT_EQ(at(1, 3).caption, "4");
@@ -191,7 +190,7 @@ TEST(CrossedDisplay, SevenShowsGridSeven) {
     const std::set<std::pair<int, int>> blanks{{1, 1}, {1, 5}, {3, 2}, {3, 3}, {5, 1}, {5, 3}};
     for (int button = 1; button <= crossed::kCells; ++button) {
         const crossed::Position p = crossed::positionOf(button);
-        const crossed::CellView& cell = view->at(static_cast<std::size_t>(button - 1));
+        const crossed::CellView& cell = view.at(static_cast<std::size_t>(button - 1));
         if (blanks.count({p.row, p.col})) {
             EXPECT_EQ(cell.caption, "") << "button " << button;
             EXPECT_EQ(cell.colour, Colour::clMaroon) << "button " << button;
@@ -204,29 +203,46 @@ TEST(CrossedDisplay, SevenShowsGridSeven) {
 
 TEST(CrossedDisplay, GridTenShowsTheSumThatCompletesRowThree) {
     const auto view = crossed::cellViews("10");
-    ASSERT_TRUE(view.has_value());
-    EXPECT_EQ(view->at(static_cast<std::size_t>(buttonAt(3, 5) - 1)).caption, "141");
+    EXPECT_EQ(view.at(static_cast<std::size_t>(buttonAt(3, 5) - 1)).caption, "141");
 }
 
-// Texts that the chooser reads as the number 1, or that are no key at all.
-class UnknownKey : public ::testing::TestWithParam<std::string> {};
+// Texts that the chooser accepts as the number 1 open grid 1, as "1" does.
+class KeyOfGridOne : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(UnknownKey, MatchesNoGrid) {
+TEST_P(KeyOfGridOne, OpensGridOneAndItsSolutionPasses) {
     const std::string& nombre = GetParam();
-    EXPECT_EQ(crossed::findGrid(nombre), nullptr);
-    EXPECT_FALSE(crossed::cellViews(nombre).has_value());
-    for (int button = 1; button <= crossed::kCells; ++button)
-        EXPECT_FALSE(crossed::acceptsEntry(button, nombre)) << "button " << button;
-
-    // Even grid 1's solution does not pass under a key that is not "1".
+    EXPECT_EQ(crossed::findGrid(nombre), crossed::findGrid("1"));
+    EXPECT_EQ(crossed::cellViews(nombre)[0].caption, "200");
+    EXPECT_TRUE(crossed::acceptsEntry(3, nombre));
     std::array<std::string, crossed::kCells> captions;
     for (const auto& [button, text] : {std::pair{3, "4"}, {8, "/"}, {11, "5"}, {13, "25"}, {17, "40"}, {21, "2"}})
         captions[static_cast<std::size_t>(button - 1)] = text;
-    ASSERT_TRUE(crossed::check("1", captions));
+    EXPECT_TRUE(crossed::check(nombre, captions));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, KeyOfGridOne, ::testing::Values("1", "01", " 1", "+1", "$1", "$01", "  001"));
+
+TEST(GridKeys, AreReadAsNumbers) {
+    EXPECT_EQ(crossed::findGrid("$10"), &crossed::catalogue()[15]);
+    EXPECT_EQ(crossed::findGrid("016"), &crossed::catalogue()[15]);
+    EXPECT_EQ(crossed::findGrid("+7"), &crossed::catalogue()[6]);
+}
+
+// Texts of no grid: no number at all, or a number outside 1 to 16.
+class UnknownKey : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(UnknownKey, MatchesNoGridAndEmptiesEveryCell) {
+    const std::string& nombre = GetParam();
+    EXPECT_EQ(crossed::findGrid(nombre), nullptr);
+    for (const crossed::CellView& cell : crossed::cellViews(nombre)) EXPECT_EQ(cell.caption, "");
+    for (int button = 1; button <= crossed::kCells; ++button)
+        EXPECT_FALSE(crossed::acceptsEntry(button, nombre)) << "button " << button;
+    std::array<std::string, crossed::kCells> captions;
     EXPECT_FALSE(crossed::check(nombre, captions));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, UnknownKey, ::testing::Values("01", " 1", "+1", "$1", "", "1 ", "0", "17", "１"));
+INSTANTIATE_TEST_SUITE_P(Texts, UnknownKey,
+                         ::testing::Values("", "1 ", "0", "-1", "17", "$11", "１", "x", "99999999999"));
 
 // The answers typed into a grid's blank cells, as button and text; the other
 // cells keep what affichcases showed.
@@ -234,8 +250,8 @@ using Entries = std::vector<std::pair<int, std::string>>;
 
 std::array<std::string, crossed::kCells> captionsAfter(std::string_view key, const Entries& entries) {
     std::array<std::string, crossed::kCells> captions;
-    if (const auto view = crossed::cellViews(key))
-        for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = view->at(i).caption;
+    const auto view = crossed::cellViews(key);
+    for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = view.at(i).caption;
     for (const auto& [button, text] : entries) captions.at(static_cast<std::size_t>(button - 1)) = text;
     return captions;
 }
@@ -263,33 +279,70 @@ void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class CrossedCheck : public ::testing::TestWithParam<CheckCase> {};
 
-TEST_P(CrossedCheck, ComparesBlankCellsAsExactText) {
+TEST_P(CrossedCheck, ComparesNumbersAsExactTextAndAcceptsOperatorsThatHold) {
     const CheckCase& c = GetParam();
     EXPECT_EQ(crossed::check(c.key, captionsAfter(c.key, c.entries)), c.solved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Grids, CrossedCheck,
-    ::testing::Values(CheckCase{"Grid1Solved", "1", kGrid1, true},
-                      CheckCase{"Grid1LetterXForDivision", "1", with(kGrid1, 8, "x"), false},
-                      CheckCase{"Grid1LeadingZero", "1", with(kGrid1, 3, "04"), false},
-                      CheckCase{"Grid1TrailingBlank", "1", with(kGrid1, 3, "4 "), false},
-                      CheckCase{"Grid1LastCellEmpty", "1", with(kGrid1, 21, ""), false},
-                      CheckCase{"Grid1AnswersUnderKey2", "2", kGrid1, false},
-                      CheckCase{"Grid3Solved", "3", kGrid3, true},
-                      CheckCase{"Grid3OperatorEmpty", "3", with(kGrid3, 10, ""), false},
-                      CheckCase{"Grid5Solved", "5", kGrid5, true},
-                      CheckCase{"Grid5ColumnOperatorEmpty", "5", with(kGrid5, 8, ""), false},
-                      CheckCase{"Grid5ColumnOperatorPlus", "5", with(kGrid5, 8, "+"), false},
-                      CheckCase{"Grid10Solved", "10", kGrid10, true}, CheckCase{"Grid14Solved", "14", kGrid14, true},
-                      CheckCase{"Grid14TimesOneAlsoHoldsButFails", "14", with(kGrid14, 10, "*"), false}),
+    ::testing::Values(
+        CheckCase{"Grid1Solved", "1", kGrid1, true},
+        CheckCase{"Grid1LetterXForDivision", "1", with(kGrid1, 8, "x"), false},
+        CheckCase{"Grid1LeadingZero", "1", with(kGrid1, 3, "04"), false},
+        CheckCase{"Grid1TrailingBlank", "1", with(kGrid1, 3, "4 "), false},
+        CheckCase{"Grid1LastCellEmpty", "1", with(kGrid1, 21, ""), false},
+        CheckCase{"Grid1AnswersUnderKey2", "2", kGrid1, false},
+        CheckCase{"Grid3Solved", "3", kGrid3, true},
+        CheckCase{"Grid3OperatorEmpty", "3", with(kGrid3, 10, ""), false},
+        CheckCase{"Grid5Solved", "5", kGrid5, true},
+        CheckCase{"Grid5ColumnOperatorEmpty", "5", with(kGrid5, 8, ""), false},
+        CheckCase{"Grid5ColumnOperatorPlus", "5", with(kGrid5, 8, "+"), false},
+        CheckCase{"Grid10Solved", "10", kGrid10, true},
+        CheckCase{"Grid14Solved", "14", kGrid14, true},
+        CheckCase{"Grid14TimesOneAlsoHolds", "14", with(kGrid14, 10, "*"), true},
+        CheckCase{"Grid14PlusBreaksRowThree", "14", with(kGrid14, 10, "+"), false},
+        CheckCase{"Grid14TimesWithAWrongNumber", "14", with(with(kGrid14, 10, "*"), 13, "64"), false},
+        CheckCase{"Grid14LetterXForTimes", "14", with(kGrid14, 10, "x"), false},
+        CheckCase{"Grid1PlusSignedNumber", "1", with(kGrid1, 3, "+4"), false}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(CrossedCheckGivenCells, AreNotRead) {
     auto captions = captionsAfter("1", kGrid1);
-    captions[0] = "";   // the given 200
-    captions[3] = "?";  // an equals cell
+    captions[0] = "";  // the given 200
+    captions[3] = "?";    // an equals cell
     EXPECT_TRUE(crossed::check("1", captions));
+}
+
+// Every operator in every blank operator cell of every grid: the check takes
+// it exactly when, with it, all six calculations hold (by the test's own
+// arithmetic above), and the catalogue's own operator always.
+TEST(CrossedCheckOperators, PassExactlyWhenEveryCalculationHolds) {
+    int alternatives = 0;
+    for (const crossed::Grid& g : crossed::catalogue()) {
+        for (int button = 1; button <= crossed::kCells; ++button) {
+            const crossed::Cell& cell = g.cells[static_cast<std::size_t>(button - 1)];
+            if (!cell.blank || !crossed::isOperator(cell.text)) continue;
+            for (const char* op : {"+", "-", "*", "/"}) {
+                std::array<std::string, crossed::kCells> texts;
+                for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = std::string(g.cells[i].text);
+                texts[static_cast<std::size_t>(button - 1)] = op;
+                auto at = [&](int row, int col) -> const std::string& {
+                    return texts[static_cast<std::size_t>(buttonAt(row, col) - 1)];
+                };
+                bool all = true;
+                for (int line : {1, 3, 5})
+                    all = all && holds(at(line, 1), at(line, 2), at(line, 3), at(line, 5)) &&
+                          holds(at(1, line), at(2, line), at(3, line), at(5, line));
+                EXPECT_EQ(crossed::check(g.key, texts), all) << "grid " << g.key << ", button " << button << " " << op;
+                if (op == cell.text) {
+                    EXPECT_TRUE(all) << "grid " << g.key;
+                }
+                if (all && op != cell.text) ++alternatives;
+            }
+        }
+    }
+    EXPECT_GE(alternatives, 1) << "grid 14's 63 * 1 = 63 at least";
 }
 
 }  // namespace

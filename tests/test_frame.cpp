@@ -97,4 +97,13 @@ TEST(FailureMessages, QuoteTheNumberAsTyped) {
     EXPECT_EQ(app::failureMessage(Game::Grid, "10"), "Les résultats ne sont pas corrects !.");
 }
 
+TEST(CellCaptions, DropTheBlanksAroundAndKeepTheRestAsTyped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"56 ", "56"}, {" 4", "4"},   {"\t7\t", "7"},   {" \t+ ", "+"}, {"   ", ""},    {"", ""},
+        {"05", "05"},  {"+5", "+5"}, {"1 000", "1 000"}, {"x", "x"},    {"a&b", "a&b"},
+    };
+    for (const auto& [typed, shown] : cases) EXPECT_EQ(app::cellCaption(typed), shown) << '"' << typed << '"';
+    EXPECT_EQ(rt::length(app::cellCaption(" " + std::string(300, '7'))), 255u) << "blanks go before the cut";
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "about/window/copyright.h"
+#include "app/logic/puzzle.h"
 #include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
@@ -60,6 +61,17 @@ void showGame(app::Game game, const char* number, int variante) {
     w->Timer1->setInterval(0);  // the ticker as 60 steps left it, whatever the clock says
     for (int i = 0; i < 60; ++i) w->Timer1->fire();
     save(w, w->objectName());
+    // The keyboard's focus on the first cell to fill, then on a given one.
+    const app::Puzzle puzzle = app::puzzleOf(game, app::currentBoard());
+    for (bool blank : {true, false})
+        for (const app::PuzzleCell& c : puzzle.cells)
+            if (c.given != blank) {
+                QApplication::setActiveWindow(w);
+                w->cell(c.button)->setFocus(Qt::OtherFocusReason);
+                QApplication::processEvents();
+                save(w, w->objectName() + (blank ? QStringLiteral("_focus") : QStringLiteral("_focus_given")));
+                break;
+            }
     w->Close();
 }
 

@@ -3,12 +3,19 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "rt/runtime.h"
 
@@ -39,10 +46,16 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+// Room the desktop adds around a dialog: its title bar and borders.
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 32;
+
 // The one-line prompt behind the input query and the input box.
 // A notice goes before the prompt in what the screen reader says of the
-// dialog and of its label, not on screen.
-bool runPrompt(const QString& caption, const QString& prompt, QString& value, const QString& notice = QString()) {
+// dialog and of its label, not on screen. A hint places a cell's prompt and
+// types its first character.
+bool runPrompt(const QString& caption, const QString& prompt, QString& value, const QString& notice = QString(),
+               const PromptHint& hint = {}) {
     const FocusBack focusBack;
     QDialog dialog(focusBack.window);
     dialog.setObjectName(QStringLiteral("InputQuery"));
@@ -59,8 +72,18 @@ bool runPrompt(const QString& caption, const QString& prompt, QString& value, co
     auto* edit = new QLineEdit(&dialog);
     edit->setObjectName(QStringLiteral("edit"));
     edit->setMaxLength(static_cast<int>(rt::kMaxText));
-    edit->setText(value.left(static_cast<int>(rt::kMaxText)));
-    edit->selectAll();
+    if (hint.typed) {
+        edit->setText(hint.typed->left(static_cast<int>(rt::kMaxText)));
+        // The dialog's first focus selects the edit's text: the cursor is
+        // put after the typed text once it is on screen.
+        QTimer::singleShot(0, edit, [edit] {
+            edit->deselect();
+            edit->end(false);
+        });
+    } else {
+        edit->setText(value.left(static_cast<int>(rt::kMaxText)));
+        edit->selectAll();
+    }
     edit->setMinimumWidth(label->fontMetrics().averageCharWidth() * 36);
     label->setBuddy(edit);
     auto* buttons = new QDialogButtonBox(&dialog);
@@ -76,6 +99,15 @@ bool runPrompt(const QString& caption, const QString& prompt, QString& value, co
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     edit->setFocus();
+    if (!hint.window.isEmpty()) {
+        dialog.adjustSize();
+        const QScreen* screen = QGuiApplication::screenAt(hint.keep.center());
+        if (!screen) screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const QSize framed = dialog.size() + QSize(kFrameWidth, kFrameHeight);
+            dialog.move(promptPosition(framed, hint.window, hint.keep, screen->availableGeometry()));
+        }
+    }
     if (dialog.exec() != QDialog::Accepted) return false;
     value = edit->text();
     return true;
@@ -96,9 +128,37 @@ void plainBox(QMessageBox& box, const QString& caption, const QString& text, QMe
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(text));
     box.setIcon(icon);
+    // A short message makes a narrow box whose title bar cuts the caption:
+    // the box is at least as wide as the caption in a title bar's larger
+    // font, beside the bar's icon and three buttons.
+    const QFontMetrics fm(box.font());
+    const int titleWidth = fm.horizontalAdvance(caption) * 3 / 2 + 160;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0,
+                      1, grid->columnCount());
 }
 
 }  // namespace
+
+QPoint promptPosition(QSize prompt, const QRect& window, const QRect& keep, const QRect& screen) {
+    constexpr int gap = 8;
+    const int w = prompt.width(), h = prompt.height();
+    auto clampX = [&](int x) { return std::max(screen.left(), std::min(x, screen.right() + 1 - w)); };
+    auto clampY = [&](int y) { return std::max(screen.top(), std::min(y, screen.bottom() + 1 - h)); };
+    // Beside the window, level with the kept part.
+    const int level = clampY(keep.center().y() - h / 2);
+    const int right = window.right() + 1 + gap;
+    if (right + w <= screen.right() + 1) return {right, level};
+    const int left = window.left() - gap - w;
+    if (left >= screen.left()) return {left, level};
+    // Over the window, below or above the kept part.
+    const int across = clampX(keep.center().x() - w / 2);
+    const int below = keep.bottom() + 1 + gap;
+    if (below + h <= screen.bottom() + 1) return {across, below};
+    const int above = keep.top() - gap - h;
+    if (above >= screen.top()) return {across, above};
+    return {across, clampY(below)};
+}
 
 Dialogs& dialogs() {
     static QtDialogs real;
@@ -144,9 +204,10 @@ bool QtDialogs::inputQuery(const QString& caption, const QString& prompt, QStrin
     return runPrompt(caption, prompt, value, notice);
 }
 
-QString QtDialogs::inputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
+QString QtDialogs::inputBox(const QString& caption, const QString& prompt, const QString& defaultText,
+                            const PromptHint& hint) {
     QString value = defaultText;
-    return runPrompt(caption, prompt, value) ? value : defaultText;
+    return runPrompt(caption, prompt, value, QString(), hint) ? value : defaultText;
 }
 
 ModalResult QtDialogs::messageDlg(const QString& text, MsgType type, Buttons buttons) {

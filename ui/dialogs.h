@@ -2,8 +2,12 @@
 // through dialogs(), so a test can answer every prompt from a script.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
+#include <optional>
 #include <string_view>
 
 namespace ui {
@@ -14,6 +18,24 @@ enum Button : unsigned { mbYes = 1, mbNo = 2, mbOK = 4 };
 using Buttons = unsigned;
 
 enum class ModalResult { None, Ok, Cancel, Yes, No };
+
+// What a prompt opened for a cell starts with, and where it opens.
+struct PromptHint {
+    // Text the player has already typed: shown with the cursor after it and
+    // nothing selected, in place of the default text (which Cancel still
+    // returns).
+    std::optional<QString> typed;
+    // On screen: the window the prompt was opened from and the part of it
+    // the prompt must leave in view (the cell). Both empty: the prompt is
+    // placed as the desktop places dialogs.
+    QRect window;
+    QRect keep;
+};
+
+// Where a prompt of this size (its frame included) opens for a hint on a
+// screen: beside the window, right then left, where the screen has room;
+// otherwise below then above the kept part; always whole on the screen.
+QPoint promptPosition(QSize prompt, const QRect& window, const QRect& keep, const QRect& screen);
 
 // Texts are passed as the windows hold them: "\r" is a line break.
 class Dialogs {
@@ -28,7 +50,8 @@ public:
         return inputQuery(caption, prompt, value);
     }
     // The edited text for OK, the default text for Cancel or the close box.
-    virtual QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) = 0;
+    virtual QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText,
+                             const PromptHint& hint = {}) = 0;
     // A message with an icon of its type and a set of buttons; the button pressed.
     virtual ModalResult messageDlg(const QString& text, MsgType type, Buttons buttons) = 0;
     // A plain message with an OK button, captioned with the application title.
@@ -63,7 +86,8 @@ class QtDialogs final : public Dialogs {
 public:
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
     bool inputQuery(const QString& caption, const QString& prompt, QString& value, const QString& notice) override;
-    QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
+    QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText,
+                     const PromptHint& hint = {}) override;
     ModalResult messageDlg(const QString& text, MsgType type, Buttons buttons) override;
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;

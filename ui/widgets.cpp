@@ -208,6 +208,15 @@ void BitBtn::paintEvent(QPaintEvent*) {
         }
     }
 
+    if (marksFocus_ && hasFocus()) {
+        const int w = std::max(2, scaled(3, scale_));
+        const QRect ring = r.adjusted(1, 1, -1, -1);
+        p.fillRect(ring.left(), ring.top(), ring.width(), w, Qt::black);
+        p.fillRect(ring.left(), ring.bottom() + 1 - w, ring.width(), w, Qt::black);
+        p.fillRect(ring.left(), ring.top(), w, ring.height(), Qt::black);
+        p.fillRect(ring.right() + 1 - w, ring.top(), w, ring.height(), Qt::black);
+    }
+
     // Picture left of the caption, the pair centred; pressed moves it by one.
     const QString& caption = caption_;
     const QSize glyphSize = glyph_.isNull() ? QSize() : glyph_.designSize() * scale_;
@@ -248,6 +257,38 @@ int BitBtn::drawnCaptionWidth() const {
     // The frames take 3 pixels a side at most (outline, default frame, bevel).
     const int space = captionSpace(width() - 6);
     return caption_.isEmpty() ? 0 : QFontMetrics(captionFont(space)).horizontalAdvance(caption_);
+}
+
+int BitBtn::fittingPixelSize(const QString& text) const {
+    const int space = captionSpace(width() - 6);
+    QFont f = font();
+    int size = f.pixelSize();
+    if (size <= 0) return size;
+    for (; size > kMinCaptionPixels; --size) {
+        f.setPixelSize(size);
+        if (QFontMetrics(f).horizontalAdvance(text) <= space) break;
+    }
+    return size;
+}
+
+void BitBtn::setPixelSize(int pixels) {
+    QFont f = font();
+    if (pixels <= 0 || f.pixelSize() == pixels) return;
+    f.setPixelSize(pixels);
+    setFont(f);
+}
+
+void BitBtn::setMarksFocus(bool marks) {
+    marksFocus_ = marks;
+    update();
+}
+
+QString widestNumber(const QFont& font, int digits) {
+    const QFontMetrics fm(font);
+    QChar widest = QLatin1Char('0');
+    for (char d = '1'; d <= '9'; ++d)
+        if (fm.horizontalAdvance(QLatin1Char(d)) > fm.horizontalAdvance(widest)) widest = QLatin1Char(d);
+    return QString(std::max(digits, 1), widest);
 }
 
 QFont BitBtn::captionFont(int available) const {

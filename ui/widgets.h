@@ -90,6 +90,16 @@ public:
     static constexpr int kMinCaptionPixels = 7;
     // The width the caption takes on screen.
     int drawnCaptionWidth() const;
+    // The largest pixel size, up to the font's own, at which a text fits the
+    // caption's room without shrinking (kMinCaptionPixels at the least).
+    int fittingPixelSize(const QString& text) const;
+    // Sets the font's pixel size, keeping its face.
+    void setPixelSize(int pixels);
+    // Draws a thick frame inside the bevel while the button has the focus,
+    // seen on any caption colour (the dotted ring alone is lost on a small
+    // or empty caption).
+    void setMarksFocus(bool marks);
+    bool marksFocus() const { return marksFocus_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -104,7 +114,11 @@ private:
     bool spoken_ = false;
     int spacing_ = -1;
     ButtonStyle style_ = ButtonStyle::New;
+    bool marksFocus_ = false;
 };
+
+// The widest text of so many digits in a font: its widest digit repeated.
+QString widestNumber(const QFont& font, int digits);
 
 class Label : public QLabel {
 public:

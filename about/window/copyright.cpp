@@ -1,5 +1,7 @@
 #include "about/window/copyright.h"
 
+#include <utility>
+
 #include "app/logic/shared.h"
 #include "layout/windows.h"
 
@@ -28,6 +30,12 @@ void Tcopyright::buildControls() {
         label->move(px(spec.left), px(spec.top));
         label->adjustSize();
         *labels[i] = label;
+    }
+    // A typeface standing in for the layout's may draw a name wider than the
+    // layout left it: its value then moves right, clear of it.
+    for (const auto& [name, value] : {std::pair{ProductName, Label1}, std::pair{Version, Label2}}) {
+        const int clear = name->geometry().right() + 1 + px(4);
+        if (value->x() < clear) value->move(clear, value->y());
     }
 
     BitBtn1 = makeButton(Panel1, layout.ok);

@@ -25,6 +25,14 @@ void tickerStep(std::int16_t& compteur, std::string& caption, std::string_view t
         caption = rt::concat(caption, rt::charAt(texte, static_cast<std::size_t>(compteur)));
 }
 
+std::string cellCaption(std::string_view typed) {
+    constexpr std::string_view kBlanks = " \t";
+    const std::size_t first = typed.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = typed.find_last_not_of(kBlanks);
+    return rt::cut(typed.substr(first, last - first + 1));
+}
+
 std::string failureMessage(Game game, std::string_view nombre) {
     switch (gameInfo(game).frame.failure) {
     case Failure::Sums: return rt::concat(rt::concat("Les sommes ne sont pas égales à ", nombre), " !.");

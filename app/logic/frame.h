@@ -21,6 +21,11 @@ TickerTexts tickerTexts(Game game, std::string_view nombre);
 void tickerStep(std::int16_t& compteur, std::string& caption, std::string_view texte, std::string_view texte2,
                 int resetCount);
 
+// What a cell shows of a text typed into its prompt: the text without the
+// spaces and tabs around it, which no one sees in a cell, cut at 255
+// characters. Everything else stays exactly as typed.
+std::string cellCaption(std::string_view typed);
+
 // The message a failed check shows.
 std::string failureMessage(Game game, std::string_view nombre);
 

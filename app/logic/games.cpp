@@ -1,8 +1,12 @@
 #include "app/logic/games.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "crossed/logic/hint.h"
+#include "rt/runtime.h"
+
+#include "crossed/logic/catalogue.h"
 #include "crossed/logic/puzzle.h"
 #include "crossed/logic/window_layout.h"
 #include "magic/logic/hint.h"
@@ -26,6 +30,27 @@ constexpr std::string_view kNumberPrompt = "Votre nombre SVP";
 constexpr std::string_view kCrossedPrompt =
     "Votre nombre ou votre opération SVP\rMultiplier s'écrit avec  *\rDiviser s'écrit avec  /";
 
+int digits(std::int64_t v) { return static_cast<int>(rt::intToStr(v).size()); }
+
+// Every cell of a square is at least 1, so none exceeds S - (k - 1).
+template <int k>
+int magicWidest(const Board& board) {
+    return digits(std::max<std::int64_t>(1, board.cases[0] - (k - 1)));
+}
+
+int crossedWidest(const Board& board) {
+    std::size_t widest = 1;
+    if (const crossed::Grid* grid = crossed::findGrid(board.nombre))
+        for (const crossed::Cell& cell : grid->cells) widest = std::max(widest, cell.text.size());
+    return static_cast<int>(widest);
+}
+
+// Border numbers run up to n, so products up to n * n.
+int gridWidest(const Board& board) {
+    const std::int64_t n = board.cases[0];
+    return digits(std::max<std::int64_t>(n * n, n));
+}
+
 constexpr GameStart kMagicStart{"10", "Donnez un nombre à calculer\rde 10 à 1000.", 10, 1000, true};
 
 // A magic square's entry: the k x k square, its chooser button, and the
@@ -46,7 +71,8 @@ GameInfo magicSquare(Game game, std::string_view cliName, int chooserButton, lay
         [](Board& board, rt::RandomSource& rng) { magic::deal(k, board, rng); },
         [](const Board& board) { return magic::puzzle(k, board); },
         [](const Board& board, const std::vector<std::string>& captions) { return magic::solves(k, board, captions); },
-        [](const Board& board, const std::vector<std::string>& captions) { return magic::hint(k, board, captions); }};
+        [](const Board& board, const std::vector<std::string>& captions) { return magic::hint(k, board, captions); },
+        &magicWidest<k>};
 }
 
 const std::array<GameInfo, kGameCount>& table() {
@@ -76,7 +102,8 @@ const std::array<GameInfo, kGameCount>& table() {
          &crossed::deal,
          &crossed::puzzle,
          &crossed::solves,
-         &crossed::hint},
+         &crossed::hint,
+         &crossedWidest},
         {Game::Grid,
          "grille",
          6,
@@ -89,18 +116,19 @@ const std::array<GameInfo, kGameCount>& table() {
          &multiplication::deal,
          &multiplication::puzzle,
          &multiplication::solves,
-         &multiplication::hint},
+         &multiplication::hint,
+         &gridWidest},
     }};
     return games;
 }
 
 constexpr std::array<Rule, 3> kRules{{
-    {"Carrmagique1", "Carré magique",
+    {"Carrmagique1", "Carré &magique",
      "Inscrivez les chiffres manquants,\rsachant que la somme des chiffres\rde haut en bas et de gauche à\r"
      "droite est toujours le nombre\rdonné initialement"},
-    {"Calculscroiss1", "Calculs croisés",
+    {"Calculscroiss1", "Calculs &croisés",
      "Complètez les grilles\ren y inscrivant les\ropérations et chiffres\rmanquants."},
-    {"Grillechiffe1", "Grille chiffrée",
+    {"Grillechiffe1", "&Grille chiffrée",
      "Multipliez chaque chiffre du premier rang (horizontalement) \rpar ceux de la premiére colonne "
      "(verticalement).Inscrivez chaque \rrésultat dans la case correspondante de la grille."},
 }};

@@ -43,7 +43,7 @@ struct FrameConstants {
 // An item of the chooser's "Règle des jeux" menu.
 struct Rule {
     std::string_view item;      // the menu item's objectName
-    std::string_view menuText;  // "Carré magique", ...
+    std::string_view menuText;  // "Carré &magique", ...: "&" marks the item's key
     std::string_view message;   // "\r" is a line break
 };
 
@@ -68,6 +68,9 @@ struct GameInfo {
     // "Indice": the next calculation to do, over the captions as the window
     // shows them, in cell order.
     Hint (*hint)(const Board& board, const std::vector<std::string>& captions);
+    // How many characters the widest number the game can show for the board
+    // has: what its window sizes its numbers for.
+    int (*widestNumber)(const Board& board);
 
     // The chooser button's caption, the game's name for the player.
     std::string_view caption() const { return button.button.caption; }

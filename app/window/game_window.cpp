@@ -4,11 +4,15 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+#include <climits>
 #include <optional>
 
 #include "about/window/copyright.h"
+#include "app/logic/grid_moves.h"
 #include "app/logic/shared.h"
 #include "app/logic/speech.h"
+#include "app/window/grid_keys.h"
 #include "app/window/intro.h"
 #include "app/window/windows.h"
 #include "layout/contrast.h"
@@ -47,15 +51,15 @@ void GameWindow::buildControls() {
     Timer1->onTimer([this] { Timer1Timer(); });
 
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    Fichier1 = addMenu(QStringLiteral("Fichier1"), QStringLiteral("Fichier"));
-    Quiter1 = addItem(Fichier1, QStringLiteral("Quiter1"), QStringLiteral("Nouveau"), [this] { Quiter1Click(); });
-    Quiter2 = addItem(Fichier1, QStringLiteral("Quiter2"), QStringLiteral("Quitter"), [this] { Quiter2Click(); });
-    Info1 = addMenu(QStringLiteral("Info1"), QStringLiteral("Info"));
+    Fichier1 = addMenu(QStringLiteral("Fichier1"), QStringLiteral("&Fichier"));
+    Quiter1 = addItem(Fichier1, QStringLiteral("Quiter1"), QStringLiteral("&Nouveau"), [this] { Quiter1Click(); });
+    Quiter2 = addItem(Fichier1, QStringLiteral("Quiter2"), QStringLiteral("&Quitter"), [this] { Quiter2Click(); });
+    Info1 = addMenu(QStringLiteral("Info1"), QStringLiteral("&Info"));
     APROPOSDE1 =
-        addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("A propos..."), [this] { APROPOSDE1Click(); });
-    Indice1 = addItem(Info1, QStringLiteral("Indice1"), QStringLiteral("Indice"), [this] { Indice1Click(); });
+        addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("&A propos..."), [this] { APROPOSDE1Click(); });
+    Indice1 = addItem(Info1, QStringLiteral("Indice1"), QStringLiteral("&Indice"), [this] { Indice1Click(); });
     Indice1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    Regle1 = addItem(Info1, QStringLiteral("Regle1"), QStringLiteral("Règle du jeu"), [this] { Regle1Click(); });
+    Regle1 = addItem(Info1, QStringLiteral("Regle1"), QStringLiteral("&Règle du jeu"), [this] { Regle1Click(); });
 
     cellPanel = makePanel(client(), layout_.cellPanel);
     cellPanel->setAccessibleName(QStringLiteral("Grille"));
@@ -64,8 +68,10 @@ void GameWindow::buildControls() {
     for (const layouts::Cell& c : layout_.cells) {
         auto* button = makeButton(cellParent, {"", c.rect, c.caption, c.font, c.style});
         button->setObjectName(QStringLiteral("BitBtn%1").arg(c.button));
+        button->setMarksFocus(true);
         cells_[c.button] = button;
     }
+    new GridKeys(*this);
 
     tickerPanel = makePanel(client(), layout_.ticker);
     verifPanel = makePanel(client(), layout_.verifPanel);
@@ -95,6 +101,7 @@ void GameWindow::FormShow() {
     texte2 = t.texte2;
     texte = t.texte;
     if (!buildFirst) buildPuzzle();
+    fitNumbers();
     tickerPanel->setAccessibleName(QString::fromStdString(tickerName(game_, nombre)));
     if (const std::optional<Puzzle> puzzle = shownPuzzle(game_))
         setAccessibleDescription(QString::fromStdString(windowDescription(*puzzle)));
@@ -106,6 +113,20 @@ void GameWindow::FormClose() {
     tickerPanel->setCaption(QString());
     compteur = 0;
     intro->Show();
+    // Back in the chooser, on the button of the game just played.
+    intro->gameButton(game_)->setFocus(Qt::OtherFocusReason);
+}
+
+void GameWindow::fitNumbers() {
+    const int digits = info().widestNumber(currentBoard());
+    int size = INT_MAX;
+    for (const layouts::Cell& c : layout_.cells) {
+        ui::BitBtn* b = cells_.at(c.button);
+        const QFont base = ui::font(c.font, scale());
+        b->setFont(base);
+        size = std::min(size, b->fittingPixelSize(ui::widestNumber(base, digits)));
+    }
+    for (const auto& [button, b] : cells_) b->setPixelSize(size);
 }
 
 void GameWindow::Timer1Timer() {
@@ -139,7 +160,17 @@ void GameWindow::Regle1Click() {
 
 void GameWindow::onCell(int button, std::function<void()> handler) { onClick(cell(button), std::move(handler)); }
 
-void GameWindow::cellEntry(ui::BitBtn* target) {
+int GameWindow::buttonOf(const QObject* widget) const {
+    for (const auto& [button, c] : cells_)
+        if (c == widget) return button;
+    return 0;
+}
+
+void GameWindow::keyEntry(int button, const std::optional<QString>& typed) {
+    if (takesEntry(puzzleOf(game_, currentBoard()), button)) cellEntry(cell(button), typed);
+}
+
+void GameWindow::cellEntry(ui::BitBtn* target, const std::optional<QString>& typed) {
     const bool marker = markerHolder != nullptr;
     if (marker) target->setGlyph(markerHolder->glyph());
     struct Restore {
@@ -149,9 +180,13 @@ void GameWindow::cellEntry(ui::BitBtn* target) {
             if (empty) target->setGlyph(empty->glyph());
         }
     } restore{target, marker ? emptyHolder : nullptr};
-    const QString typed =
-        ui::dialogs().inputBox(ui::text(constants().promptCaption), ui::text(constants().promptText), QString());
-    target->setCaption(QString::fromStdString(rt::cut(typed.toStdString())));
+    ui::PromptHint hint;
+    hint.typed = typed;
+    hint.window = frameGeometry();
+    hint.keep = QRect(target->mapToGlobal(QPoint(0, 0)), target->size());
+    const QString entered =
+        ui::dialogs().inputBox(ui::text(constants().promptCaption), ui::text(constants().promptText), QString(), hint);
+    target->setCaption(QString::fromStdString(cellCaption(entered.toStdString())));
     refreshCell(target);
 }
 

@@ -2,8 +2,11 @@
 // menus, cell entry through the prompt and the end of a game.
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <span>
@@ -50,6 +53,12 @@ public:
     ui::BitBtn* cell(int button) const { return cells().at(button); }
     const std::map<int, ui::BitBtn*>& cells() const;
 
+    // The cell's button number; 0 for anything that is no cell of the window.
+    int buttonOf(const QObject* widget) const;
+    // The keyboard's way into a cell: its prompt, with what the player has
+    // typed already, when the cell takes an entry in the game on screen.
+    void keyEntry(int button, const std::optional<QString>& typed);
+
     void Timer1Timer();
     void Quiter1Click();
     void Quiter2Click();
@@ -78,8 +87,10 @@ protected:
 
     // Binds a cell's click to its handler.
     void onCell(int button, std::function<void()> handler);
-    // The prompt for a cell; its text becomes the caption, Cancel empties it.
-    void cellEntry(ui::BitBtn* cell);
+    // The prompt for a cell, beside the window or clear of the cell, with
+    // what was typed already; its text without the blanks around becomes the
+    // caption, Cancel empties it.
+    void cellEntry(ui::BitBtn* cell, const std::optional<QString>& typed = std::nullopt);
     // After a check: the end-of-game dialog, or the failure message.
     void verdict(bool solved);
     // Writes captions and colours into cells 1, 2, ... in button order.
@@ -89,6 +100,9 @@ protected:
 
 private:
     void refreshCell(int button, ui::BitBtn* cell, const Puzzle& puzzle);
+    // Every number of the grid at one size: the largest, up to the layout's,
+    // at which the widest number the game can show fits its cell.
+    void fitNumbers();
 
     Game game_;
     const layouts::GameLayout& layout_;

@@ -2,6 +2,9 @@
 
 #include <QMenuBar>
 
+#include <algorithm>
+#include <climits>
+
 #include "about/window/copyright.h"
 #include "app/logic/shared.h"
 #include "app/logic/speech.h"
@@ -24,14 +27,14 @@ Tintro::Tintro() : ui::Form(layouts::chooser().form) {
 
 void Tintro::buildControls() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    Fichier1 = addMenu(QStringLiteral("Fichier1"), QStringLiteral("Fichier"));
+    Fichier1 = addMenu(QStringLiteral("Fichier1"), QStringLiteral("&Fichier"));
     Imprimerdesfiches1 = addItem(Fichier1, QStringLiteral("Imprimerdesfiches1"),
-                                 QStringLiteral("Imprimer des fiches..."), [this] { Imprimerdesfiches1Click(); });
-    Quiter2 = addItem(Fichier1, QStringLiteral("Quiter2"), QStringLiteral("Quitter"), [this] { Quiter2Click(); });
-    Info1 = addMenu(QStringLiteral("Info1"), QStringLiteral("Info"));
+                                 QStringLiteral("&Imprimer des fiches..."), [this] { Imprimerdesfiches1Click(); });
+    Quiter2 = addItem(Fichier1, QStringLiteral("Quiter2"), QStringLiteral("&Quitter"), [this] { Quiter2Click(); });
+    Info1 = addMenu(QStringLiteral("Info1"), QStringLiteral("&Info"));
     APROPOSDE1 =
-        addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("A propos..."), [this] { APROPOSDE1Click(); });
-    Rgledesjeux1 = addMenu(QStringLiteral("Rgledesjeux1"), QStringLiteral("Règle des jeux"));
+        addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("&A propos..."), [this] { APROPOSDE1Click(); });
+    Rgledesjeux1 = addMenu(QStringLiteral("Rgledesjeux1"), QStringLiteral("&Règle des jeux"));
     std::array<QAction*, 3> ruleItems{};
     for (std::size_t i = 0; i < rules().size(); ++i) {
         const Rule& r = rules()[i];
@@ -61,6 +64,11 @@ void Tintro::buildControls() {
     BitBtn4 = gameButton(gameOfButton(4).game);
     BitBtn5 = gameButton(gameOfButton(5).game);
     BitBtn6 = gameButton(gameOfButton(6).game);
+
+    // The six captions at one size: the largest at which all of them fit.
+    int size = INT_MAX;
+    for (ui::BitBtn* b : buttons_) size = std::min(size, b->fittingPixelSize(b->caption()));
+    for (ui::BitBtn* b : buttons_) b->setPixelSize(size);
 
     for (std::size_t i = 1; i < byTab.size(); ++i) setTabOrder(byTab[i - 1], byTab[i]);
     byTab.front()->setFocus(Qt::OtherFocusReason);

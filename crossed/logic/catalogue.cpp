@@ -1,5 +1,9 @@
 #include "crossed/logic/catalogue.h"
 
+#include <cstdint>
+
+#include "rt/runtime.h"
+
 namespace crossed {
 
 namespace {
@@ -149,8 +153,17 @@ bool validButton(int button) { return button >= 1 && button <= kCells; }
 const std::array<Grid, kGrids>& catalogue() { return kCatalogue; }
 
 const Grid* findGrid(std::string_view nombre) {
+    // The chooser has already read the text as a number, "01" and "$1" as 1
+    // too: the grid is the one of that number.
+    std::int32_t value = 0;
+    try {
+        value = rt::strToInt(nombre);
+    } catch (const rt::ConvertError&) {
+        return nullptr;
+    }
+    const std::string key = rt::intToStr(value);
     for (const Grid& grid : kCatalogue)
-        if (grid.key == nombre) return &grid;
+        if (grid.key == key) return &grid;
     return nullptr;
 }
 
@@ -177,10 +190,13 @@ bool blankSomewhere(int button) {
     return false;
 }
 
-std::optional<std::array<CellView, kCells>> cellViews(std::string_view nombre) {
+std::array<CellView, kCells> cellViews(std::string_view nombre) {
     const Grid* grid = findGrid(nombre);
-    if (!grid) return std::nullopt;
     std::array<CellView, kCells> view;
+    if (!grid) {
+        view.fill(CellView{std::string(), Colour::clBlack});
+        return view;
+    }
     for (std::size_t i = 0; i < view.size(); ++i) {
         const Cell& cell = grid->cells[i];
         view[i] = cell.blank ? CellView{std::string(), grid->blank} : CellView{std::string(cell.text), grid->given};
@@ -188,16 +204,58 @@ std::optional<std::array<CellView, kCells>> cellViews(std::string_view nombre) {
     return view;
 }
 
+bool isOperator(std::string_view text) { return text == "+" || text == "-" || text == "*" || text == "/"; }
+
+namespace {
+
+// A number as the grids write it: decimal digits only.
+std::optional<std::int64_t> numberOf(std::string_view text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+bool holds(std::string_view a, std::string_view op, std::string_view b, std::string_view result) {
+    const auto x = numberOf(a), y = numberOf(b), z = numberOf(result);
+    if (!x || !y || !z) return false;
+    if (op == "+") return *x + *y == *z;
+    if (op == "-") return *x - *y == *z;
+    if (op == "*") return *x * *y == *z;
+    if (op == "/") return *y != 0 && *x == *z * *y;
+    return false;
+}
+
+}  // namespace
+
+bool calculationsHold(const std::array<std::string_view, kCells>& texts) {
+    auto at = [&](int row, int col) { return texts[static_cast<std::size_t>(buttonAt(row, col) - 1)]; };
+    for (int line : {1, 3, 5}) {
+        if (!holds(at(line, 1), at(line, 2), at(line, 3), at(line, 5))) return false;
+        if (!holds(at(1, line), at(2, line), at(3, line), at(5, line))) return false;
+    }
+    return true;
+}
+
 bool check(std::string_view nombre, const std::array<std::string, kCells>& captions) {
     const Grid* grid = findGrid(nombre);
     if (!grid) return false;
-    // Buttons are numbered row by row, so this visits the blank cells from
-    // the top, left to right, and stops at the first wrong one.
+    // Numbers are compared as exact text. An operator other than the one
+    // written in the catalogue also passes when, with it, every calculation
+    // of the grid holds: "63 * 1 = 63" is as true as "63 / 1 = 63".
+    std::array<std::string_view, kCells> texts;
+    bool asWritten = true;
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const Cell& cell = grid->cells[i];
-        if (cell.blank && captions[i] != cell.text) return false;
+        texts[i] = cell.blank ? std::string_view(captions[i]) : cell.text;
+        if (!cell.blank || captions[i] == cell.text) continue;
+        if (!isOperator(cell.text) || !isOperator(captions[i])) return false;
+        asWritten = false;
     }
-    return true;
+    return asWritten || calculationsHold(texts);
 }
 
 }  // namespace crossed

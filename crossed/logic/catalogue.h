@@ -36,8 +36,9 @@ struct Grid {
 // The grids, in key order.
 const std::array<Grid, kGrids>& catalogue();
 
-// The grid whose key equals the text exactly (no trimming, no conversion),
-// or nullptr.
+// The grid of the number the text stands for, read as the chooser reads it
+// (rt::strToInt: "01", " 1", "+1" and "$1" are grid 1), or nullptr for a
+// text that is no number or a number of no grid.
 const Grid* findGrid(std::string_view nombre);
 
 struct Position {
@@ -58,13 +59,21 @@ bool blankSomewhere(int button);
 using layouts::CellView;
 // The captions and font colours of the 21 cells for the grid selected by
 // nombre: given cells show their text in the given colour, blank cells are
-// empty in the blank colour. nullopt when no grid matches; then nothing is
-// to be written.
-std::optional<std::array<CellView, kCells>> cellViews(std::string_view nombre);
+// empty in the blank colour. When no grid matches, every cell is empty, so
+// that nothing of an earlier grid stays on screen.
+std::array<CellView, kCells> cellViews(std::string_view nombre);
+
+// "+", "-", "*" or "/".
+bool isOperator(std::string_view text);
+// Whether the three rows and three columns "a op b = c" of the 21 texts
+// (indexed by button - 1) all hold; division must be exact.
+bool calculationsHold(const std::array<std::string_view, kCells>& texts);
 
 // Whether the captions (indexed by button - 1) solve the grid selected by
-// nombre: every blank cell, row by row, holds exactly its expected text.
-// Given cells are not read. False when no grid matches.
+// nombre: every blank number cell holds exactly its expected text, and every
+// blank operator cell its expected operator, or operators such that every
+// calculation of the grid holds. Given cells are not read. False when no
+// grid matches.
 bool check(std::string_view nombre, const std::array<std::string, kCells>& captions);
 
 }  // namespace crossed

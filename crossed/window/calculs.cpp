@@ -14,9 +14,7 @@ void TCalculs::buildControls() {
         if (blankSomewhere(button)) onCell(button, [this, n = button] { cellClick(n); });
 }
 
-void TCalculs::affichcases() {
-    if (const auto views = cellViews(app::nombre)) showCells(*views);
-}
+void TCalculs::affichcases() { showCells(cellViews(app::nombre)); }
 
 void TCalculs::cellClick(int button) {
     if (acceptsEntry(button, app::nombre)) cellEntry(cell(button));

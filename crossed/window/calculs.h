@@ -1,5 +1,5 @@
 // The "Calculs croisés" window: one of sixteen fixed grids, chosen by the
-// text typed at the chooser.
+// number typed at the chooser.
 #pragma once
 
 #include "app/window/game_window.h"
@@ -10,7 +10,7 @@ class TCalculs : public app::GameWindow {
 public:
     TCalculs();
 
-    // Writes the 21 cells of the grid whose key is the typed text.
+    // Writes the 21 cells of the grid of the typed number.
     void affichcases();
     void cellClick(int button);
 

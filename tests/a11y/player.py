@@ -1,62 +1,184 @@
 #!/usr/bin/python3
 """Plays Torvélin as a player would, through the desktop's accessibility
-interface (AT-SPI): it reads the windows, presses their buttons and answers
-their prompts. Wins a multiplication grid and a crossed-calculation grid."""
+interface (AT-SPI): it reads the windows and plays with the keyboard alone,
+every key sent to the focused window as the desktop sends it (no click, no
+pointer). Wins a game of each kind and counts the keys each game took."""
 import sys
+import time
 
-from bus import answer_box, application, button, cells, labels, press, wait_for, wait_gone
+import pyatspi
+
+from bus import CELL, application, button, cells, find_all, labels, wait_for, wait_gone
 
 
-def answer(title, text):
-    answer_box(wait_for(title), text)
+KEYSYMS = {"Return": 0xFF0D, "Tab": 0xFF09, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54,
+           "space": 0x20}
+presses = 0
+
+
+def key(name):
+    """One key pressed and released: a named key, or a character."""
+    global presses
+    presses += 1
+    sym = KEYSYMS[name] if name in KEYSYMS else ord(name)
+    pyatspi.Registry.generateKeyboardEvent(sym, None, pyatspi.KEY_SYM)
+    time.sleep(0.02)
+
+
+def typed(text):
+    for ch in text:
+        key(ch)
+
+
+def focused(window):
+    hits = find_all(window, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED))
+    return hits[0] if hits else None
+
+
+def wait_focus(window, wanted):
+    for _ in range(200):
+        node = focused(window)
+        if node is not None and wanted(node):
+            return node
+        time.sleep(0.02)
+    node = focused(window)
+    sys.exit(f"player: focus stays on {node.name if node else None!r} in {window.name!r}")
+
+
+def tab_to(window, name):
+    """Tab until the button of that name has the focus."""
+    for _ in range(20):
+        node = focused(window)
+        if node is not None and node.name == name:
+            return
+        key("Tab")
+        time.sleep(0.05)
+    sys.exit(f"player: Tab never reaches {name!r}")
+
+
+def answer(title, text, already=""):
+    """Types into the open prompt (which shows what was typed already) and
+    presses Enter, OK being its default button."""
+    dialog = wait_for(title)
+    edit = find_all(dialog, lambda n: n.getRoleName() == "text")[0]
+    for _ in range(100):
+        if edit.queryText().getText(0, -1) == already:
+            break
+        time.sleep(0.02)
+    typed(text)
+    for _ in range(100):
+        if edit.queryText().getText(0, -1) == already + text:
+            break
+        time.sleep(0.02)
+    key("Return")
     wait_gone(title)
 
 
-def bravo_then_no():
+def is_cell(node):
+    return node.getRoleName() == "push button" and CELL.match(node.name) is not None
+
+
+def where(node):
+    m = CELL.match(node.name)
+    return int(m.group(1)), int(m.group(2))
+
+
+def go_to(window, target):
+    """Arrow keys from the focused cell to the cell at target; a key that
+    finds no cell that way (a crossed grid's hole) is followed by the other
+    axis's."""
+    for _ in range(60):
+        node = wait_focus(window, lambda n: True)
+        if not is_cell(node):
+            key("Tab")  # from "Vérification" back into the grid
+            continue
+        at = where(node)
+        if at == target:
+            return
+        vertical = "Down" if target[0] > at[0] else "Up"
+        horizontal = "Right" if target[1] > at[1] else "Left"
+        for k in ([vertical, horizontal] if at[0] != target[0] else [horizontal, vertical]):
+            key(k)
+            time.sleep(0.03)
+            moved = wait_focus(window, lambda n: True)
+            if is_cell(moved) and where(moved) != at:
+                break
+    sys.exit(f"player: the arrows never reach {target}")
+
+
+def fill(window, target, text, prompt):
+    """Types an answer into a cell: its first character opens the prompt."""
+    go_to(window, target)
+    key(text[0])
+    answer(prompt, text[1:], already=text[0])
+
+
+def verify(window):
+    tab_to(window, "Vérification")
+    key("space")
+
+
+def start(game, number):
+    chooser = wait_for("Choisissez votre jeu.")
+    tab_to(chooser, game)
+    key("Return")
+    dialog = wait_for("Initialisation")
+    edit = find_all(dialog, lambda n: n.getRoleName() == "text")[0]
+    for _ in range(100):
+        if edit.queryText().getText(0, -1):
+            break
+        time.sleep(0.02)
+    typed(number)  # over the selected default
+    key("Return")
+    wait_gone("Initialisation")
+
+
+def bravo_then_no(game=None):
     box = wait_for("Avertissement")
     if "Bravo !! . Une autre partie ?" not in labels(box):
         sys.exit(f"player: expected the end-of-game question, got {labels(box)}")
-    press(button(box, "Non"))
+    key("n")
     wait_gone("Avertissement")
-    wait_for("Choisissez votre jeu.")
+    chooser = wait_for("Choisissez votre jeu.")
+    if game is not None:
+        wait_focus(chooser, lambda n: n.name == game)
 
 
 def play_multiplication(n):
-    press(button(wait_for("Choisissez votre jeu."), "Grille chiffrée"))
-    answer("Initialisation", str(n))
+    first = presses
+    start("Grille chiffrée", str(n))
     window = wait_for("La grille chiffrée")
     grid = cells(window)
     top = {c: int(grid[(1, c)].value) for c in range(2, 11)}
     left = {r: int(grid[(r, 1)].value) for r in range(2, 11)}
     if not all(1 <= v <= n for v in list(top.values()) + list(left.values())):
         sys.exit(f"player: border values outside 1..{n}")
+    # Row by row, back and forth: one arrow from each cell to the next.
     for r in range(2, 11):
-        for c in range(2, 11):
-            press(grid[(r, c)].node)
-            answer("Torvélin", str(top[c] * left[r]))
-    press(button(window, "Vérification"))
-    bravo_then_no()
+        for c in (range(2, 11) if r % 2 == 0 else range(10, 1, -1)):
+            fill(window, (r, c), str(top[c] * left[r]), "Torvélin")
+    verify(window)
+    bravo_then_no("Grille chiffrée")
+    return presses - first
 
 
 def play_crossed():
-    press(button(wait_for("Choisissez votre jeu."), "Calculs croisés"))
-    answer("Initialisation", "1")
+    first = presses
+    start("Calculs croisés", "1")
     window = wait_for("Torvélin (Calculs croisés)")
-    grid = cells(window)
     # A wrong answer first: the grid says so and keeps every entry.
-    press(grid[(1, 3)].node)
-    answer("Torvelin", "04")
-    press(button(window, "Vérification"))
+    fill(window, (1, 3), "04", "Torvelin")
+    verify(window)
     box = wait_for("Torvélin")
     if "Il y a une erreur !." not in labels(box):
         sys.exit(f"player: expected the error message, got {labels(box)}")
-    press(button(box, "OK"))
+    key("Return")
     wait_gone("Torvélin")
-    for (r, c), text in {(1, 3): "4", (2, 5): "/", (3, 3): "5", (3, 5): "25", (5, 1): "40", (5, 5): "2"}.items():
-        press(grid[(r, c)].node)
-        answer("Torvelin", text)
-    press(button(window, "Vérification"))
-    bravo_then_no()
+    for target, text in {(1, 3): "4", (2, 5): "/", (3, 3): "5", (3, 5): "25", (5, 5): "2", (5, 1): "40"}.items():
+        fill(window, target, text, "Torvelin")
+    verify(window)
+    bravo_then_no("Calculs croisés")
+    return presses - first
 
 
 def solve(values, k, total):
@@ -74,30 +196,33 @@ def solve(values, k, total):
 
 
 def play_magic(k, total):
+    first = presses
     sizes = {3: "9", 4: "16", 5: "25", 6: "36"}
     titles = {3: "Torvélin (carré magique1)", 4: "Torvélin (carré magique 2)", 5: "Torvélin (Carre magique 3)",
               6: "Torvélin (Carré magique 4)"}
-    press(button(wait_for("Choisissez votre jeu."), f"Carré magique {sizes[k]} cases"))
-    answer("Initialisation", str(total))
+    game = f"Carré magique {sizes[k]} cases"
+    start(game, str(total))
     window = wait_for(titles[k])
     grid = cells(window)
-    values = solve({p: (int(c.value) if c.value else None) for p, c in grid.items()}, k, total)
+    values = solve({p: (int(c.value) if c.value is not None else None) for p, c in grid.items()}, k, total)
     prompt = "Torvélin" if k == 3 else "Torvelin"
-    for p, c in grid.items():
-        if not c.value:
-            press(c.node)
-            answer(prompt, str(values[p]))
-    press(button(window, "Vérification"))
-    bravo_then_no()
+    for p in sorted(grid):
+        if grid[p].value is None:
+            fill(window, p, str(values[p]), prompt)
+    verify(window)
+    bravo_then_no(game)
+    return presses - first
 
 
 def main():
     application()
+    counts = {}
     for k, total in ((3, 10), (4, 100), (5, 1000), (6, 250)):
-        play_magic(k, total)
-    play_multiplication(5)
-    play_crossed()
-    print("player: won the four magic squares, a multiplication grid and a crossed grid")
+        counts[f"{k}x{k}"] = play_magic(k, total)
+    counts["grid 10"] = play_multiplication(10)
+    counts["crossed 1"] = play_crossed()
+    print("player: won the four magic squares, a multiplication grid and a crossed grid with the keyboard alone")
+    print("player: key presses per game: " + ", ".join(f"{g} {n}" for g, n in counts.items()))
 
 
 if __name__ == "__main__":

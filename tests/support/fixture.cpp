@@ -45,8 +45,10 @@ bool ScriptedDialogs::inputQuery(const QString& caption, const QString& prompt, 
     return true;
 }
 
-QString ScriptedDialogs::inputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
-    asked.push_back({Kind::InputBox, caption, prompt, defaultText});
+QString ScriptedDialogs::inputBox(const QString& caption, const QString& prompt, const QString& defaultText,
+                                  const ui::PromptHint& hint) {
+    asked.push_back(
+        {Kind::InputBox, caption, prompt, hint.typed.value_or(defaultText), ui::MsgType::Information, 0, {}, hint});
     const Answer a = next("input box");
     return a.typed ? *a.typed : defaultText;
 }

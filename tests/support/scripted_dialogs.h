@@ -21,10 +21,11 @@ struct Asked {
     Kind kind;
     QString caption;  // input prompts: their caption; message dialogs: the caption they would show
     QString text;     // the prompt or message
-    QString value;    // the default or edited text shown
+    QString value;    // the default or edited text shown (a cell prompt: what was already typed)
     ui::MsgType type = ui::MsgType::Information;
     ui::Buttons buttons = 0;
     QString notice{};  // input queries asked again: what the screen reader hears first
+    ui::PromptHint hint{};  // cell prompts: what was typed, window and cell on screen
 };
 
 // One scripted answer. For prompts: the text typed, or nullopt for Cancel.
@@ -56,7 +57,8 @@ public:
 
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
     bool inputQuery(const QString& caption, const QString& prompt, QString& value, const QString& notice) override;
-    QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
+    QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText,
+                     const ui::PromptHint& hint = {}) override;
     ui::ModalResult messageDlg(const QString& text, ui::MsgType type, ui::Buttons buttons) override;
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;

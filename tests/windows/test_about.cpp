@@ -65,4 +65,17 @@ TEST_F(About, ASecondOpeningOnlyBringsItToTheFront) {
     EXPECT_EQ(about()->Label2->text(), "2");
 }
 
+TEST_F(About, TheLabelsStandClearOfTheirValues) {
+    menu(app::intro, "APROPOSDE1");
+    const std::pair<QLabel*, QLabel*> pairs[] = {{about()->ProductName, about()->Label1},
+                                                 {about()->Version, about()->Label2}};
+    for (const auto& [name, value] : pairs) {
+        const QFontMetrics fm(name->font());
+        EXPECT_GE(name->width(), fm.horizontalAdvance(name->text())) << name->text().toStdString();
+        EXPECT_GE(value->x() - (name->x() + fm.horizontalAdvance(name->text())), fm.horizontalAdvance(' '))
+            << name->text().toStdString() << " runs into its value";
+        EXPECT_EQ(name->y(), value->y());
+    }
+}
+
 }  // namespace

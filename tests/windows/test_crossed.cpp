@@ -55,26 +55,59 @@ TEST_F(CrossedGame, GivenCellsAndEqualsOpenNothingAndAnErrorChangesNothing) {
     for (int n : {1, 2, 4, 12, 14, 15, 16, 18, 20}) click(cell(n));
     EXPECT_TRUE(dialogs.asked.empty());
 
-    enter(3, "4 ");
+    enter(3, "04");
     dialogs.then(press(ui::ModalResult::Ok));
     click(window()->verifButton);
     EXPECT_EQ(dialogs.last().text, "Il y a une erreur !.");
-    EXPECT_EQ(cell(3)->caption(), "4 ");
+    EXPECT_EQ(cell(3)->caption(), "04");
     EXPECT_TRUE(window()->isVisible());
 }
 
-TEST_F(CrossedGame, AKeyThatMatchesNoGridWritesNothingAndNeverWins) {
+TEST_F(CrossedGame, EveryTextTheChooserReadsAsANumberOpensItsGrid) {
+    for (const QString& key : {QString("01"), QString(" 1"), QString("+1"), QString("$1")}) {
+        start("7");
+        enter(1, "83");
+        menu(window(), "Quiter2");
+        start(key);
+        EXPECT_EQ(cell(1)->caption(), "200") << key.toStdString() << " opens grid 1, not the grid before";
+        EXPECT_EQ(cell(2)->caption(), "/");
+        EXPECT_EQ(cell(3)->caption(), "") << "nothing of the previous player stays";
+        for (const auto& [n, text] : std::vector<std::pair<int, QString>>{
+                 {3, "4"}, {8, "/"}, {11, "5"}, {13, "25"}, {17, "40"}, {21, "2"}})
+            enter(n, text);
+        dialogs.then(press(ui::ModalResult::No));
+        click(window()->verifButton);
+        EXPECT_EQ(dialogs.last().text, "Bravo !! . Une autre partie ?") << key.toStdString();
+    }
+}
+
+TEST_F(CrossedGame, ANumberOfNoGridEmptiesEveryCell) {
     start("7");
-    EXPECT_EQ(cell(2)->caption(), "-");
+    enter(1, "83");
     menu(window(), "Quiter2");
-    // "01" is the number 1 to the chooser, but no grid's key.
-    start("01");
-    EXPECT_EQ(cell(2)->caption(), "-") << "the previous grid stays as it was";
+    // The chooser lets no such number through; the window still shows
+    // nothing of the grid before.
+    app::nombre = "17";
+    window()->Show();
+    dialogs.asked.clear();
+    for (int n = 1; n <= 21; ++n) EXPECT_EQ(cell(n)->caption(), "") << "cell " << n;
     for (int n = 1; n <= 21; ++n) click(cell(n));
     EXPECT_EQ(dialogs.of(Kind::InputBox).size(), 0u);
     dialogs.then(press(ui::ModalResult::Ok));
     click(window()->verifButton);
     EXPECT_EQ(dialogs.last().text, "Il y a une erreur !.");
+}
+
+TEST_F(CrossedGame, GridFourteenTakesTimesOneAsWellAsDividedByOne) {
+    for (const QString& op : {QString("*"), QString("/")}) {
+        start("14");
+        for (const auto& [n, text] : std::vector<std::pair<int, QString>>{
+                 {3, "7"}, {5, "88"}, {10, op}, {13, "63"}, {17, "32"}, {21, "25"}})
+            enter(n, text);
+        dialogs.then(press(ui::ModalResult::No));
+        click(window()->verifButton);
+        EXPECT_EQ(dialogs.last().text, "Bravo !! . Une autre partie ?") << op.toStdString();
+    }
 }
 
 TEST_F(CrossedGame, TheGridShowsItsBlackHolesAndGreyFrame) {

@@ -200,14 +200,4 @@ TEST_F(GridGame, AboutFromAGameStaysOpenWhenTheGameCloses) {
     EXPECT_EQ(shownWindows(), std::vector<QWidget*>{app::intro});
 }
 
-TEST_F(GridGame, EnterPressesVerification) {
-    start("10");
-    QApplication::setActiveWindow(grid());
-    cellAt(2, 2)->setFocus();
-    dialogs.then(press(ui::ModalResult::Ok));
-    QTest::keyClick(cellAt(2, 2), Qt::Key_Return);
-    ASSERT_FALSE(dialogs.asked.empty());
-    EXPECT_EQ(dialogs.last().text, "Les résultats ne sont pas corrects !.");
-}
-
 }  // namespace

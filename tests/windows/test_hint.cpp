@@ -53,7 +53,7 @@ TEST_P(HintWindow, InfoMenuHasIndiceWithCtrlI) {
     QAction* item = window()->Indice1;
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->objectName(), "Indice1");
-    EXPECT_EQ(item->text(), "Indice");
+    EXPECT_EQ(item->text(), "&Indice");
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     EXPECT_TRUE(window()->Info1->actions().contains(item));
     EXPECT_EQ(window()->findChild<QAction*>(QStringLiteral("Indice1")), item);

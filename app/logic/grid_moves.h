@@ -1,0 +1,20 @@
+// Where the keyboard moves the focus in a game's grid: along the rows and
+// columns as the puzzle places its cells, never past the grid's edge.
+#pragma once
+
+#include "app/logic/puzzle.h"
+
+namespace app {
+
+enum class Direction { Up, Down, Left, Right };
+
+// The cell (button number) the focus goes to from cell `from`: the nearest
+// cell in that direction in the same row or column, over the places that
+// hold no cell (the crossed grids' holes). With toEntry, the nearest there
+// that takes an entry. 0 when there is none before the edge: the focus stays.
+int moveFrom(const Puzzle& puzzle, int from, Direction direction, bool toEntry);
+
+// Whether the cell is one the player fills in.
+bool takesEntry(const Puzzle& puzzle, int button);
+
+}  // namespace app

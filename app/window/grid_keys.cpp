@@ -1,0 +1,77 @@
+#include "app/window/grid_keys.h"
+
+#include <QKeyEvent>
+
+#include "app/logic/grid_moves.h"
+#include "app/logic/puzzle.h"
+#include "app/window/game_window.h"
+#include "ui/report.h"
+
+namespace app {
+
+namespace {
+
+std::optional<Direction> directionOf(int key) {
+    switch (key) {
+    case Qt::Key_Up: return Direction::Up;
+    case Qt::Key_Down: return Direction::Down;
+    case Qt::Key_Left: return Direction::Left;
+    case Qt::Key_Right: return Direction::Right;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+GridKeys::GridKeys(GameWindow& window) : QObject(&window), window_(window) {
+    for (const auto& [button, cell] : window.cells()) cell->installEventFilter(this);
+}
+
+bool GridKeys::opensWith(const QString& text) {
+    return text.size() == 1 && QStringLiteral("0123456789+-*/").contains(text[0]);
+}
+
+bool GridKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const int button = window_.buttonOf(watched);
+    if (button == 0) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyRelease) {
+        // The press opened the prompt already; a button would click again.
+        return key->key() == Qt::Key_Space;
+    }
+    bool mine = false;
+    ui::guarded([&] { mine = handle(button, *key); });
+    return mine;
+}
+
+bool GridKeys::handle(int button, const QKeyEvent& key) {
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    if (const auto direction = directionOf(key.key())) {
+        if (mods != Qt::NoModifier && mods != Qt::ControlModifier) return false;
+        const Puzzle puzzle = puzzleOf(window_.game(), currentBoard());
+        // At the grid's edge the focus stays: the key is the grid's still.
+        if (const int to = moveFrom(puzzle, button, *direction, mods == Qt::ControlModifier))
+            window_.cell(to)->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (mods != Qt::NoModifier && mods != Qt::ShiftModifier) return false;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        if (key.isAutoRepeat()) return true;
+        window_.keyEntry(button, std::nullopt);
+        return true;
+    default: break;
+    }
+    if (opensWith(key.text())) {
+        window_.keyEntry(button, key.text());
+        return true;
+    }
+    return false;
+}
+
+}  // namespace app

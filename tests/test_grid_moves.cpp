@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "app/logic/grid_moves.h"
+#include "app/logic/puzzle.h"
+
+namespace {
+
+using app::Direction;
+
+// A 3 x 4 grid with a hole at (2,2); given cells are G, blank ones b:
+//   1G  2b  3G  4G
+//   5G  --  6G  7b
+//   8b  9G 10G 11G
+app::Puzzle small() {
+    app::Puzzle p{app::Game::Crossed, 3, 4, {}, "", {}};
+    const struct {
+        int button, row, col;
+        bool given;
+    } cells[] = {{1, 1, 1, true}, {2, 1, 2, false}, {3, 1, 3, true},  {4, 1, 4, true},
+                 {5, 2, 1, true}, {6, 2, 3, true},  {7, 2, 4, false}, {8, 3, 1, false},
+                 {9, 3, 2, true}, {10, 3, 3, true}, {11, 3, 4, true}};
+    for (const auto& c : cells) p.cells.push_back({c.button, c.row, c.col, app::CellKind::Number, c.given, ""});
+    return p;
+}
+
+struct Move {
+    int from;
+    Direction direction;
+    bool toEntry;
+    int to;
+};
+
+TEST(GridMoves, FollowRowsAndColumnsOverHolesAndStopAtTheEdge) {
+    const app::Puzzle p = small();
+    const Move moves[] = {
+        {1, Direction::Right, false, 2},
+        {2, Direction::Down, false, 9},
+        {9, Direction::Up, false, 2},
+        {5, Direction::Right, false, 6},
+        {6, Direction::Left, false, 5},
+        {4, Direction::Right, false, 0},
+        {1, Direction::Left, false, 0},
+        {1, Direction::Up, false, 0},
+        {8, Direction::Down, false, 0},
+        {11, Direction::Down, false, 0},
+        {1, Direction::Down, false, 5},
+        {7, Direction::Up, false, 4},
+        // To the next cell that takes an entry, over given cells.
+        {1, Direction::Right, true, 2},
+        {3, Direction::Left, true, 2},
+        {4, Direction::Down, true, 7},
+        {1, Direction::Down, true, 8},
+        {9, Direction::Up, true, 2},
+        {2, Direction::Right, true, 0},
+        {11, Direction::Left, true, 8},
+        {8, Direction::Right, true, 0},
+        {6, Direction::Up, true, 0},
+    };
+    for (const Move& m : moves)
+        EXPECT_EQ(app::moveFrom(p, m.from, m.direction, m.toEntry), m.to)
+            << "from " << m.from << " direction " << static_cast<int>(m.direction) << (m.toEntry ? " to entry" : "");
+    EXPECT_EQ(app::moveFrom(p, 42, Direction::Right, false), 0) << "no such cell";
+}
+
+TEST(GridMoves, TheCrossedGridsHolesAreSkipped) {
+    const app::Puzzle p = app::puzzleOf(app::Game::Crossed, {"1", {}, 0});
+    // (1,2) down over the hole at (2,2) to (3,2); (2,1) right over (2,2) to (2,3).
+    EXPECT_EQ(app::moveFrom(p, 2, Direction::Down, false), 10);
+    EXPECT_EQ(app::moveFrom(p, 6, Direction::Right, false), 7);
+    EXPECT_EQ(app::moveFrom(p, 8, Direction::Right, false), 0);
+    // Grid 1 is blank at (1,3), (2,5), (3,3), (3,5), (5,1), (5,5).
+    EXPECT_EQ(app::moveFrom(p, 1, Direction::Down, true), 17);
+    EXPECT_EQ(app::moveFrom(p, 3, Direction::Down, true), 11);
+    EXPECT_EQ(app::moveFrom(p, 17, Direction::Right, true), 21);
+}
+
+TEST(GridMoves, TheMultiplicationCornerLeadsIntoTheBorders) {
+    const app::Puzzle p = app::puzzleOf(app::Game::Grid, {"10", {}, 0});
+    EXPECT_EQ(app::moveFrom(p, 1, Direction::Right, false), 2);
+    EXPECT_EQ(app::moveFrom(p, 1, Direction::Down, false), 11);
+    EXPECT_EQ(app::moveFrom(p, 1, Direction::Right, true), 0) << "the top border takes no entry";
+    EXPECT_EQ(app::moveFrom(p, 2, Direction::Down, true), 12);
+    EXPECT_EQ(app::moveFrom(p, 100, Direction::Down, false), 0);
+    EXPECT_FALSE(app::takesEntry(p, 1));
+    EXPECT_FALSE(app::takesEntry(p, 2));
+    EXPECT_TRUE(app::takesEntry(p, 12));
+    EXPECT_FALSE(app::takesEntry(p, 101));
+}
+
+}  // namespace

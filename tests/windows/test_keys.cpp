@@ -1,0 +1,388 @@
+// The keyboard in the six game windows, and what every window does with a
+// cell entry: one table of games, the same behaviour asked of each.
+#include <QApplication>
+#include <QImage>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "app/logic/frame.h"
+#include "app/logic/puzzle.h"
+#include "app/logic/shared.h"
+#include "app/window/game_window.h"
+#include "app/window/intro.h"
+#include "app/window/windows.h"
+#include "support/fixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+struct GameCase {
+    int chooserButton;
+    const char* number;
+    bool verifIsDefault;
+};
+
+void PrintTo(const GameCase& g, std::ostream* os) { *os << "game " << g.chooserButton << " \"" << g.number << '"'; }
+
+const GameCase kGames[] = {{1, "100", true},  {2, "100", false}, {3, "1000", true},
+                           {4, "250", false}, {5, "14", true},   {6, "10", true}};
+
+class Keys : public WindowTest, public ::testing::WithParamInterface<GameCase> {
+protected:
+    app::GameWindow* window() const { return gameWindowOf(GetParam().chooserButton); }
+
+    void start() {
+        dialogs.then(type(GetParam().number));
+        click(chooserButton(GetParam().chooserButton));
+        ASSERT_TRUE(window()->isVisible());
+        QApplication::setActiveWindow(window());
+        dialogs.asked.clear();
+    }
+    app::Puzzle puzzle() const { return app::puzzleOf(gameOf(GetParam().chooserButton), app::currentBoard()); }
+    // The first cell that takes an entry, and the first that does not.
+    int firstCell(bool blank) const {
+        for (const app::PuzzleCell& c : puzzle().cells)
+            if (c.given != blank) return c.button;
+        return 0;
+    }
+    // A key as the player presses it: to the focused widget.
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, k, mods);
+    }
+    void focus(int button) {
+        window()->cell(button)->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), window()->cell(button));
+    }
+    // Which cells open a prompt when clicked: the windows' own guard.
+    std::set<int> cellsThatTakeEntry() {
+        std::set<int> taking;
+        int current = 0;
+        dialogs.answerer = [&](const Asked&) {
+            taking.insert(current);
+            return cancel();
+        };
+        for (const auto& [button, c] : window()->cells()) {
+            current = button;
+            click(c);
+        }
+        dialogs.answerer = nullptr;
+        dialogs.asked.clear();
+        return taking;
+    }
+};
+
+TEST_P(Keys, EnterAndSpaceOnACellOpenItsEntryAndDoNothingOnAGivenCell) {
+    start();
+    const int blank = firstCell(true), given = firstCell(false);
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        focus(blank);
+        dialogs.then(type("7"));
+        key(k);
+        ASSERT_EQ(dialogs.of(Kind::InputBox).size(), 1u) << k;
+        EXPECT_EQ(dialogs.last().value, "") << "the prompt opens empty";
+        EXPECT_FALSE(dialogs.last().hint.typed.has_value());
+        EXPECT_EQ(window()->cell(blank)->caption(), "7");
+        EXPECT_TRUE(window()->isVisible());
+        dialogs.asked.clear();
+
+        const QString shown = window()->cell(given)->caption();
+        focus(given);
+        key(k);
+        EXPECT_TRUE(dialogs.asked.empty()) << "a given cell takes no entry and runs no check: " << k;
+        EXPECT_EQ(window()->cell(given)->caption(), shown);
+    }
+}
+
+TEST_P(Keys, EnterAwayFromTheCellsPressesVerificationWhereItIsTheDefault) {
+    start();
+    window()->verifButton->setFocus(Qt::OtherFocusReason);
+    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+    if (GetParam().verifIsDefault) dialogs.then(press(ui::ModalResult::Ok));
+    QTest::keyClick(window(), Qt::Key_Return);
+    if (GetParam().verifIsDefault) {
+        ASSERT_EQ(dialogs.asked.size(), 1u);
+        EXPECT_EQ(dialogs.last().text,
+                  QString::fromStdString(app::failureMessage(gameOf(GetParam().chooserButton), app::nombre)));
+    } else {
+        EXPECT_TRUE(dialogs.asked.empty());
+    }
+}
+
+// The cell drawn next to another in a direction: same row or column on
+// screen, nearest first; none past the grid's edge.
+int drawnNeighbour(app::GameWindow* w, int from, Qt::Key k) {
+    const QRect a = w->cell(from)->geometry();
+    int best = 0, bestDistance = 0;
+    for (const auto& [button, c] : w->cells()) {
+        const QRect b = c->geometry();
+        const int dx = b.center().x() - a.center().x(), dy = b.center().y() - a.center().y();
+        const bool sameRow = std::abs(dy) < a.height() / 2, sameCol = std::abs(dx) < a.width() / 2;
+        int distance = 0;
+        if (k == Qt::Key_Right && sameRow && dx > 0) distance = dx;
+        if (k == Qt::Key_Left && sameRow && dx < 0) distance = -dx;
+        if (k == Qt::Key_Down && sameCol && dy > 0) distance = dy;
+        if (k == Qt::Key_Up && sameCol && dy < 0) distance = -dy;
+        if (distance > 0 && (best == 0 || distance < bestDistance)) best = button, bestDistance = distance;
+    }
+    return best;
+}
+
+TEST_P(Keys, ArrowsWalkTheGridAsDrawnAndStopAtItsEdge) {
+    start();
+    for (const auto& [button, c] : window()->cells())
+        for (Qt::Key k : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) {
+            focus(button);
+            key(k);
+            const int to = drawnNeighbour(window(), button, k);
+            EXPECT_EQ(QApplication::focusWidget(), window()->cell(to ? to : button))
+                << "from " << button << ", key " << k << ", expected " << (to ? to : button);
+        }
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_P(Keys, CtrlArrowsJumpToTheNextCellThatTakesAnEntry) {
+    start();
+    const std::set<int> taking = cellsThatTakeEntry();
+    ASSERT_FALSE(taking.empty());
+    for (const auto& [button, c] : window()->cells())
+        for (Qt::Key k : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) {
+            int to = drawnNeighbour(window(), button, k);
+            while (to && !taking.count(to)) to = drawnNeighbour(window(), to, k);
+            focus(button);
+            key(k, Qt::ControlModifier);
+            EXPECT_EQ(QApplication::focusWidget(), window()->cell(to ? to : button))
+                << "from " << button << ", key " << k;
+        }
+}
+
+TEST_P(Keys, ADigitSignOrOperatorOpensThePromptWithItTyped) {
+    start();
+    const int blank = firstCell(true), given = firstCell(false);
+    const std::pair<Qt::Key, QString> typed[] = {{Qt::Key_5, "5"},    {Qt::Key_0, "0"},        {Qt::Key_Minus, "-"},
+                                                 {Qt::Key_Plus, "+"}, {Qt::Key_Asterisk, "*"}, {Qt::Key_Slash, "/"}};
+    for (const auto& [k, text] : typed) {
+        focus(blank);
+        dialogs.then(type(text + "6"));
+        key(k);
+        ASSERT_EQ(dialogs.of(Kind::InputBox).size(), 1u) << text.toStdString();
+        EXPECT_EQ(dialogs.last().hint.typed, std::optional<QString>(text));
+        EXPECT_EQ(window()->cell(blank)->caption(), text + "6");
+        dialogs.asked.clear();
+    }
+    // The keypad's digits too.
+    focus(blank);
+    dialogs.then(type("9"));
+    key(Qt::Key_9, Qt::KeypadModifier);
+    EXPECT_EQ(dialogs.last().hint.typed, std::optional<QString>("9"));
+    dialogs.asked.clear();
+    for (Qt::Key k : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        focus(blank);
+        dialogs.then(cancel());
+        key(k);
+        ASSERT_EQ(dialogs.of(Kind::InputBox).size(), 1u) << k;
+        EXPECT_EQ(dialogs.last().value, "") << "opens empty";
+        EXPECT_EQ(window()->cell(blank)->caption(), "");
+        dialogs.asked.clear();
+    }
+    for (Qt::Key k : {Qt::Key_A, Qt::Key_X, Qt::Key_Equal}) {
+        focus(blank);
+        key(k);
+    }
+    focus(given);
+    key(Qt::Key_5);
+    EXPECT_TRUE(dialogs.asked.empty()) << "letters open nothing; a given cell takes nothing";
+}
+
+TEST_P(Keys, ThePromptIsToldWhereTheWindowAndTheCellAre) {
+    start();
+    const int blank = firstCell(true);
+    focus(blank);
+    dialogs.then(cancel());
+    key(Qt::Key_Return);
+    const ui::PromptHint& hint = dialogs.last().hint;
+    ui::BitBtn* c = window()->cell(blank);
+    EXPECT_EQ(hint.keep, QRect(c->mapToGlobal(QPoint(0, 0)), c->size()));
+    EXPECT_EQ(hint.window, window()->frameGeometry());
+}
+
+// Dark pixels of a grab: what stands out on the grey face, whatever the
+// caption's colour.
+int dark(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y).lightness() < 64;
+    return n;
+}
+
+TEST_P(Keys, TheFocusedCellIsPlainlyVisible) {
+    start();
+    for (int button : {firstCell(true), firstCell(false)}) {
+        ui::BitBtn* c = window()->cell(button);
+        window()->verifButton->setFocus(Qt::OtherFocusReason);
+        const QImage before = c->grab().toImage();
+        focus(button);
+        const QImage after = c->grab().toImage();
+        ASSERT_EQ(before.size(), after.size());
+        // A dark ring at least two pixels wide all round inside the cell's edges.
+        const int inner = 2 * (c->width() + c->height()) - 16 * 6;
+        EXPECT_GE(dark(after) - dark(before), 2 * inner) << "cell " << button;
+    }
+}
+
+TEST_P(Keys, BackInTheChooserTheFocusIsOnTheGamesButton) {
+    start();
+    menu(window(), "Quiter2");
+    EXPECT_EQ(app::intro->focusWidget(), chooserButton(GetParam().chooserButton));
+    start();
+    window()->close();  // the close box
+    EXPECT_EQ(app::intro->focusWidget(), chooserButton(GetParam().chooserButton));
+}
+
+TEST_P(Keys, BlanksAroundAnEntryAreDroppedAndAVisibleDifferenceStaysRefused) {
+    start();
+    std::map<int, QString> answers;
+    for (const app::PuzzleCell& c : puzzle().cells)
+        if (!c.given) answers[c.button] = QString::fromStdString(c.solution);
+    ASSERT_FALSE(answers.empty());
+    const int first = answers.begin()->first;
+    const QString right = answers.begin()->second;
+    const bool isNumber = right[0].isDigit();
+    // Visibly other texts: a leading zero or plus for a number, a letter for an operator.
+    for (const QString& wrong : isNumber ? QStringList{"0" + right, "+" + right} : QStringList{"x", "0"}) {
+        for (const auto& [button, text] : answers) {
+            dialogs.then(type(button == first ? wrong : text));
+            click(window()->cell(button));
+        }
+        dialogs.then(press(ui::ModalResult::Ok));
+        click(window()->verifButton);
+        EXPECT_EQ(dialogs.last().text,
+                  QString::fromStdString(app::failureMessage(gameOf(GetParam().chooserButton), app::nombre)))
+            << wrong.toStdString();
+    }
+    const QStringList blanks{" ", "\t", "  \t"};
+    int i = 0;
+    for (const auto& [button, text] : answers) {
+        const QString& blank = blanks[i++ % blanks.size()];
+        dialogs.then(type(i % 2 ? blank + text : text + blank));
+        click(window()->cell(button));
+        EXPECT_EQ(window()->cell(button)->caption(), text);
+    }
+    dialogs.then(press(ui::ModalResult::No));
+    click(window()->verifButton);
+    EXPECT_EQ(dialogs.last().text, "Bravo !! . Une autre partie ?");
+}
+
+TEST_P(Keys, EveryNumberOfTheGridHasOneSizeAtWhichTheWidestFits) {
+    start();
+    std::set<int> sizes;
+    for (const auto& [button, c] : window()->cells()) sizes.insert(c->font().pixelSize());
+    ASSERT_EQ(sizes.size(), 1u);
+    const int digits = app::gameInfo(gameOf(GetParam().chooserButton)).widestNumber(app::currentBoard());
+    for (const auto& [button, c] : window()->cells()) {
+        const QString widest = ui::widestNumber(c->font(), digits);
+        const QString kept = c->caption();
+        c->setCaption(widest);
+        EXPECT_LE(c->drawnCaptionWidth(), c->width() - 6);
+        EXPECT_EQ(c->drawnCaptionWidth(), QFontMetrics(c->font()).horizontalAdvance(widest))
+            << "the widest number is drawn at the window's size, not shrunk: cell " << button;
+        c->setCaption(kept);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, Keys, ::testing::ValuesIn(kGames));
+
+class GameKeys : public WindowTest {};
+
+TEST_F(GameKeys, TheMultiplicationGridsNumbersShrinkForFourDigitsFromThirtyTwoOn) {
+    app::GameWindow* grid = gameWindowOf(6);
+    std::map<int, int> sizeFor;
+    for (const char* n : {"9", "31", "32", "90"}) {
+        dialogs.then(type(n));
+        click(chooserButton(6));
+        EXPECT_EQ(app::gameInfo(gameOf(6)).widestNumber(app::currentBoard()), QString(n).toInt() >= 32 ? 4
+                                                                              : n[1]                   ? 3
+                                                                                                       : 2);
+        sizeFor[QString(n).toInt()] = grid->cell(55)->font().pixelSize();
+        menu(grid, "Quiter2");
+    }
+    EXPECT_GE(sizeFor[9], sizeFor[31]);
+    EXPECT_GT(sizeFor[31], sizeFor[32]) << "three digits are drawn larger than four";
+    EXPECT_EQ(sizeFor[32], sizeFor[90]);
+    // A typed text too long for the size still shrinks to fit.
+    dialogs.then(type("90"));
+    click(chooserButton(6));
+    ui::BitBtn* cell = grid->cell(55);
+    cell->setCaption("123456");
+    EXPECT_LE(cell->drawnCaptionWidth(), cell->width() - 6);
+}
+
+TEST_F(GameKeys, TheChoosersSixCaptionsShareOneSizeAtWhichAllFit) {
+    std::set<int> sizes;
+    for (int n = 1; n <= 6; ++n) {
+        ui::BitBtn* b = chooserButton(n);
+        sizes.insert(b->font().pixelSize());
+        EXPECT_EQ(b->fittingPixelSize(b->caption()), b->font().pixelSize()) << "fits: " << b->caption().toStdString();
+    }
+    ASSERT_EQ(sizes.size(), 1u);
+    // The largest: one pixel more and some caption no longer fits, unless
+    // the layout's own size is reached.
+    const int size = *sizes.begin();
+    const int layoutSize = ui::font(app::gameOfButton(1).button.button.font, app::intro->scale()).pixelSize();
+    bool oneWouldNotFit = false;
+    for (int n = 1; n <= 6; ++n) {
+        ui::BitBtn* b = chooserButton(n);
+        b->setPixelSize(size + 1);
+        oneWouldNotFit = oneWouldNotFit || b->fittingPixelSize(b->caption()) <= size;
+        b->setPixelSize(size);
+    }
+    EXPECT_TRUE(oneWouldNotFit || size == layoutSize) << size;
+}
+
+// Every menu of every window: the bar's menus and each of their items has a
+// key of its own.
+TEST_F(GameKeys, MenusAndTheirItemsHaveMnemonics) {
+    std::vector<QWidget*> windows{app::intro};
+    for (int n = 1; n <= 6; ++n) windows.push_back(gameWindowOf(n));
+    for (QWidget* w : windows) {
+        auto* bar = static_cast<ui::Form*>(w)->menuBar();
+        std::set<QString> barKeys;
+        for (QAction* m : bar->actions()) {
+            const QKeySequence k = QKeySequence::mnemonic(m->text());
+            EXPECT_FALSE(k.isEmpty()) << w->objectName().toStdString() << ": " << m->text().toStdString();
+            EXPECT_TRUE(barKeys.insert(k.toString()).second) << m->text().toStdString();
+            std::set<QString> itemKeys;
+            for (QAction* item : m->menu()->actions()) {
+                const QKeySequence ik = QKeySequence::mnemonic(item->text());
+                EXPECT_FALSE(ik.isEmpty()) << item->text().toStdString();
+                EXPECT_TRUE(itemKeys.insert(ik.toString()).second) << item->text().toStdString();
+            }
+        }
+    }
+    const std::map<QString, QString> expected{{"Fichier1", "Alt+F"}, {"Info1", "Alt+I"}, {"Rgledesjeux1", "Alt+R"}};
+    for (const auto& [name, k] : expected) {
+        auto* m = app::intro->findChild<QMenu*>(name);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(QKeySequence::mnemonic(m->title()).toString(), k);
+    }
+}
+
+TEST_F(GameKeys, AltFOpensTheFileMenu) {
+    dialogs.then(type("10"));
+    click(chooserButton(6));
+    app::GameWindow* grid = gameWindowOf(6);
+    QApplication::setActiveWindow(grid);
+    QTest::keyClick(grid, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(grid->Fichier1->isVisible());
+    grid->Fichier1->close();
+}
+
+}  // namespace
