@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/runtime.h"
 
@@ -51,6 +53,23 @@ TEST(StrToInt, MessageQuotesTheTextAsPlainText) {
         FAIL();
     } catch (const rt::Fault& e) {
         EXPECT_STREQ(e.what(), "'%s %n %x {}' n'est pas une valeur entière correcte");
+    }
+}
+
+TEST(StrToInt, MessageShowsAnEmbeddedNulAndEverythingAfterIt) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {std::string{'1', '\0', '2'}, "1\u24002"},
+        {std::string(1, '\0'), "\u2400"},
+        {std::string{'\0', '\0', 'x'}, "\u2400\u2400x"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        try {
+            rt::strToInt(typed);
+            ADD_FAILURE() << "accepted";
+        } catch (const rt::Fault& e) {
+            // The report reads what() as a C string: all of it must be there.
+            EXPECT_EQ(std::string(e.what()), "'" + shown + "' n'est pas une valeur entière correcte");
+        }
     }
 }
 

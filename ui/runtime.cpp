@@ -4,8 +4,25 @@
 
 namespace rt {
 
+namespace {
+
+// The text as the message quotes it: what() is read up to its first NUL, so a
+// typed NUL is shown as the visible symbol U+2400 and the rest still follows.
+std::string quoted(std::string_view text) {
+    std::string shown;
+    for (char c : text) {
+        if (c == '\0')
+            shown += "\u2400";
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+}  // namespace
+
 ConvertError::ConvertError(std::string_view text)
-    : Fault("'" + std::string(text) + "' n'est pas une valeur entière correcte") {}
+    : Fault("'" + quoted(text) + "' n'est pas une valeur entière correcte") {}
 OverflowError::OverflowError() : Fault(kOverflowMessage) {}
 RangeError::RangeError() : Fault(kRangeMessage) {}
 
