@@ -56,11 +56,15 @@ TEST(StrToInt, MessageQuotesTheTextAsPlainText) {
     }
 }
 
-TEST(StrToInt, MessageShowsAnEmbeddedNulAndEverythingAfterIt) {
+TEST(StrToInt, MessageShowsControlCharactersAndEverythingAfterThem) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {std::string{'1', '\0', '2'}, "1\u24002"},
         {std::string(1, '\0'), "\u2400"},
         {std::string{'\0', '\0', 'x'}, "\u2400\u2400x"},
+        // Line breaks stay on the message's one line; the tab stays a tab.
+        {"1\r\n2", "1\u240D\u240A2"},
+        {"\x01\x1F", "\u2401\u241F"},
+        {"1\t2", "1\t2"},
     };
     for (const auto& [typed, shown] : cases) {
         try {

@@ -6,15 +6,20 @@ namespace rt {
 
 namespace {
 
-// The text as the message quotes it: what() is read up to its first NUL, so a
-// typed NUL is shown as the visible symbol U+2400 and the rest still follows.
+// The text as the message quotes it. what() is read up to its first NUL and
+// a CR or LF would break the message box's lines, so the control characters
+// (but the tab) are shown as their visible symbols, U+2400 to U+241F: the
+// whole text appears, on the lines the box gives it.
 std::string quoted(std::string_view text) {
     std::string shown;
     for (char c : text) {
-        if (c == '\0')
-            shown += "\u2400";
-        else
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && c != '\t') {
+            shown += "\xE2\x90";
+            shown += static_cast<char>(0x80 + u);
+        } else {
             shown += c;
+        }
     }
     return shown;
 }

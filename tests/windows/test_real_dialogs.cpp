@@ -154,8 +154,8 @@ TEST_P(RealDialogsLongEntry, TheErrorBoxFitsTheScreenAndShowsTheWholeText) {
 INSTANTIATE_TEST_SUITE_P(Entries, RealDialogsLongEntry,
                          ::testing::Values(LongEntry{QString(255, '7'), QString(255, '7')},
                                            LongEntry{QString(254, 'W') + "x", QString(254, 'W') + "x"},
-                                           LongEntry{QString("1") + QChar(0) + "2",
-                                                     QString("1") + QChar(0x2400) + "2"}));
+                                           LongEntry{QString("1") + QChar(0) + "2", QString("1") + QChar(0x2400) + "2"},
+                                           LongEntry{QString("1\n").repeated(127), QString("1\u240A").repeated(127)}));
 
 TEST_F(RealDialogs, TheEndOfGameQuestionHasTheFrenchButtons) {
     QString title;
