@@ -1,5 +1,5 @@
 // rt::strToInt on any bytes: it returns or throws rt::ConvertError with the
-// offending text in its message, and agrees with a reference parser written
+// whole offending text in its message, and agrees with a reference parser written
 // here from the accepted syntax (blanks, sign, "$" and hex digits or decimal
 // digits, up to the end; decimal within the signed 32-bit range, hex any
 // 32-bit pattern).
@@ -71,9 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         got = rt::strToInt(text);
     } catch (const rt::ConvertError& e) {
-        // The message is read as a C string, so a NUL in the text ends it there.
-        const std::string message = "'" + std::string(text) + "' n'est pas une valeur entière correcte";
-        if (std::string_view(e.what()) != std::string_view(message.c_str())) fail("wrong conversion message", text);
+        // The message is read as a C string: it quotes the whole text, its
+        // control characters (but the tab) as their symbols U+2400 + c.
+        std::string quoted;
+        for (unsigned char c : text) {
+            if (c < 0x20 && c != '\t')
+                quoted += std::string{'\xE2', '\x90', static_cast<char>(0x80 + c)};
+            else
+                quoted += static_cast<char>(c);
+        }
+        const std::string message = "'" + quoted + "' n'est pas une valeur entière correcte";
+        if (std::string_view(e.what()) != message) fail("wrong conversion message", text);
     } catch (...) {
         fail("an exception other than ConvertError", text);
     }

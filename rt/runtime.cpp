@@ -4,8 +4,30 @@
 
 namespace rt {
 
+namespace {
+
+// The text as the message quotes it. what() is read up to its first NUL and
+// a CR or LF would break the message box's lines, so the control characters
+// (but the tab) are shown as their visible symbols, U+2400 to U+241F: the
+// whole text appears, on the lines the box gives it.
+std::string quoted(std::string_view text) {
+    std::string shown;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && c != '\t') {
+            shown += "\xE2\x90";
+            shown += static_cast<char>(0x80 + u);
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
 ConvertError::ConvertError(std::string_view text)
-    : Fault("'" + std::string(text) + "' n'est pas une valeur entière correcte") {}
+    : Fault("'" + quoted(text) + "' n'est pas une valeur entière correcte") {}
 OverflowError::OverflowError() : Fault(kOverflowMessage) {}
 RangeError::RangeError() : Fault(kRangeMessage) {}
 

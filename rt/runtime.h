@@ -42,7 +42,8 @@ std::string charAt(std::string_view utf8, std::size_t n);
 
 // Text to signed 32-bit integer: optional leading blanks, an optional "+" or
 // "-", then decimal digits or "$" and hexadecimal digits, up to the end.
-// Anything else throws ConvertError("'<text>' n'est pas une valeur entière correcte").
+// Anything else throws ConvertError("'<text>' n'est pas une valeur entière correcte"),
+// the text's control characters but the tab shown as their symbols (NUL as U+2400).
 std::int32_t strToInt(std::string_view text);
 
 // Signed 16-bit arithmetic with overflow checking.

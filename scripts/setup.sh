@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi
+  xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi python3-xlib
   poppler-utils
   fonts-dejavu-core fonts-liberation2 fonts-rampart fonts-oldstandard fonts-gfs-didot
 )

@@ -286,31 +286,29 @@ TEST_P(CrossedCheck, ComparesNumbersAsExactTextAndAcceptsOperatorsThatHold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grids, CrossedCheck,
-    ::testing::Values(
-        CheckCase{"Grid1Solved", "1", kGrid1, true},
-        CheckCase{"Grid1LetterXForDivision", "1", with(kGrid1, 8, "x"), false},
-        CheckCase{"Grid1LeadingZero", "1", with(kGrid1, 3, "04"), false},
-        CheckCase{"Grid1TrailingBlank", "1", with(kGrid1, 3, "4 "), false},
-        CheckCase{"Grid1LastCellEmpty", "1", with(kGrid1, 21, ""), false},
-        CheckCase{"Grid1AnswersUnderKey2", "2", kGrid1, false},
-        CheckCase{"Grid3Solved", "3", kGrid3, true},
-        CheckCase{"Grid3OperatorEmpty", "3", with(kGrid3, 10, ""), false},
-        CheckCase{"Grid5Solved", "5", kGrid5, true},
-        CheckCase{"Grid5ColumnOperatorEmpty", "5", with(kGrid5, 8, ""), false},
-        CheckCase{"Grid5ColumnOperatorPlus", "5", with(kGrid5, 8, "+"), false},
-        CheckCase{"Grid10Solved", "10", kGrid10, true},
-        CheckCase{"Grid14Solved", "14", kGrid14, true},
-        CheckCase{"Grid14TimesOneAlsoHolds", "14", with(kGrid14, 10, "*"), true},
-        CheckCase{"Grid14PlusBreaksRowThree", "14", with(kGrid14, 10, "+"), false},
-        CheckCase{"Grid14TimesWithAWrongNumber", "14", with(with(kGrid14, 10, "*"), 13, "64"), false},
-        CheckCase{"Grid14LetterXForTimes", "14", with(kGrid14, 10, "x"), false},
-        CheckCase{"Grid1PlusSignedNumber", "1", with(kGrid1, 3, "+4"), false}),
+    ::testing::Values(CheckCase{"Grid1Solved", "1", kGrid1, true},
+                      CheckCase{"Grid1LetterXForDivision", "1", with(kGrid1, 8, "x"), false},
+                      CheckCase{"Grid1LeadingZero", "1", with(kGrid1, 3, "04"), false},
+                      CheckCase{"Grid1TrailingBlank", "1", with(kGrid1, 3, "4 "), false},
+                      CheckCase{"Grid1LastCellEmpty", "1", with(kGrid1, 21, ""), false},
+                      CheckCase{"Grid1AnswersUnderKey2", "2", kGrid1, false},
+                      CheckCase{"Grid3Solved", "3", kGrid3, true},
+                      CheckCase{"Grid3OperatorEmpty", "3", with(kGrid3, 10, ""), false},
+                      CheckCase{"Grid5Solved", "5", kGrid5, true},
+                      CheckCase{"Grid5ColumnOperatorEmpty", "5", with(kGrid5, 8, ""), false},
+                      CheckCase{"Grid5ColumnOperatorPlus", "5", with(kGrid5, 8, "+"), false},
+                      CheckCase{"Grid10Solved", "10", kGrid10, true}, CheckCase{"Grid14Solved", "14", kGrid14, true},
+                      CheckCase{"Grid14TimesOneAlsoHolds", "14", with(kGrid14, 10, "*"), true},
+                      CheckCase{"Grid14PlusBreaksRowThree", "14", with(kGrid14, 10, "+"), false},
+                      CheckCase{"Grid14TimesWithAWrongNumber", "14", with(with(kGrid14, 10, "*"), 13, "64"), false},
+                      CheckCase{"Grid14LetterXForTimes", "14", with(kGrid14, 10, "x"), false},
+                      CheckCase{"Grid1PlusSignedNumber", "1", with(kGrid1, 3, "+4"), false}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(CrossedCheckGivenCells, AreNotRead) {
     auto captions = captionsAfter("1", kGrid1);
-    captions[0] = "";  // the given 200
-    captions[3] = "?";    // an equals cell
+    captions[0] = "";   // the given 200
+    captions[3] = "?";  // an equals cell
     EXPECT_TRUE(crossed::check("1", captions));
 }
 

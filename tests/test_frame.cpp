@@ -90,6 +90,26 @@ TEST(Ticker, ALongNumberKeepsTheCaptionWithinTheTextLimit) {
     EXPECT_EQ(rt::length(app::tickerTexts(Game::Magic3, nombre).texte), 255u);
 }
 
+TEST(Ticker, TheCounterNeverLeavesZeroToTheResetCountWhateverItsStart) {
+    // A counter left out of its range (another ticker shared it, or it was
+    // never reset) comes back at the next step instead of climbing to overflow.
+    for (Game game : {Game::Magic3, Game::Magic4, Game::Crossed, Game::Grid}) {
+        const int reset = app::gameInfo(game).frame.resetCount;
+        const app::TickerTexts t = app::tickerTexts(game, "10");
+        for (int start = -32768; start <= 32767; ++start) {
+            auto compteur = static_cast<std::int16_t>(start);
+            std::string caption = "x";
+            ASSERT_NO_THROW(app::tickerStep(compteur, caption, t.texte, t.texte2, reset)) << start;
+            ASSERT_GE(compteur, 0) << "from " << start;
+            ASSERT_LE(compteur, reset) << "from " << start;
+            if (start < 0 || start >= reset) {
+                ASSERT_EQ(compteur, 0) << "from " << start;
+                ASSERT_EQ(caption, t.texte2) << "an out-of-range counter resets the caption";
+            }
+        }
+    }
+}
+
 TEST(FailureMessages, QuoteTheNumberAsTyped) {
     EXPECT_EQ(app::failureMessage(Game::Magic3, "012"), "Les sommes ne sont pas égales à 012 !.");
     EXPECT_EQ(app::failureMessage(Game::Magic6, " 10"), "Les sommes ne sont pas égales à  10 !.");
@@ -99,8 +119,8 @@ TEST(FailureMessages, QuoteTheNumberAsTyped) {
 
 TEST(CellCaptions, DropTheBlanksAroundAndKeepTheRestAsTyped) {
     const std::pair<std::string, std::string> cases[] = {
-        {"56 ", "56"}, {" 4", "4"},   {"\t7\t", "7"},   {" \t+ ", "+"}, {"   ", ""},    {"", ""},
-        {"05", "05"},  {"+5", "+5"}, {"1 000", "1 000"}, {"x", "x"},    {"a&b", "a&b"},
+        {"56 ", "56"}, {" 4", "4"},  {"\t7\t", "7"},     {" \t+ ", "+"}, {"   ", ""},    {"", ""},
+        {"05", "05"},  {"+5", "+5"}, {"1 000", "1 000"}, {"x", "x"},     {"a&b", "a&b"},
     };
     for (const auto& [typed, shown] : cases) EXPECT_EQ(app::cellCaption(typed), shown) << '"' << typed << '"';
     EXPECT_EQ(rt::length(app::cellCaption(" " + std::string(300, '7'))), 255u) << "blanks go before the cut";

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "rt/runtime.h"
 
@@ -50,6 +52,27 @@ TEST(StrToInt, MessageQuotesTheTextAsPlainText) {
         FAIL();
     } catch (const rt::Fault& e) {
         EXPECT_STREQ(e.what(), "'%s %n %x {}' n'est pas une valeur entière correcte");
+    }
+}
+
+TEST(StrToInt, MessageShowsControlCharactersAndEverythingAfterThem) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {std::string{'1', '\0', '2'}, "1\u24002"},
+        {std::string(1, '\0'), "\u2400"},
+        {std::string{'\0', '\0', 'x'}, "\u2400\u2400x"},
+        // Line breaks stay on the message's one line; the tab stays a tab.
+        {"1\r\n2", "1\u240D\u240A2"},
+        {"\x01\x1F", "\u2401\u241F"},
+        {"1\t2", "1\t2"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        try {
+            rt::strToInt(typed);
+            ADD_FAILURE() << "accepted";
+        } catch (const rt::Fault& e) {
+            // The report reads what() as a C string: all of it must be there.
+            EXPECT_EQ(std::string(e.what()), "'" + shown + "' n'est pas une valeur entière correcte");
+        }
     }
 }
 

@@ -123,10 +123,31 @@ QMessageBox::Icon iconOf(MsgType type) {
     return QMessageBox::NoIcon;
 }
 
+// A message box wraps its text at blanks only: an unbroken run (a 255-digit
+// entry) would stay on one line wider than the box and be clipped. A
+// zero-width space every few characters of a long run lets it wrap there too.
+QString wrappable(const QString& text) {
+    constexpr int kLongestRun = 32;
+    QString out;
+    out.reserve(text.size() + text.size() / kLongestRun);
+    int run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            run = 0;
+        } else if (run >= kLongestRun && !c.isLowSurrogate() && !c.isMark()) {
+            out += QChar(0x200B);
+            run = 0;
+        }
+        out += c;
+        if (!c.isSpace() && !c.isLowSurrogate()) ++run;
+    }
+    return out;
+}
+
 void plainBox(QMessageBox& box, const QString& caption, const QString& text, QMessageBox::Icon icon) {
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
-    box.setText(displayText(text));
+    box.setText(wrappable(displayText(text)));
     box.setIcon(icon);
     // A short message makes a narrow box whose title bar cuts the caption:
     // the box is at least as wide as the caption in a title bar's larger

@@ -15,7 +15,9 @@ TickerTexts tickerTexts(Game game, std::string_view nombre) {
 
 void tickerStep(std::int16_t& compteur, std::string& caption, std::string_view texte, std::string_view texte2,
                 int resetCount) {
-    if (compteur == resetCount) {
+    // Past the reset count (or below zero) counts as reaching it, so the
+    // counter never leaves 0..resetCount and never overflows.
+    if (compteur >= resetCount || compteur < 0) {
         compteur = 0;
         caption = std::string(texte2);
         return;

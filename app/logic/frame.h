@@ -18,6 +18,7 @@ TickerTexts tickerTexts(Game game, std::string_view nombre);
 
 // One ticker step: after the reset count the caption jumps back to texte2;
 // otherwise the next character of texte is appended, if any is left.
+// compteur stays within 0..resetCount whatever its value before.
 void tickerStep(std::int16_t& compteur, std::string& caption, std::string_view texte, std::string_view texte2,
                 int resetCount);
 

@@ -109,6 +109,9 @@ void GameWindow::FormShow() {
 }
 
 void GameWindow::FormClose() {
+    // Closing a game that is not on screen (through the accessibility
+    // interface) leaves the running game, its ticker and the chooser alone.
+    if (!isVisible()) return;
     Timer1->setInterval(0);
     tickerPanel->setCaption(QString());
     compteur = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/window/intro.h"
@@ -14,11 +15,37 @@
 
 namespace {
 
-bool displayAvailable() {
+[[noreturn]] void noDisplay() {
+    std::fputs("torvelin : aucun affichage disponible ; lancez le jeu depuis une session graphique.\n", stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+bool displayNamed() {
     if (std::getenv("QT_QPA_PLATFORM")) return true;  // the caller chose a platform
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+}
+
+// While the application starts, Qt's messages are held back: a platform that
+// cannot open its display (no server behind DISPLAY, an empty or unknown
+// QT_QPA_PLATFORM) ends in a fatal message, answered with our own line and
+// exit status 1 instead of an abort. A start that succeeds passes the held
+// messages on.
+struct Held {
+    QtMsgType type;
+    const char* file;  // the context's texts are literals, alive for the whole run
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+std::vector<Held> held;
+
+void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) noDisplay();
+    held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
 }  // namespace
@@ -29,14 +56,13 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (print::asksForSheet(args)) return print::runSheetCommand(argv[0], args);
 
-    if (!displayAvailable()) {
-        std::fputs(
-            "torvelin : aucun affichage disponible (DISPLAY et WAYLAND_DISPLAY sont vides) ; "
-            "lancez le jeu depuis une session graphique.\n",
-            stderr);
-        return 1;
-    }
+    if (!displayNamed()) noDisplay();
+    const QtMessageHandler previous = qInstallMessageHandler(holdOrFail);
     QApplication application(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const Held& h : std::exchange(held, {}))
+        qt_message_output(h.type, QMessageLogContext(h.file, h.line, h.function, h.category), h.text);
+
     QApplication::setApplicationName(QStringLiteral("torvelin"));
     QApplication::setQuitOnLastWindowClosed(false);
     app::createWindows();

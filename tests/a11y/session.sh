@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Runs a command in a desktop session of its own: Xvfb, a D-Bus session bus
-# and the accessibility bus, with Qt's accessibility bridge on.
-# Usage: session.sh command [arguments...]
+# Runs a command in a private desktop session: Xvfb, a D-Bus session bus and
+# an accessibility bus, with Qt's accessibility on.
+# Usage: session.sh command [args...]
 set -euo pipefail
 if [ "${TORVELIN_IN_SESSION:-}" != 1 ]; then
   export TORVELIN_IN_SESSION=1
-  exec env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
+  # A random first display number, so that sessions started together by a
+  # parallel ctest do not race for the same one.
+  exec env -u QT_QPA_PLATFORM xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 1280x1024x24" \
+    dbus-run-session -- "$0" "$@"
 fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &

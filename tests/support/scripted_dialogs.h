@@ -24,7 +24,7 @@ struct Asked {
     QString value;    // the default or edited text shown (a cell prompt: what was already typed)
     ui::MsgType type = ui::MsgType::Information;
     ui::Buttons buttons = 0;
-    QString notice{};  // input queries asked again: what the screen reader hears first
+    QString notice{};       // input queries asked again: what the screen reader hears first
     ui::PromptHint hint{};  // cell prompts: what was typed, window and cell on screen
 };
 

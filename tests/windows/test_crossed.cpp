@@ -72,8 +72,8 @@ TEST_F(CrossedGame, EveryTextTheChooserReadsAsANumberOpensItsGrid) {
         EXPECT_EQ(cell(1)->caption(), "200") << key.toStdString() << " opens grid 1, not the grid before";
         EXPECT_EQ(cell(2)->caption(), "/");
         EXPECT_EQ(cell(3)->caption(), "") << "nothing of the previous player stays";
-        for (const auto& [n, text] : std::vector<std::pair<int, QString>>{
-                 {3, "4"}, {8, "/"}, {11, "5"}, {13, "25"}, {17, "40"}, {21, "2"}})
+        for (const auto& [n, text] :
+             std::vector<std::pair<int, QString>>{{3, "4"}, {8, "/"}, {11, "5"}, {13, "25"}, {17, "40"}, {21, "2"}})
             enter(n, text);
         dialogs.then(press(ui::ModalResult::No));
         click(window()->verifButton);
@@ -101,8 +101,8 @@ TEST_F(CrossedGame, ANumberOfNoGridEmptiesEveryCell) {
 TEST_F(CrossedGame, GridFourteenTakesTimesOneAsWellAsDividedByOne) {
     for (const QString& op : {QString("*"), QString("/")}) {
         start("14");
-        for (const auto& [n, text] : std::vector<std::pair<int, QString>>{
-                 {3, "7"}, {5, "88"}, {10, op}, {13, "63"}, {17, "32"}, {21, "25"}})
+        for (const auto& [n, text] :
+             std::vector<std::pair<int, QString>>{{3, "7"}, {5, "88"}, {10, op}, {13, "63"}, {17, "32"}, {21, "25"}})
             enter(n, text);
         dialogs.then(press(ui::ModalResult::No));
         click(window()->verifButton);

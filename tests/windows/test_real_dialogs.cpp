@@ -109,6 +109,54 @@ TEST_F(RealDialogs, TheErrorBoxShowsTheTypedTextAsPlainText) {
     EXPECT_EQ(app::nombre, "<b>%s</b>");
 }
 
+struct LongEntry {
+    QString typed;
+    QString quoted;  // as the error box quotes it
+};
+
+class RealDialogsLongEntry : public RealDialogs, public ::testing::WithParamInterface<LongEntry> {};
+
+// The error box for a long entry fits the screen and shows all of its text,
+// wrapped within its label.
+TEST_P(RealDialogsLongEntry, TheErrorBoxFitsTheScreenAndShowsTheWholeText) {
+    const LongEntry& e = GetParam();
+    QString text;
+    QRect box, screen;
+    QSize label, needed;
+    whenModal([&](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>("edit")->setText(e.typed);
+        buttonNamed(dialog, "OK")->click();
+        whenModal([&](QWidget* shown) {
+            QTest::qWait(50);  // the box settles its size once shown
+            auto* message = qobject_cast<QMessageBox*>(shown);
+            ASSERT_NE(message, nullptr);
+            auto* l = message->findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(l, nullptr);
+            text = l->text();
+            box = message->frameGeometry();
+            screen = message->screen()->availableGeometry();
+            label = l->size();
+            needed = l->fontMetrics()
+                         .boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap | Qt::AlignLeft, text)
+                         .size();
+            buttonNamed(message, "OK")->click();
+        });
+    });
+    click(app::intro->BitBtn1);
+    text.remove(QChar(0x200B));  // break opportunities only, nothing shows
+    EXPECT_EQ(text, "'" + e.quoted + "' n'est pas une valeur entière correcte");
+    EXPECT_TRUE(screen.contains(box)) << "box " << box.width() << "x" << box.height() << " on a screen of "
+                                      << screen.width() << "x" << screen.height();
+    EXPECT_LE(needed.width(), label.width()) << "a line wider than the label is clipped";
+    EXPECT_LE(needed.height(), label.height()) << "wrapped lines below the label are clipped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, RealDialogsLongEntry,
+                         ::testing::Values(LongEntry{QString(255, '7'), QString(255, '7')},
+                                           LongEntry{QString(254, 'W') + "x", QString(254, 'W') + "x"},
+                                           LongEntry{QString("1") + QChar(0) + "2", QString("1") + QChar(0x2400) + "2"},
+                                           LongEntry{QString("1\n").repeated(127), QString("1\u240A").repeated(127)}));
+
 TEST_F(RealDialogs, TheEndOfGameQuestionHasTheFrenchButtons) {
     QString title;
     QStringList buttons;

@@ -1,0 +1,144 @@
+// One game at a time: every way of asking for a start while a game window is
+// on screen does nothing — the hidden chooser's buttons (a click, Enter, the
+// accessibility interface's press), a second start from inside an open
+// prompt, and the replays of "Nouveau" and of Yes after a win from a game
+// that is not the one on screen.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
+#include <QTest>
+
+#include "app/logic/shared.h"
+#include "app/window/game_window.h"
+#include "app/window/intro.h"
+#include "app/window/windows.h"
+#include "crossed/window/calculs.h"
+#include "multiplication/window/grille_chiffree.h"
+#include "support/fixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+enum class Path { Click, Enter, Accessibility };
+
+struct SecondStart {
+    Path path;
+    int running;  // chooser button of the game on screen
+    int asked;    // chooser button pressed under it
+};
+
+class OneGame : public WindowTest {
+protected:
+    app::GameWindow* start(int button, const QString& n) {
+        dialogs.then(type(n));
+        click(chooserButton(button));
+        app::GameWindow* game = gameWindowOf(button);
+        EXPECT_EQ(shownWindows(), std::vector<QWidget*>{game});
+        return game;
+    }
+    // A multiplication grid of 1s (every border value is 1), every cell filled.
+    app::GameWindow* filledGrid() {
+        app::GameWindow* grid = start(6, "1");
+        for (const auto& [number, cell] : grid->cells())
+            if (cell->caption().isEmpty()) {
+                dialogs.then(type("1"));
+                click(cell);
+            }
+        return grid;
+    }
+};
+
+class OneGameHiddenChooser : public OneGame, public ::testing::WithParamInterface<SecondStart> {};
+
+TEST_P(OneGameHiddenChooser, PressingAButtonOfTheHiddenChooserStartsNothing) {
+    const SecondStart& s = GetParam();
+    app::GameWindow* game = start(s.running, "10");
+    const std::string nombre = app::nombre;
+    app::compteur = 40;
+    ui::BitBtn* hidden = chooserButton(s.asked);
+    ASSERT_FALSE(hidden->isVisible());
+    const std::size_t asked = dialogs.asked.size();
+
+    switch (s.path) {
+    case Path::Click: hidden->click(); break;
+    case Path::Enter:
+        hidden->setFocus();
+        QTest::keyClick(hidden, Qt::Key_Return);
+        break;
+    case Path::Accessibility: {
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(hidden);
+        ASSERT_NE(a11y, nullptr);
+        ASSERT_NE(a11y->actionInterface(), nullptr);
+        a11y->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(300);  // the press is an animated click
+        break;
+    }
+    }
+
+    EXPECT_EQ(dialogs.asked.size(), asked) << "no prompt for a second game";
+    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{game});
+    EXPECT_TRUE(game->Timer1->running());
+    EXPECT_GE(app::compteur, 40) << "a start would have reset the running game's ticker";
+    EXPECT_EQ(app::nombre, nombre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, OneGameHiddenChooser,
+                         ::testing::Values(SecondStart{Path::Click, 5, 1}, SecondStart{Path::Click, 1, 1},
+                                           SecondStart{Path::Enter, 6, 3}, SecondStart{Path::Accessibility, 5, 1},
+                                           SecondStart{Path::Accessibility, 2, 6}));
+
+TEST_F(OneGame, AStartFromInsideAnOpenPromptLeavesTheFirstPromptWithoutEffect) {
+    // While the chooser asks for a magic square's number, its crossed-grid
+    // button is pressed (the prompt is modal, the accessibility interface is
+    // not) and that game starts; the square's answer then starts nothing.
+    Answer outer = type("10");
+    outer.whileOpen = [this] {
+        dialogs.then(type("3"));
+        app::intro->BitBtn5->click();
+    };
+    dialogs.then(outer);
+    click(app::intro->BitBtn1);
+    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{app::Calculs});
+    EXPECT_EQ(app::nombre, "3") << "the shared state is the running game's";
+}
+
+TEST_F(OneGame, NouveauOfAGameNotOnScreenNeitherShowsTheChooserNorStartsAGame) {
+    app::GameWindow* first = start(1, "10");
+    first->Close();
+    app::GameWindow* running = start(6, "5");
+    const std::size_t asked = dialogs.asked.size();
+    menu(first, "Quiter1");  // "Nouveau", reached on the hidden window
+    EXPECT_EQ(dialogs.asked.size(), asked);
+    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{running});
+    EXPECT_TRUE(running->Timer1->running());
+    // Its "Quitter" does not bring the chooser back either.
+    menu(first, "Quiter2");
+    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{running});
+}
+
+TEST_F(OneGame, YesAfterAWinInAGameNotOnScreenStartsNothing) {
+    // A grid filled in, left, then checked through its hidden check button
+    // while the crossed grid runs.
+    app::GameWindow* won = filledGrid();
+    won->Close();
+    app::GameWindow* running = start(5, "2");
+    dialogs.then(press(ui::ModalResult::Yes));
+    won->verifButton->click();
+    ASSERT_EQ(dialogs.last().kind, Kind::MessageDlg) << "the hidden grid was not won: the path is not exercised";
+    EXPECT_EQ(dialogs.last().text, "Bravo !! . Une autre partie ?");
+    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{running}) << "no replay prompt, no chooser";
+    EXPECT_TRUE(running->Timer1->running());
+}
+
+TEST_F(OneGame, YesAfterAWinStillReplaysTheSameGame) {
+    // The guard does not stop the ordinary replay: the won game is closed
+    // before the chooser's button is pressed again.
+    app::GameWindow* won = filledGrid();
+    dialogs.then(press(ui::ModalResult::Yes)).then(type("2"));
+    click(won->verifButton);
+    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{won});
+    EXPECT_EQ(app::nombre, "2");
+}
+
+}  // namespace
