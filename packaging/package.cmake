@@ -35,8 +35,6 @@ add_custom_target(packaging_docs ALL DEPENDS ${TORVELIN_GZIPPED})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/man6/torvelin.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${TORVELIN_DOC_DIR})
 
-add_executable(svg2png tools/svg2png.cpp)
-target_link_libraries(svg2png PRIVATE torvelin_options Qt6::Gui Qt6::Svg)
 set(TORVELIN_ICON_PNGS)
 foreach(size 48 64 128 256)
   set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/${TORVELIN_APP_ID}.png)

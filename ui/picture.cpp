@@ -1,14 +1,18 @@
 #include "ui/picture.h"
 
+#include <QFile>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <cmath>
 #include <memory>
 
 namespace ui {
 
 namespace {
+
+int vectorDrawCount = 0;
 
 // One parsed renderer per resource, shared by every widget that shows it.
 QSvgRenderer* rendererFor(const QString& resource) {
@@ -18,14 +22,82 @@ QSvgRenderer* rendererFor(const QString& resource) {
     return it.value()->isValid() ? it.value().get() : nullptr;
 }
 
+// A device coordinate in hundredths of a pixel, when it is one exactly.
+bool hundredths(double device, int& value) {
+    value = static_cast<int>(std::lround(device * 100));
+    return std::abs(device * 100 - value) < 1e-3;
+}
+
+// Floor division by 100, for the whole pixel a place starts in.
+int wholePixels(int hundredths) { return hundredths >= 0 ? hundredths / 100 : -((-hundredths + 99) / 100); }
+
+// Where the raster of a picture drawn at a place on the device would be: its
+// size and the offset of the place within its first pixel make the name
+// (CMakeLists.txt makes the files). Empty for a place no raster can match.
+QString rasterName(const QString& resource, const QRectF& device, QPoint* corner) {
+    int x = 0, y = 0, w = 0, h = 0;
+    if (!hundredths(device.x(), x) || !hundredths(device.y(), y) || !hundredths(device.width(), w) ||
+        !hundredths(device.height(), h) || w % 100 != 0 || h % 100 != 0)
+        return {};
+    const QPoint whole(wholePixels(x), wholePixels(y));
+    if (corner) *corner = whole;
+    const int slash = resource.lastIndexOf(QLatin1Char('/'));
+    QString base = resource.mid(slash + 1);
+    if (base.endsWith(QLatin1String(".svg"))) base.chop(4);
+    return QStringLiteral(":/rasters/%1@%2x%3+%4+%5.png")
+        .arg(base)
+        .arg(w / 100)
+        .arg(h / 100)
+        .arg(x - whole.x() * 100)
+        .arg(y - whole.y() * 100);
+}
+
+// Rasters by name, read once; a null image for a name with no file.
+const QImage& rasterNamed(const QString& name) {
+    static QHash<QString, QImage> cache;
+    auto it = cache.find(name);
+    if (it == cache.end()) it = cache.insert(name, QFile::exists(name) ? QImage(name) : QImage());
+    return it.value();
+}
+
 }  // namespace
 
 Picture::Picture(QString resource, QSize designSize) : resource_(std::move(resource)), size_(designSize) {}
 
 Picture::Picture(const PictureSpec& spec) : Picture(QString::fromUtf8(spec.resource), QSize(spec.width, spec.height)) {}
 
+QImage Picture::raster(const QRectF& device) const {
+    if (isNull()) return {};
+    const QString name = rasterName(resource_, device, nullptr);
+    return name.isEmpty() ? QImage() : rasterNamed(name);
+}
+
+int Picture::vectorDraws() { return vectorDrawCount; }
+
 void Picture::paint(QPainter& painter, const QRectF& target) const {
     if (isNull()) return;
+    // The pictures of the first frame have rasters made at build time, so
+    // that starting the program neither parses nor draws their SVG, which
+    // was half of the chooser's first paint for its six glyphs. A raster is
+    // copied only where it falls pixel for pixel as the SVG would be drawn:
+    // under a painter that only moves and scales alike both ways, at the
+    // size and the offset within a pixel it was made for.
+    const QTransform& t = painter.deviceTransform();
+    if (t.type() <= QTransform::TxScale && t.m11() == t.m22() && t.m11() > 0) {
+        const QRectF device = t.mapRect(target);
+        QPoint corner;
+        const QString name = rasterName(resource_, device, &corner);
+        if (!name.isEmpty()) {
+            QImage image = rasterNamed(name);
+            if (!image.isNull()) {
+                // At the device's pixel ratio the image takes its own pixels.
+                image.setDevicePixelRatio(t.m11());
+                painter.drawImage(t.inverted().map(QPointF(corner)), image);
+                return;
+            }
+        }
+    }
+    ++vectorDrawCount;
     if (QSvgRenderer* r = rendererFor(resource_)) r->render(&painter, target);
 }
 

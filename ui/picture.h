@@ -2,6 +2,7 @@
 // the window's scale, sharp at every resolution.
 #pragma once
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -24,8 +25,17 @@ public:
     const QString& resource() const { return resource_; }
     QSize designSize() const { return size_; }
 
-    // Draws the picture into target (device-independent pixels).
+    // Draws the picture into target (device-independent pixels): copies its
+    // raster when one was made for that place on the device, draws the SVG
+    // otherwise.
     void paint(QPainter& painter, const QRectF& target) const;
+
+    // The raster made at build time for the picture at this place on the
+    // device (in device pixels), or a null image. Its top-left pixel is the
+    // device pixel the place starts in.
+    QImage raster(const QRectF& device) const;
+    // How many times, in this process, a picture has been drawn from its SVG.
+    static int vectorDraws();
 
     friend bool operator==(const Picture& a, const Picture& b) {
         return a.resource_ == b.resource_ && a.size_ == b.size_;

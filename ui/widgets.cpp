@@ -36,14 +36,32 @@ namespace {
 
 // A 3-D frame of the given width: topLeft on the top and left edges,
 // bottomRight on the others. Shrinks rect by the width.
+//
+// On a device of one pixel per unit each edge is filled as a one-pixel-wide
+// rectangle rather than stroked as a line: the same pixels, but a fill of a
+// row or a column where the pen's stroker blends pixel by pixel, which made
+// the chooser's panel bevels (56 edges of up to 436 pixels) a third of a
+// millisecond of its first paint. A scaled device (a high-resolution screen)
+// keeps the lines, whose two-pixel pen does not fall where the rectangles
+// would.
 void frame3d(QPainter& p, QRect& rect, const QColor& topLeft, const QColor& bottomRight, int width) {
+    const bool unscaled = p.deviceTransform().type() <= QTransform::TxTranslate;
     for (int i = 0; i < width; ++i) {
-        p.setPen(topLeft);
-        p.drawLine(rect.left(), rect.top(), rect.right() - 1, rect.top());
-        p.drawLine(rect.left(), rect.top(), rect.left(), rect.bottom() - 1);
-        p.setPen(bottomRight);
-        p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
-        p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+        const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
+        if (unscaled) {
+            const int w = std::max(0, r - l), h = std::max(0, b - t);
+            p.fillRect(QRect(l, t, w, 1), topLeft);          // top, to right - 1
+            p.fillRect(QRect(l, t, 1, h), topLeft);          // left, to bottom - 1
+            p.fillRect(QRect(r, t, 1, h + 1), bottomRight);  // right, to bottom
+            p.fillRect(QRect(l, b, w + 1, 1), bottomRight);  // bottom, to right
+        } else {
+            p.setPen(topLeft);
+            p.drawLine(l, t, r - 1, t);
+            p.drawLine(l, t, l, b - 1);
+            p.setPen(bottomRight);
+            p.drawLine(r, t, r, b);
+            p.drawLine(l, b, r, b);
+        }
         rect.adjust(1, 1, -1, -1);
     }
 }

@@ -71,6 +71,33 @@ TEST_F(Look, WindowsHaveTheirClientSizesAtTheirScale) {
     }
 }
 
+TEST_F(Look, ABevelsLightEdgesStopShortOfTheCornersItsDarkEdgesReach) {
+    ui::Panel panel(nullptr, QStringLiteral("bevelled"), 1.0);
+    panel.resize(12, 8);
+    panel.setPanelStyle({ui::Bevel::Raised, ui::Bevel::None, 2, 0});
+    const QImage raised = panel.grab().toImage();
+    const QRgb light = ui::buttonHighlight().rgb(), dark = ui::buttonShadow().rgb(), face = ui::buttonFace().rgb();
+    struct Pixel {
+        int x, y;
+        QRgb colour;
+    };
+    // Outer ring from (0, 0) to (11, 7), inner ring from (1, 1) to (10, 6).
+    const std::vector<Pixel> expected{
+        {0, 0, light}, {10, 0, light}, {11, 0, dark}, {0, 6, light}, {0, 7, dark},
+        {11, 7, dark}, {5, 7, dark},   {1, 1, light}, {9, 1, light}, {10, 1, dark},
+        {1, 5, light}, {1, 6, dark},   {10, 6, dark}, {2, 2, face},  {9, 5, face},
+    };
+    for (const Pixel& p : expected)
+        EXPECT_EQ(raised.pixel(p.x, p.y), p.colour) << "raised, pixel " << p.x << ", " << p.y;
+
+    panel.setPanelStyle({ui::Bevel::Lowered, ui::Bevel::None, 2, 0});
+    const QImage lowered = panel.grab().toImage();
+    for (const Pixel& p : expected) {
+        const QRgb swapped = p.colour == light ? dark : p.colour == dark ? light : p.colour;
+        EXPECT_EQ(lowered.pixel(p.x, p.y), swapped) << "lowered, pixel " << p.x << ", " << p.y;
+    }
+}
+
 TEST_F(Look, TheMultiplicationVerificationPanelReachesAboveTheClientArea) {
     auto* panel = find<ui::Panel>(gameWindowOf(6), "Panel4");
     ASSERT_NE(panel, nullptr);
