@@ -45,7 +45,7 @@ std::optional<char> operatorOf(std::string_view caption) {
 
 // The calculation along row or column index (1, 3 or 5) whose only empty
 // cell is at place (0 a, 1 op, 2 b, 3 c).
-app::Hint lineHint(const Grid* grid, bool row, int index, const std::array<int, 4>& buttons, int place,
+app::Hint lineHint(bool row, int index, const std::array<int, 4>& buttons, int place,
                    const std::vector<std::string>& captions) {
     std::array<std::string_view, 4> shown;
     for (int i = 0; i < 4; ++i) shown[i] = i == place ? "?" : app::captionOf(captions, buttons[i]);
@@ -64,18 +64,9 @@ app::Hint lineHint(const Grid* grid, bool row, int index, const std::array<int, 
 
     bool possible = false;
     if (place == 1) {
-        int fits = 0;
-        for (const char o : std::string_view("+-*/")) fits += holds(*number[0], o, *number[2], *number[3]) ? 1 : 0;
-        possible = fits > 0;
-        // x * 1 = x / 1: arithmetic cannot tell which the grid wants, the
-        // check can; so the hint names it.
-        const std::string_view wanted =
-            grid ? grid->cells[static_cast<std::size_t>(buttons[place] - 1)].text : std::string_view();
-        const auto wantedOp = operatorOf(wanted);
-        if (fits > 1 && wantedOp && holds(*number[0], *wantedOp, *number[2], *number[3]))
-            return {name + " : " + calculation + " : plusieurs opérations conviennent, cette grille attend « " +
-                        std::string(wanted) + " ».",
-                    buttons[place]};
+        // Where two operators fit (x * 1 = x / 1) the check takes either.
+        for (const char o : std::string_view("+-*/"))
+            possible = possible || holds(*number[0], o, *number[2], *number[3]);
     } else if (place == 3) {
         possible = apply(*number[0], *op, *number[2]).has_value();
     } else {
@@ -90,8 +81,9 @@ app::Hint lineHint(const Grid* grid, bool row, int index, const std::array<int, 
 
 }  // namespace
 
-app::Hint hint(const app::Board& board, const std::vector<std::string>& captions) {
-    const Grid* grid = findGrid(board.nombre);
+// The captions alone tell the calculations; the grid behind them is not read,
+// so a hint never says whether an entry is right.
+app::Hint hint(const app::Board&, const std::vector<std::string>& captions) {
     bool anyEmpty = false;
     // Rows 1, 3, 5 first, then columns 1, 3, 5.
     for (const bool row : {true, false}) {
@@ -108,7 +100,7 @@ app::Hint hint(const app::Board& board, const std::vector<std::string>& captions
                 }
             }
             anyEmpty = anyEmpty || count > 0;
-            if (count == 1) return lineHint(grid, row, index, buttons, place, captions);
+            if (count == 1) return lineHint(row, index, buttons, place, captions);
         }
     }
     return {std::string(anyEmpty ? app::kHintNoLine : app::kHintFull), 0};

@@ -16,8 +16,7 @@ from player import answer, bravo_then_no
 
 FULL = "Toutes les cases sont remplies : cliquez sur « Vérification » pour savoir si tout est juste."
 MAGIC = re.compile(r"^(?:Ligne|Colonne) \d : (\d+)((?: − \d+)+) = \?$")
-CROSSED = re.compile(r"^(?:Ligne|Colonne) \d : (\S+) (\S+) (\S+) = (\S+)"
-                     r"(?: : plusieurs opérations conviennent, cette grille attend « (.) »\.)?$")
+CROSSED = re.compile(r"^(?:Ligne|Colonne) \d : (\S+) (\S+) (\S+) = (\S+)$")
 ASKED = {"Ctrl+I": 0, "menu": 0}  # how the hints were asked for
 
 
@@ -39,16 +38,14 @@ def work_out(text):
     m = CROSSED.match(text)
     if not m:
         sys.exit(f"player: no calculation in the hint {text!r}")
-    a, op, b, c, named = m.groups()
-    if named:
-        return named
+    a, op, b, c = m.groups()
     if c == "?":
         return str(calc(int(a), op, int(b)))
     if op == "?":
         fits = [o for o in "+-*/" if calc(int(a), o, int(b)) == int(c)]
-        if len(fits) != 1:
-            sys.exit(f"player: {text!r} fits {fits}")
-        return fits[0]
+        if not fits:
+            sys.exit(f"player: no operator fits {text!r}")
+        return fits[-1]  # x ? 1 = x: either "*" or "/" will do
     known, result = int(b if a == "?" else a), int(c)
     undo = {"+": (result - known, result - known), "-": (result + known, known - result),
             "*": (result // known, result // known), "/": (result * known, known // result)}
