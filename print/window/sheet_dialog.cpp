@@ -1,5 +1,6 @@
 #include "print/window/sheet_dialog.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -210,6 +211,11 @@ void SheetDialog::preview() {
     if (!s) return;
     QPrintPreviewDialog dialog(&printer(), this);
     dialog.setObjectName(QStringLiteral("Apercu"));
+    // Qt's page setup works on a native printer only (it says so, then goes on
+    // and can fault): with none, or printing to a file, the preview offers none.
+    if (printer().outputFormat() != QPrinter::NativeFormat)
+        for (QAction* a : dialog.findChildren<QAction*>())
+            if (a->text() == QPrintPreviewDialog::tr("Page setup")) a->setVisible(false);
     dialog.setWindowTitle(QStringLiteral("Aperçu de la fiche ") + QString::fromStdString(s->code));
     const bool withKey = key->isChecked();
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* p) { paintSheet(*s, withKey, *p); });

@@ -173,6 +173,8 @@ class Monkey:
     def press(self, node):
         acts = node.queryAction()
         names = [acts.getName(i) for i in range(acts.nActions)]
+        if not names:  # gone since it was found
+            return
         # Mostly what a click would do; now and then focus or the like.
         main = [i for i, name in enumerate(names) if name in ("Press", "ShowMenu", "Toggle")]
         i = self.rng.choice(main) if main and self.rng.random() < 0.85 else self.rng.randrange(len(names))

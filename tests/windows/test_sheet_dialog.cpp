@@ -1,6 +1,7 @@
 // "Imprimer des fiches..." from the chooser's menu: the dialog filled as a
 // teacher fills it, its sheets printed to PDF through a stand-in for the
 // print dialog, and its refusals.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -249,6 +250,7 @@ TEST_F(SheetDialogTest, ThePreviewShowsEveryPage) {
     dialog->key->setChecked(true);
     int pages = -1;
     QString title;
+    bool pageSetup = true;
     auto* poll = new QTimer;
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [&, poll] {
@@ -261,6 +263,9 @@ TEST_F(SheetDialogTest, ThePreviewShowsEveryPage) {
             poll->deleteLater();
             pages = widget->pageCount();
             title = preview->windowTitle();
+            pageSetup = false;
+            for (QAction* a : preview->findChildren<QAction*>())
+                if (a->text() == QPrintPreviewDialog::tr("Page setup") && a->isVisible()) pageSetup = true;
             preview->reject();
         }
     });
@@ -269,6 +274,8 @@ TEST_F(SheetDialogTest, ThePreviewShowsEveryPage) {
     EXPECT_EQ(pages, 4) << "six 3 x 3 squares a page, twice over with the key";
     EXPECT_EQ(title, "Aperçu de la fiche " + dialog->code->text());
     EXPECT_FALSE(dialog->code->text().isEmpty());
+    // Qt's page setup cannot serve a printer that writes a file (no printer here).
+    EXPECT_FALSE(pageSetup) << "no page setup without a printer";
 }
 
 }  // namespace
