@@ -18,7 +18,9 @@
 //   - the check reports the first wrong cell, and passes exactly when every
 //     cell holds its solution's text; a filling with the solution passes;
 //   - a magic square's rows and columns add up to its number, cells >= 1;
-//   - the ticker texts and the failure message stay within 255 characters.
+//   - the ticker texts and the failure message stay within 255 characters;
+//   - whatever was typed, a hint never faults and names an empty cell, or
+//     none when no line has a single empty cell.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +31,7 @@
 
 #include "app/logic/frame.h"
 #include "app/logic/games.h"
+#include "app/logic/hint.h"
 #include "crossed/logic/catalogue.h"
 #include "magic/logic/generator.h"
 #include "magic/logic/variants.h"
@@ -99,6 +102,14 @@ Input parse(std::string_view data) {
 }
 
 // What the chooser lets through: the text converts and lies in the range.
+void requireHint(app::Game game, const app::Board& board, const std::vector<std::string>& captions) {
+    const app::Hint h = app::gameInfo(game).hint(board, captions);
+    require(!h.text.empty(), "a hint says nothing");
+    if (h.button == 0) return;
+    require(h.button >= 1 && static_cast<std::size_t>(h.button) <= captions.size(), "a hint on no cell");
+    require(app::emptyCaption(captions[static_cast<std::size_t>(h.button - 1)]), "a hint on a filled cell");
+}
+
 bool chooserAccepts(const Input& in) {
     const app::GameStart& start = app::gameOfButton(in.button).start;
     try {
@@ -180,6 +191,8 @@ void magicGame(const Input& in) {
                     "a cell that takes no entry changed");
     require(magic::firstMismatch(k, captions, cases) == firstDifference(captions, solution),
             "the check names another cell");
+    requireHint(app::gameOfButton(in.button).game, {in.nombre, cases, static_cast<std::int16_t>(in.variante)},
+                captions);
 
     // The player types the solution into every cell that takes entry.
     for (int n = 1; n <= cells; ++n)
@@ -232,6 +245,7 @@ void crossedGame(const Input& in) {
             if (!crossed::isOperator(grid->cells[i].text) || !crossed::isOperator(captions[i])) otherOperators = false;
         }
     }
+    requireHint(app::Game::Crossed, {in.nombre, {}, 0}, std::vector<std::string>(captions.begin(), captions.end()));
     if (right) require(crossed::check(in.nombre, captions), "the grid's own answers fail");
     if (!right && !otherOperators) require(!crossed::check(in.nombre, captions), "a wrong number passes");
 
@@ -281,6 +295,8 @@ void gridGame(const Input& in) {
         if (!isProductCell(b))
             require(captions[static_cast<std::size_t>(b - 1)] == shown[static_cast<std::size_t>(b - 1)],
                     "a border cell changed");
+
+    requireHint(app::Game::Grid, {in.nombre, cases, 0}, std::vector<std::string>(captions.begin(), captions.end()));
 
     // The products, computed here in plain int. The check walks the rows
     // and stops at the first wrong cell; a product past the 16-bit range
