@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "print/logic/paper_text.h"
 #include "print/logic/sheet_options.h"
 #include "print/window/sheet_pages.h"
@@ -207,19 +209,25 @@ std::optional<Sheet> SheetDialog::sheet() {
 }
 
 void SheetDialog::preview() {
-    const auto s = sheet();
+    auto s = sheet();
     if (!s) return;
-    QPrintPreviewDialog dialog(&printer(), this);
-    dialog.setObjectName(QStringLiteral("Apercu"));
+    // On the heap and deleted once the event loop is back: the accessibility
+    // bridge may still hold events of its controls when exec() returns. The
+    // sheet goes with the connection, not with this frame.
+    auto* dialog = new QPrintPreviewDialog(&printer(), this);
+    dialog->setObjectName(QStringLiteral("Apercu"));
     // Qt's page setup works on a native printer only (it says so, then goes on
     // and can fault): with none, or printing to a file, the preview offers none.
     if (printer().outputFormat() != QPrinter::NativeFormat)
-        for (QAction* a : dialog.findChildren<QAction*>())
+        for (QAction* a : dialog->findChildren<QAction*>())
             if (a->text() == QPrintPreviewDialog::tr("Page setup")) a->setVisible(false);
-    dialog.setWindowTitle(QStringLiteral("Aperçu de la fiche ") + QString::fromStdString(s->code));
-    const bool withKey = key->isChecked();
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* p) { paintSheet(*s, withKey, *p); });
-    dialog.exec();
+    dialog->setWindowTitle(QStringLiteral("Aperçu de la fiche ") + QString::fromStdString(s->code));
+    connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+            [shown = std::make_shared<const Sheet>(std::move(*s)), withKey = key->isChecked()](QPrinter* p) {
+                paintSheet(*shown, withKey, *p);
+            });
+    dialog->exec();
+    dialog->deleteLater();
 }
 
 void SheetDialog::print() {
