@@ -18,6 +18,7 @@
 #include "app/window/windows.h"
 #include "print/window/sheet_dialog.h"
 #include "rt/random_source.h"
+#include "ui/contrast.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -78,6 +79,8 @@ void showGame(app::Game game, const char* number, int variante) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // torvelin_shots [--contraste] [output-dir]: the windows as the program draws them.
+    ui::setHighContrast(ui::takeContrastOption(argc, argv));
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
