@@ -10,7 +10,7 @@ import time
 
 import pyatspi
 
-from bus import cells, find_all, labels, wait_for, wait_for_window, windows
+from bus import calculate, cells, find_all, labels, wait_for, wait_for_window, windows
 
 TAB, RETURN, SPACE = 0xFF09, 0xFF0D, 0x20
 CHOOSER = "Choisissez votre jeu."
@@ -153,15 +153,6 @@ def play_magic():
     fill(window, {p: str(values[p]) for p, c in grid.items() if c.to_fill})
     check_and_win(window)
 
-
-def calculate(a, op, b):
-    if op == "+":
-        return a + b
-    if op == "-":
-        return a - b
-    if op == "*":
-        return a * b
-    return a // b if b and a % b == 0 else None
 
 
 def play_crossed():

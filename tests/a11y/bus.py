@@ -112,3 +112,14 @@ def answer_box(dialog, text):
     edit.deleteText(0, 1000)
     edit.insertText(0, text, len(text))
     press(button(dialog, "OK"))
+
+
+def calculate(a, op, b):
+    """a op b as the crossed grids count: whole numbers, exact division only."""
+    if op == "+":
+        return a + b
+    if op == "-":
+        return a - b
+    if op == "*":
+        return a * b
+    return a // b if b and a % b == 0 else None

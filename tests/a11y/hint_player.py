@@ -11,7 +11,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from bus import application, button, cells, find_all, labels, press, wait_for, wait_gone
+from bus import application, button, calculate, cells, find_all, labels, press, wait_for, wait_gone
 from player import answer, bravo_then_no
 
 FULL = "Toutes les cases sont remplies : cliquez sur « Vérification » pour savoir si tout est juste."
@@ -19,15 +19,6 @@ MAGIC = re.compile(r"^(?:Ligne|Colonne) \d : (\d+)((?: − \d+)+) = \?$")
 CROSSED = re.compile(r"^(?:Ligne|Colonne) \d : (\S+) (\S+) (\S+) = (\S+)$")
 ASKED = {"Ctrl+I": 0, "menu": 0}  # how the hints were asked for
 
-
-def calc(a, op, b):
-    if op == "+":
-        return a + b
-    if op == "-":
-        return a - b
-    if op == "*":
-        return a * b
-    return a // b if b and a % b == 0 else None
 
 
 def work_out(text):
@@ -40,9 +31,9 @@ def work_out(text):
         sys.exit(f"player: no calculation in the hint {text!r}")
     a, op, b, c = m.groups()
     if c == "?":
-        return str(calc(int(a), op, int(b)))
+        return str(calculate(int(a), op, int(b)))
     if op == "?":
-        fits = [o for o in "+-*/" if calc(int(a), o, int(b)) == int(c)]
+        fits = [o for o in "+-*/" if calculate(int(a), o, int(b)) == int(c)]
         if not fits:
             sys.exit(f"player: no operator fits {text!r}")
         return fits[-1]  # x ? 1 = x: either "*" or "/" will do
