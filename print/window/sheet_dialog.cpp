@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -209,6 +210,11 @@ std::optional<Sheet> SheetDialog::sheet() {
 }
 
 void SheetDialog::preview() {
+    // One preview or print at a time. They share the printer, and a second
+    // preview on it would drop the pages the first one shows; the buttons
+    // under an open preview still answer the accessibility interface.
+    if (printing_) return;
+    const QScopedValueRollback busy(printing_, true);
     auto s = sheet();
     if (!s) return;
     // On the heap and deleted once the event loop is back: the accessibility
@@ -231,6 +237,8 @@ void SheetDialog::preview() {
 }
 
 void SheetDialog::print() {
+    if (printing_) return;  // as in preview()
+    const QScopedValueRollback busy(printing_, true);
     const auto s = sheet();
     if (!s) return;
     QPrinter& p = printer();

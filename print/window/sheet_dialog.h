@@ -62,6 +62,8 @@ private:
 
     std::unique_ptr<QPrinter> printer_;
     bool filling_ = false;
+    // A preview or a print dialog is open: both work on printer_.
+    bool printing_ = false;
     bool countTyped_ = false;
 };
 

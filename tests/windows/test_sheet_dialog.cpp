@@ -278,4 +278,33 @@ TEST_F(SheetDialogTest, ThePreviewShowsEveryPage) {
     EXPECT_FALSE(pageSetup) << "no page setup without a printer";
 }
 
+// The dialog's buttons under an open preview still answer the accessibility
+// interface; pressed there, they open nothing more on the same printer.
+TEST_F(SheetDialogTest, APreviewOpenTakesNoSecondPreviewNorPrint) {
+    choose(app::Game::Magic3);
+    int previews = -1;
+    const int printsBefore = printDialogs;
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(w);
+            if (!preview || !preview->isVisible()) continue;
+            poll->stop();
+            poll->deleteLater();
+            dialog->previewButton->click();
+            dialog->printButton->click();
+            previews = 0;
+            for (QWidget* other : QApplication::topLevelWidgets())
+                if (qobject_cast<QPrintPreviewDialog*>(other) && other->isVisible()) ++previews;
+            preview->reject();
+            return;
+        }
+    });
+    poll->start();
+    click(dialog->previewButton);
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(printDialogs, printsBefore) << "no print dialog over the preview";
+}
+
 }  // namespace
