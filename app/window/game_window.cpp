@@ -211,7 +211,6 @@ void GameWindow::showCells(std::span<const layouts::CellView> views) {
         c->setFontColour(v.colour);
         c->setCaption(ui::text(v.caption));
     }
-    refreshCells();
 }
 
 const std::map<int, ui::BitBtn*>& GameWindow::cells() const {

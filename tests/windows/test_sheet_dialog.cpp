@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <regex>
 
@@ -53,6 +54,25 @@ protected:
         dialog->code->clear();
         SheetDialog::setPrintChooser({});
         WindowTest::TearDown();
+    }
+
+    // Presses "Aperçu" and, while the real preview is open, calls look on it
+    // until it says it has seen enough; then the preview is closed.
+    void whilePreviewShows(const std::function<bool(QPrintPreviewDialog*)>& look) {
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [poll, &look] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* preview = qobject_cast<QPrintPreviewDialog*>(w);
+                if (!preview || !preview->isVisible() || !look(preview)) continue;
+                poll->stop();
+                poll->deleteLater();
+                preview->reject();
+                return;
+            }
+        });
+        poll->start();
+        click(dialog->previewButton);
     }
 
     QString pdf() const { return dir.filePath(QStringLiteral("fiche%1.pdf").arg(printDialogs)); }
@@ -251,26 +271,16 @@ TEST_F(SheetDialogTest, ThePreviewShowsEveryPage) {
     int pages = -1;
     QString title;
     bool pageSetup = true;
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [&, poll] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* preview = qobject_cast<QPrintPreviewDialog*>(w);
-            if (!preview || !preview->isVisible()) continue;
-            auto* widget = preview->findChild<QPrintPreviewWidget*>();
-            if (!widget || widget->pageCount() == 0) return;
-            poll->stop();
-            poll->deleteLater();
-            pages = widget->pageCount();
-            title = preview->windowTitle();
-            pageSetup = false;
-            for (QAction* a : preview->findChildren<QAction*>())
-                if (a->text() == QPrintPreviewDialog::tr("Page setup") && a->isVisible()) pageSetup = true;
-            preview->reject();
-        }
+    whilePreviewShows([&](QPrintPreviewDialog* preview) {
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        if (!widget || widget->pageCount() == 0) return false;
+        pages = widget->pageCount();
+        title = preview->windowTitle();
+        pageSetup = false;
+        for (QAction* a : preview->findChildren<QAction*>())
+            if (a->text() == QPrintPreviewDialog::tr("Page setup") && a->isVisible()) pageSetup = true;
+        return true;
     });
-    poll->start();
-    click(dialog->previewButton);
     EXPECT_EQ(pages, 4) << "six 3 x 3 squares a page, twice over with the key";
     EXPECT_EQ(title, "Aperçu de la fiche " + dialog->code->text());
     EXPECT_FALSE(dialog->code->text().isEmpty());
@@ -284,25 +294,14 @@ TEST_F(SheetDialogTest, APreviewOpenTakesNoSecondPreviewNorPrint) {
     choose(app::Game::Magic3);
     int previews = -1;
     const int printsBefore = printDialogs;
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [&, poll] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* preview = qobject_cast<QPrintPreviewDialog*>(w);
-            if (!preview || !preview->isVisible()) continue;
-            poll->stop();
-            poll->deleteLater();
-            dialog->previewButton->click();
-            dialog->printButton->click();
-            previews = 0;
-            for (QWidget* other : QApplication::topLevelWidgets())
-                if (qobject_cast<QPrintPreviewDialog*>(other) && other->isVisible()) ++previews;
-            preview->reject();
-            return;
-        }
+    whilePreviewShows([&](QPrintPreviewDialog*) {
+        dialog->previewButton->click();
+        dialog->printButton->click();
+        previews = 0;
+        for (QWidget* other : QApplication::topLevelWidgets())
+            if (qobject_cast<QPrintPreviewDialog*>(other) && other->isVisible()) ++previews;
+        return true;
     });
-    poll->start();
-    click(dialog->previewButton);
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(printDialogs, printsBefore) << "no print dialog over the preview";
 }
