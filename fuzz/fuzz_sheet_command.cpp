@@ -1,8 +1,10 @@
 // The --fiche command line and the sheet codes on any bytes: each line of the
 // input is one argument. Parsing returns (an error or a command) and never
 // throws; a command it accepts makes its sheet, whose code reads back as the
-// same request; and any text read as a code gives a request that makes its
-// sheet and writes the same code again.
+// same request. Any text read as a code, and the versioned code of the
+// input's bytes taken as digits, gives a request that makes its sheet and
+// whose code reads back as the same request; a versioned code read is the
+// one its request writes; a code refused as a newer version's gives nothing.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "print/logic/command_line.h"
 #include "print/logic/sheet.h"
+#include "print/logic/sheet_code.h"
 
 namespace {
 
@@ -23,6 +26,20 @@ void checkRequest(const print::SheetRequest& r) {
     if (static_cast<int>(sheet.puzzles.size()) != r.count) fail("a sheet without its count of puzzles");
     const auto back = print::requestOf(sheet.code);
     if (!back || !(*back == r)) fail("a code that does not read back as its request");
+}
+
+void checkCode(const std::string& code) {
+    const print::CodeReading reading = print::readCode(code);
+    if (!reading.request) return;
+    if (reading.newer) fail("a code both read and refused as a newer version's");
+    const std::string written = print::sheetCode(*reading.request);
+    const auto digits = print::codeDigits(code);
+    if (digits->size() >= print::kVersionedDigits && print::codeDigits(written) != digits)
+        fail("a versioned code that its request does not write");
+    if (reading.request->count <= 8)
+        checkRequest(*reading.request);
+    else if (print::requestOf(written) != reading.request)
+        fail("a code that does not read back as its request");
 }
 
 }  // namespace
@@ -50,10 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!parsed.error.empty() && parsed.error.find('\n') != std::string::npos) fail("an error of more than one line");
 
-    if (const auto request = print::requestOf(input)) {
-        if (print::sheetCode(*request) != print::sheetCode(*print::requestOf(print::sheetCode(*request))))
-            fail("a code that changes when written again");
-        if (request->count <= 8) checkRequest(*request);
-    }
+    checkCode(input);
+    // The bytes as the digits of a versioned code, with its right check.
+    print::CodeDigits digits;
+    for (std::size_t i = 0; i < size && digits.size() < 40; ++i) digits.push_back(data[i] & 31u);
+    if (digits.size() >= print::kVersionedDigits) checkCode(print::codeText(digits));
     return 0;
 }

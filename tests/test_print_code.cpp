@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <functional>
 #include <limits>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/logic/games.h"
+#include "print/logic/sheet.h"
 #include "print/logic/sheet_code.h"
+#include "rt/random_source.h"
 
 namespace {
 
+using print::codeDigits;
 using print::codeText;
 using print::codeValue;
 
@@ -66,28 +76,40 @@ TEST(SheetCode, RefusesAnyOneMistypedCharacter) {
         }
 }
 
-TEST(SheetCode, RefusesSwappedNeighboursButZeroAndZ) {
-    // Every pair of digits side by side, at every place of a nine-digit code.
-    int caught = 0;
+// Codes made of a body with each pair of unequal digits side by side at each
+// of its places, each with its right check, then those neighbours swapped.
+struct Swapped {
+    std::string code;
+    bool zeroAndZ;  // the pair swapped is 0 and Z
+};
+
+std::vector<Swapped> swappedNeighbours(const std::string& base) {
+    std::vector<Swapped> swapped;
     for (char a : kDigits)
         for (char b : kDigits) {
             if (a == b) continue;
-            for (std::size_t i = 0; i + 1 < 9; ++i) {
-                std::string body = "7K3M9QX2P";
-                body[i] = a;
-                body[i + 1] = b;
-                // The right check for this body, then the swap.
-                std::string good;
-                for (char check : kDigits)
-                    if (codeValue(body + check)) good = body + check;
-                ASSERT_FALSE(good.empty()) << body;
-                std::swap(good[i], good[i + 1]);
-                const bool zeroAndZ = (a == '0' && b == 'Z') || (a == 'Z' && b == '0');
-                if (zeroAndZ) continue;
-                EXPECT_FALSE(codeValue(good)) << good;
-                ++caught;
+            for (std::size_t i = 0; i + 1 < base.size(); ++i) {
+                print::CodeDigits digits;
+                for (char c : base) digits.push_back(static_cast<std::uint8_t>(kDigits.find(c)));
+                digits[i] = static_cast<std::uint8_t>(kDigits.find(a));
+                digits[i + 1] = static_cast<std::uint8_t>(kDigits.find(b));
+                std::string code = withoutDashes(codeText(digits));
+                std::swap(code[i], code[i + 1]);
+                swapped.push_back({code, (a == '0' && b == 'Z') || (a == 'Z' && b == '0')});
             }
         }
+    return swapped;
+}
+
+TEST(SheetCode, RefusesSwappedNeighboursButZeroAndZ) {
+    // At every place of a nine-digit code: the codes printed before the
+    // versioned format.
+    int caught = 0;
+    for (const Swapped& s : swappedNeighbours("7K3M9QX2P")) {
+        if (s.zeroAndZ) continue;
+        EXPECT_FALSE(codeValue(s.code)) << s.code;
+        ++caught;
+    }
     EXPECT_GT(caught, 7000);
 }
 
@@ -115,6 +137,273 @@ TEST(MixedRadix, RefusesAValueOutsideItsRadixOrPast64Bits) {
     EXPECT_THROW(packer.put(6, 6), std::logic_error);
     packer.put(0, std::uint64_t{1} << 40);
     EXPECT_THROW(packer.put(0, std::uint64_t{1} << 30), std::logic_error);
+}
+
+// The text of digits with a wrong character at i, or two neighbours swapped.
+std::vector<std::string> mistypings(const std::string& code) {
+    std::vector<std::string> wrong;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        for (char c : kDigits) {
+            if (c == code[i]) continue;
+            wrong.push_back(code);
+            wrong.back()[i] = c;
+        }
+        if (i + 1 < code.size() && code[i] != code[i + 1]) {
+            wrong.push_back(code);
+            std::swap(wrong.back()[i], wrong.back()[i + 1]);
+        }
+    }
+    return wrong;
+}
+
+TEST(VersionedCode, RefusesAnyOneMistypedCharacterAndAnySwapOfNeighbours) {
+    // At every place of a twelve-digit code, 0 and Z too; then every mistyping
+    // of random codes, the check character's own and its swap with the last
+    // digit among them.
+    const std::vector<Swapped> swapped = swappedNeighbours("7K3M9QX2P0ZD");
+    EXPECT_EQ(swapped.size(), 32u * 31u * 11u);
+    for (const Swapped& s : swapped) EXPECT_FALSE(codeDigits(s.code)) << s.code;
+
+    rt::ClockRandom rng;
+    rng.seedWith(5);
+    for (int n = 0; n < 200; ++n) {
+        print::CodeDigits digits(print::kVersionedDigits + rng.draw(8));
+        for (auto& d : digits) d = static_cast<std::uint8_t>(rng.draw(32));
+        const std::string code = withoutDashes(print::codeText(digits));
+        ASSERT_EQ(codeDigits(code), digits) << code;
+        for (const std::string& wrong : mistypings(code)) EXPECT_FALSE(codeDigits(wrong)) << code << " as " << wrong;
+    }
+}
+
+TEST(VersionedCode, FieldsReadBackAsTheyWereWritten) {
+    print::FieldWriter out;
+    out.bits(1, 1);
+    out.number(0, 4);
+    out.bits(0xABCDE, 20);
+    out.number(1000, 4);
+    out.number(std::numeric_limits<std::int32_t>::max(), 3);
+    out.bits(0xFFFFFFFFu, 32);
+    out.number(5, 2);
+    const print::CodeDigits digits = out.digits(3);
+    EXPECT_EQ(digits.size(), (1 + 5 + 20 + 15 + 44 + 32 + 6 + 4) / 5u) << "numbers take as many groups as they need";
+
+    print::FieldReader in(digits);
+    EXPECT_EQ(in.bits(1), 1u);
+    EXPECT_EQ(in.number(4), 0u);
+    EXPECT_EQ(in.bits(20), 0xABCDEu);
+    EXPECT_EQ(in.number(4), 1000u);
+    EXPECT_EQ(in.number(3), static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()));
+    EXPECT_EQ(in.bits(32), 0xFFFFFFFFu);
+    EXPECT_FALSE(in.restIsZero());
+    EXPECT_EQ(in.number(2), 5u);
+    EXPECT_TRUE(in.restIsZero());
+    EXPECT_EQ(in.bits(2), 0u) << "the padding up to a whole digit";
+    EXPECT_FALSE(in.bits(1)) << "past the last digit";
+
+    EXPECT_EQ(print::FieldWriter().digits(10), print::CodeDigits(10, 0));
+    EXPECT_THROW(print::FieldWriter().bits(8, 3), std::logic_error);
+    EXPECT_THROW(print::FieldWriter().number(std::uint32_t{1} << 31, 4), std::logic_error);
+}
+
+TEST(VersionedCode, RefusesANumberPast31BitsOrCutShort) {
+    print::FieldWriter out;
+    for (int group = 0; group < 8; ++group) out.bits(0b11111, 5);  // 32 bits, and more to come
+    out.bits(0b01111, 5);
+    EXPECT_FALSE(print::FieldReader(out.digits(0)).number(4));
+
+    print::FieldWriter cut;
+    cut.bits(0b10101, 5);  // a group that says another follows, then nothing
+    EXPECT_FALSE(print::FieldReader(cut.digits(0)).number(4));
+}
+
+// The requests and puzzles of tests/data/sheet_codes.txt.
+struct Pinned {
+    print::SheetRequest request;
+    std::vector<std::string> codes;
+    std::vector<std::string> puzzles;
+};
+
+std::string puzzleLine(const app::Puzzle& p) {
+    std::string line = "puzzle " + p.number + " " + std::to_string(p.rows) + "x" + std::to_string(p.cols);
+    for (const app::PuzzleCell& c : p.cells) line += c.given ? " " + c.solution : " (" + c.solution + ")";
+    return line;
+}
+
+std::vector<Pinned> pinnedSheets() {
+    std::ifstream file(TORVELIN_TEST_DATA "/sheet_codes.txt");
+    std::vector<Pinned> pinned;
+    std::string line;
+    while (std::getline(file, line)) {
+        std::istringstream words(line);
+        std::string what;
+        words >> what;
+        if (what == "sheet") {
+            std::string game, numbers, countWord, seedWord;
+            pinned.emplace_back();
+            print::SheetRequest& r = pinned.back().request;
+            words >> game >> what >> numbers >> countWord >> r.count >> seedWord >> r.seed;
+            for (const app::GameInfo& info : app::games())
+                if (info.cliName == game) r.game = info.game;
+            std::istringstream list(numbers);
+            for (std::string n; std::getline(list, n, ',');) r.numbers.push_back(std::stoi(n));
+        } else if (what == "code") {
+            words >> what;
+            pinned.back().codes.push_back(what);
+        } else if (what == "puzzle") {
+            pinned.back().puzzles.push_back(line);
+        }
+    }
+    return pinned;
+}
+
+TEST(SheetCodes, GiveTheSheetsTheyAlwaysGave) {
+    const std::vector<Pinned> pinned = pinnedSheets();
+    ASSERT_GE(pinned.size(), 15u);
+    std::set<std::string> games;
+    int printedBefore = 0;
+    for (const Pinned& p : pinned) {
+        ASSERT_FALSE(p.codes.empty());
+        for (const std::string& code : p.codes) {
+            SCOPED_TRACE(code);
+            const auto request = print::requestOf(code);
+            ASSERT_TRUE(request);
+            EXPECT_EQ(*request, p.request);
+            std::vector<std::string> puzzles;
+            for (const print::SheetPuzzle& s : print::makeSheet(*request).puzzles)
+                puzzles.push_back(puzzleLine(s.puzzle));
+            EXPECT_EQ(puzzles, p.puzzles);
+            if (withoutDashes(code).size() <= print::kVersionedDigits)
+                ++printedBefore;
+            else
+                EXPECT_EQ(print::sheetCode(p.request), code) << "the versioned code is the one written";
+        }
+        games.insert(std::string(app::gameInfo(p.request.game).cliName));
+    }
+    EXPECT_EQ(printedBefore, static_cast<int>(pinned.size())) << "each sheet by its first code as well";
+    EXPECT_EQ(games.size(), 6u) << "a sheet of each of the six games";
+}
+
+// A versioned code written field by field, as the format lays them out, so
+// that it can say what no request says.
+struct Written {
+    std::uint32_t version = 1;
+    std::uint32_t game = 0;  // a code id
+    std::uint32_t firstPlusOne = 101;
+    std::uint32_t countLessOne = 7;
+    std::function<void(print::FieldWriter&)> tagged = {};
+    std::size_t digits = print::kVersionedDigits;
+
+    std::string code() const {
+        print::FieldWriter out;
+        out.bits(version, 2);
+        out.bits(777, 20);
+        out.number(game, 3);
+        out.number(firstPlusOne, 4);
+        out.bits(countLessOne, 6);
+        if (tagged) tagged(out);
+        return print::codeText(out.digits(digits));
+    }
+};
+
+std::uint32_t codeIdOf(app::Game game) { return app::gameInfo(game).codeId; }
+
+// Another set of crossed grids: tag 1, how far past the first number they
+// reach, then one bit for each number after the first.
+auto furtherNumbers(std::uint32_t span, std::vector<bool> listed) {
+    return [span, listed](print::FieldWriter& out) {
+        out.number(1, 2);
+        out.number(span, 4);
+        for (bool b : listed) out.bits(b, 1);
+    };
+}
+
+TEST(VersionedCode, IsLaidOutAsWritten) {
+    // The helper writes what the program writes, so that the codes below say
+    // what they mean to.
+    EXPECT_EQ(Written{}.code(), print::sheetCode({app::Game::Magic3, {100}, 8, 777}));
+    const std::uint32_t crossed = codeIdOf(app::Game::Crossed);
+    EXPECT_EQ((Written{1, crossed, 2, 2, furtherNumbers(4, {0, 1, 0, 1})}.code()),
+              print::sheetCode({app::Game::Crossed, {1, 3, 5}, 3, 777}));
+}
+
+TEST(VersionedCode, NamesEachGameByAnIdOfItsOwn) {
+    std::set<std::uint32_t> ids;
+    for (const app::GameInfo& info : app::games()) EXPECT_TRUE(ids.insert(info.codeId).second) << info.cliName;
+}
+
+std::uint32_t unknownGame() {
+    std::uint32_t id = 0;
+    for (const app::GameInfo& info : app::games()) id = std::max(id, info.codeId + 1);
+    return id;
+}
+
+TEST(VersionedCode, OfANewerVersionIsRefusedAsSuch) {
+    const std::uint32_t crossed = codeIdOf(app::Game::Crossed);
+    const auto unknownTag = [](print::FieldWriter& out) {
+        out.number(500, 2);
+        out.bits(1, 1);
+    };
+    for (const Written& w : {
+             Written{2},
+             Written{3},
+             Written{1, unknownGame()},
+             Written{1, 0, 101, 7, unknownTag},
+             Written{1, crossed, 2, 2,
+                     [&](print::FieldWriter& out) {
+                         furtherNumbers(2, {0, 1})(out);
+                         unknownTag(out);
+                     }},
+         }) {
+        const std::string code = w.code();
+        const print::CodeReading reading = print::readCode(code);
+        EXPECT_FALSE(reading.request) << code;
+        EXPECT_TRUE(reading.newer) << code;
+        // Mistyped, it is no code at all.
+        for (const std::string& wrong : mistypings(withoutDashes(code))) {
+            const print::CodeReading misread = print::readCode(wrong);
+            ASSERT_FALSE(misread.request) << wrong;
+            ASSERT_FALSE(misread.newer) << wrong;
+        }
+    }
+}
+
+TEST(VersionedCode, SaysNoMoreThanOneRequest) {
+    // Each is refused as no sheet's code; the first is the right one.
+    const std::uint32_t magic = codeIdOf(app::Game::Magic3);
+    const std::uint32_t crossed = codeIdOf(app::Game::Crossed);
+    ASSERT_TRUE(print::requestOf(Written{}.code()));
+    for (const Written& w : {
+             Written{0},                                            // no version
+             Written{1, magic, 0},                                  // no number
+             Written{1, magic, 10},                                 // 9: below the game's range
+             Written{1, magic, 1002},                               // 1001: above it
+             Written{1, magic, 101, 60},                            // 61 puzzles
+             Written{1, crossed, 2, 2, furtherNumbers(1, {1})},     // 3 grids of 2
+             Written{1, magic, 101, 1, furtherNumbers(1, {1})},     // several numbers of a square
+             Written{1, crossed, 2, 0, furtherNumbers(0, {})},      // no further number
+             Written{1, crossed, 2, 0, furtherNumbers(2, {1, 0})},  // bits past the last number
+             Written{1, crossed, 2, 0,
+                     [](print::FieldWriter& out) {
+                         furtherNumbers(1, {1})(out);
+                         furtherNumbers(1, {1})(out);
+                     }},                                                                  // a field twice
+             Written{1, magic, 101, 7, {}, print::kVersionedDigits + 1},                  // a digit too many
+             Written{1, magic, 101, 7, [](print::FieldWriter& out) { out.bits(1, 3); }},  // tag 0, then a bit
+         }) {
+        const std::string code = w.code();
+        const print::CodeReading reading = print::readCode(code);
+        EXPECT_FALSE(reading.request) << code;
+        EXPECT_FALSE(reading.newer) << code;
+    }
+    // A number written with a group more than it needs.
+    print::FieldWriter out;
+    out.bits(1, 2);
+    out.bits(777, 20);
+    out.bits(0b1000, 4);
+    out.number(magic, 3);
+    out.number(101, 4);
+    out.bits(7, 6);
+    EXPECT_FALSE(print::requestOf(print::codeText(out.digits(print::kVersionedDigits))));
 }
 
 }  // namespace

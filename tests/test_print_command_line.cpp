@@ -114,6 +114,18 @@ TEST(CommandLine, ACodeAloneMakesItsSheetWithoutDrawingASeed) {
     }
 }
 
+TEST(CommandLine, ACodePrintedBeforeTheVersionedFormatStillGivesItsSheet) {
+    const print::SheetRequest printed{Game::Magic3, {100}, 8, 936459};
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--code", "9Q4P-4XHT-J", "-o", "f.pdf"},
+             {"--code", "9q4p 4xht j", "--fiche", "carre3", "--nombre", "100", "--combien", "8", "-o", "f.pdf"},
+         }) {
+        const auto p = parse(args);
+        ASSERT_EQ(p.error, "") << args.size();
+        EXPECT_EQ(p.command.request, printed);
+    }
+}
+
 struct Refusal {
     std::vector<std::string> args;
     std::string error;
@@ -127,6 +139,14 @@ TEST_P(CommandLineErrors, AreOneFrenchLine) {
 }
 
 const std::string kCode = print::sheetCode({Game::Magic3, {100}, 8, 5});
+// kCode with one character mistyped.
+const std::string kMistyped = [] {
+    std::string code = kCode;
+    code[1] = code[1] == '7' ? '8' : '7';
+    return code;
+}();
+// A code of the format's next version.
+const std::string kNewer = "G114-GB2H-R0N";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineErrors,
@@ -167,6 +187,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "--combien 3 : Donnez le nombre d'exercices à imprimer (de 1 à 2)."},
         Refusal{{"--code", "K7QF-2MXB", "-o", "f.pdf"},
                 "--code K7QF-2MXB : ce n'est le code d'aucune fiche (un caractère mal tapé ?)."},
+        Refusal{{"--code", kMistyped, "-o", "f.pdf"},
+                "--code " + kMistyped + " : ce n'est le code d'aucune fiche (un caractère mal tapé ?)."},
+        Refusal{{"--code", kNewer, "-o", "f.pdf"},
+                "--code " + kNewer +
+                    " : ce code vient d'une version plus récente de torvelin ; celle-ci ne connaît pas le jeu ou "
+                    "l'option qu'il demande."},
         Refusal{{"--code", kCode, "--fiche", "carre4", "-o", "f.pdf"},
                 "--fiche carre4 ne correspond pas au code " + kCode + ", qui est celui d'une fiche carre3."},
         Refusal{{"--code", kCode, "--fiche", "carre3", "--nombre", "200", "-o", "f.pdf"},

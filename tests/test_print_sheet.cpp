@@ -134,28 +134,45 @@ TEST(SheetCode, HoldsTheWholeRequest) {
         }
         for (const SheetRequest& r : requests) {
             const std::string code = print::sheetCode(r);
-            EXPECT_LE(code.size(), 12u) << code;
+            // Eleven characters for one number, in groups of four: a few more
+            // for a set of numbers.
+            EXPECT_LE(code.size(), r.numbers.size() == 1 ? 13u : 16u) << code;
             EXPECT_EQ(print::requestOf(code), r) << info.cliName << " " << code;
         }
     }
 }
 
 TEST(SheetCode, AnyCodeReadIsOneThatMakesItsSheet) {
-    // Codes of random numbers (with their right check character): each is
-    // refused or names a sheet that can be made and gives the same code back.
+    // Codes of random numbers and digits (with their right check character):
+    // each is refused or names a sheet that can be made, whose code gives it
+    // back; a versioned code is the one its request writes.
     rt::ClockRandom rng;
     rng.seedWith(31);
-    int accepted = 0;
+    int printedBefore = 0, versioned = 0;
     for (int i = 0; i < 4000; ++i) {
-        const std::uint64_t v = (std::uint64_t{rng.next32()} << 32 | rng.next32()) >> (rng.draw(30) + 10);
+        const std::uint64_t v = (std::uint64_t{rng.next32()} << 32 | rng.next32()) >> (rng.draw(30) + 19);
         const std::string code = print::codeText(v);
         const auto r = print::requestOf(code);
         if (!r) continue;
-        ++accepted;
+        ++printedBefore;
+        EXPECT_EQ(print::requestOf(print::sheetCode(*r)), r) << code;
+        EXPECT_NO_THROW(print::makeSheet(*r)) << code;
+    }
+    for (int i = 0; i < 40000; ++i) {
+        print::CodeDigits digits(print::kVersionedDigits + rng.draw(4));
+        for (auto& d : digits) d = static_cast<std::uint8_t>(rng.draw(32));
+        // Mostly one's own version, and zero bits after a short first set.
+        digits[0] = static_cast<std::uint8_t>(8 + rng.draw(8));
+        for (std::size_t d = 8 + rng.draw(3); d < digits.size(); ++d) digits[d] = 0;
+        const std::string code = print::codeText(digits);
+        const auto r = print::requestOf(code);
+        if (!r) continue;
+        ++versioned;
         EXPECT_EQ(print::sheetCode(*r), code);
         EXPECT_NO_THROW(print::makeSheet(*r)) << code;
     }
-    EXPECT_GT(accepted, 100);
+    EXPECT_GT(printedBefore, 100);
+    EXPECT_GT(versioned, 100);
     EXPECT_FALSE(print::requestOf("K7QF-2MXB-PQRS-T"));
 }
 

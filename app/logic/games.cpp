@@ -56,10 +56,11 @@ constexpr GameStart kMagicStart{"10", "Donnez un nombre à calculer\rde 10 à 10
 // A magic square's entry: the k x k square, its chooser button, and the
 // ticker's reset count and prompt caption of its window.
 template <int k>
-GameInfo magicSquare(Game game, std::string_view cliName, int chooserButton, layouts::ChooserButton button,
-                     int resetCount, std::string_view promptCaption) {
+GameInfo magicSquare(Game game, std::uint32_t codeId, std::string_view cliName, int chooserButton,
+                     layouts::ChooserButton button, int resetCount, std::string_view promptCaption) {
     return {
         game,
+        codeId,
         cliName,
         chooserButton,
         button,
@@ -78,19 +79,20 @@ GameInfo magicSquare(Game game, std::string_view cliName, int chooserButton, lay
 const std::array<GameInfo, kGameCount>& table() {
     using layouts::chooserButton;
     static const std::array<GameInfo, kGameCount> games{{
-        magicSquare<3>(Game::Magic3, "carre3", 1,
+        magicSquare<3>(Game::Magic3, 0, "carre3", 1,
                        chooserButton("BitBtn1", 19, 19, "Carré magique 9 cases", 4, ":/pictures/chooser1.svg"), 123,
                        "Torvélin"),
-        magicSquare<4>(Game::Magic4, "carre4", 2,
+        magicSquare<4>(Game::Magic4, 1, "carre4", 2,
                        chooserButton("BitBtn2", 218, 19, "Carré magique 16 cases", 2, ":/pictures/chooser2.svg"), 125,
                        "Torvelin"),
-        magicSquare<5>(Game::Magic5, "carre5", 3,
+        magicSquare<5>(Game::Magic5, 2, "carre5", 3,
                        chooserButton("BitBtn3", 19, 51, "Carré magique 25 cases", 1, ":/pictures/chooser3.svg"), 125,
                        "Torvelin"),
-        magicSquare<6>(Game::Magic6, "carre6", 4,
+        magicSquare<6>(Game::Magic6, 3, "carre6", 4,
                        chooserButton("BitBtn4", 218, 51, "Carré magique 36 cases", 3, ":/pictures/chooser4.svg"), 125,
                        "Torvelin"),
         {Game::Crossed,
+         4,
          "croises",
          5,
          chooserButton("BitBtn5", 19, 83, "Calculs croisés", 5, ":/pictures/chooser5.svg", 5),
@@ -105,6 +107,7 @@ const std::array<GameInfo, kGameCount>& table() {
          &crossed::hint,
          &crossedWidest},
         {Game::Grid,
+         5,
          "grille",
          6,
          chooserButton("BitBtn6", 218, 83, "Grille chiffrée", 6, ":/pictures/chooser6.svg", 5),

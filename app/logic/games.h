@@ -49,6 +49,9 @@ struct Rule {
 
 struct GameInfo {
     Game game;
+    // Its number in sheet codes, which keep their meaning only while it
+    // keeps its own: a new game takes one that no game ever had.
+    std::uint32_t codeId;
     std::string_view cliName;  // its short name on the command line
     int chooserButton;         // BitBtn number of its chooser button, 1 to 6
     layouts::ChooserButton button;

@@ -168,7 +168,11 @@ ParsedCommand parseCommand(const std::vector<std::string>& args, const std::func
     }
 
     if (code) {
-        const auto request = requestOf(*code);
+        const CodeReading reading = readCode(*code);
+        if (reading.newer)
+            return refuse("--code " + *code + " : ce code vient d'une version plus récente de torvelin ; " +
+                          "celle-ci ne connaît pas le jeu ou l'option qu'il demande.");
+        const auto& request = reading.request;
         if (!request)
             return refuse("--code " + *code + " : ce n'est le code d'aucune fiche (un caractère mal tapé ?).");
         const std::string canonical = sheetCode(*request);

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "print/logic/page_layout.h"
-#include "print/logic/sheet_code.h"
 #include "rt/random_source.h"
 #include "rt/runtime.h"
 
@@ -33,10 +32,6 @@ std::size_t indexOf(app::Game game) {
     for (std::size_t i = 0; i < all.size(); ++i)
         if (all[i].game == game) return i;
     throw std::invalid_argument("no such game");
-}
-
-std::uint64_t domain(const app::GameInfo& info) {
-    return static_cast<std::uint64_t>(info.start.highest - info.start.lowest + 1);
 }
 
 app::Puzzle puzzleFor(app::Game game, std::int32_t number, rt::RandomSource& rng) {
@@ -82,47 +77,8 @@ bool samePuzzle(const app::Puzzle& a, const app::Puzzle& b) {
     return true;
 }
 
-std::string sheetCode(const SheetRequest& request) {
-    const app::GameInfo& info = app::gameInfo(request.game);
-    MixedRadix packer;
-    packer.put(indexOf(request.game), app::games().size());
-    if (numberFixesPuzzle(request.game)) {
-        std::uint64_t mask = 0;
-        for (std::int32_t n : request.numbers) mask |= std::uint64_t{1} << (n - info.start.lowest);
-        packer.put(mask, std::uint64_t{1} << domain(info));
-    } else {
-        packer.put(static_cast<std::uint64_t>(request.numbers.at(0) - info.start.lowest), domain(info));
-    }
-    packer.put(static_cast<std::uint64_t>(request.count - 1), kMostPuzzles);
-    packer.put(request.seed, kSeeds);
-    return codeText(packer.packed());
-}
-
-std::optional<SheetRequest> requestOf(std::string_view code) {
-    const auto value = codeValue(code);
-    if (!value) return std::nullopt;
-    MixedRadix reader(*value);
-    const auto all = app::games();
-    const app::GameInfo& info = all[reader.take(all.size())];
-    SheetRequest r;
-    r.game = info.game;
-    if (numberFixesPuzzle(info.game)) {
-        const std::uint64_t mask = reader.take(std::uint64_t{1} << domain(info));
-        for (std::uint64_t i = 0; i < domain(info); ++i)
-            if (mask & (std::uint64_t{1} << i)) r.numbers.push_back(info.start.lowest + static_cast<std::int32_t>(i));
-    } else {
-        r.numbers.push_back(info.start.lowest + static_cast<std::int32_t>(reader.take(domain(info))));
-    }
-    r.count = static_cast<int>(reader.take(kMostPuzzles)) + 1;
-    r.seed = static_cast<std::uint32_t>(reader.take(kSeeds));
-    if (reader.rest() != 0 || r.numbers.empty() || r.count > mostPuzzles(r.game, r.numbers.size())) return std::nullopt;
-    return r;
-}
-
 Sheet makeSheet(const SheetRequest& request) {
-    if (request.numbers.empty() || request.count < 1 ||
-        request.count > mostPuzzles(request.game, request.numbers.size()))
-        throw std::invalid_argument("not a sheet");
+    if (!makeable(request)) throw std::invalid_argument("not a sheet");
     Sheet sheet;
     sheet.request = request;
     sheet.code = sheetCode(request);

@@ -39,10 +39,26 @@ int mostPuzzles(app::Game game, std::size_t numbers);
 // millimetres (margins included).
 int puzzlesPerPage(app::Game game, double paperWidth, double paperHeight);
 
-// The code of a request (see sheet_code.h for its text form), and the
-// request of a code; nullopt for a text that is no sheet's code.
+// The code of a request (see sheet_fields.cpp for what it holds and
+// sheet_code.h for its text form); std::invalid_argument for a request that
+// no code holds (one makeSheet refuses).
 std::string sheetCode(const SheetRequest& request);
+
+struct CodeReading {
+    std::optional<SheetRequest> request;
+    // Without a request: whether the code is one of a newer version of the
+    // program, with a game or an option that this one does not know, rather
+    // than mistyped or no code at all.
+    bool newer = false;
+};
+// The request of a code, in either format: the codes printed before the
+// versioned one still give the sheets they gave.
+CodeReading readCode(std::string_view code);
 std::optional<SheetRequest> requestOf(std::string_view code);
+// Whether makeSheet makes the request: numbers in the game's range,
+// ascending and distinct, several only for a game whose number fixes its
+// puzzle, a count the numbers allow, a seed below kSeeds.
+bool makeable(const SheetRequest& request);
 
 struct SheetPuzzle {
     int index;  // its number on the sheet, from 1

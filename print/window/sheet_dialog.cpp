@@ -183,7 +183,15 @@ bool SheetDialog::refuse(const std::string& message, QWidget* field) {
 std::optional<Sheet> SheetDialog::sheet() {
     const QString typedCode = code->text().trimmed();
     if (!typedCode.isEmpty()) {
-        const auto request = requestOf(typedCode.toStdString());
+        const CodeReading reading = readCode(typedCode.toStdString());
+        if (reading.newer) {
+            refuse(
+                "Ce code vient d'une version plus récente de Torvélin :\r"
+                "celle-ci ne connaît pas le jeu ou l'option qu'il demande.",
+                code);
+            return std::nullopt;
+        }
+        const auto& request = reading.request;
         if (!request) {
             refuse("Ce code ne correspond à aucune fiche :\rvérifiez-le, ou effacez-le pour une nouvelle fiche.", code);
             return std::nullopt;

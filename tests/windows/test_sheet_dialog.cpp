@@ -260,7 +260,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{app::Game::Grid, "90", "61", "", "Donnez le nombre d'exercices à imprimer\r(de 1 à 60)."},
         BadValue{app::Game::Magic6, "100", "deux", "", "'deux' n'est pas une valeur entière correcte"},
         BadValue{app::Game::Magic3, "100", "6", "K7QF-2MXB-P",
-                 "Ce code ne correspond à aucune fiche :\rvérifiez-le, ou effacez-le pour une nouvelle fiche."}));
+                 "Ce code ne correspond à aucune fiche :\rvérifiez-le, ou effacez-le pour une nouvelle fiche."},
+        BadValue{app::Game::Magic3, "100", "6", "G114-GB2H-R0N",
+                 "Ce code vient d'une version plus récente de Torvélin :\r"
+                 "celle-ci ne connaît pas le jeu ou l'option qu'il demande."}));
 
 // The real print preview, shown for a moment.
 TEST_F(SheetDialogTest, ThePreviewShowsEveryPage) {
