@@ -1,6 +1,7 @@
 #include "print/logic/sheet.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <stdexcept>
 
@@ -64,6 +65,14 @@ int puzzlesPerPage(app::Game game, double paperWidth, double paperHeight) {
 int mostPuzzles(app::Game game, std::size_t numbers) {
     if (!numberFixesPuzzle(game)) return kMostPuzzles;
     return static_cast<int>(std::min<std::size_t>(numbers, kMostPuzzles));
+}
+
+bool makeable(const SheetRequest& r) {
+    const app::GameStart& start = app::gameInfo(r.game).start;
+    if (r.numbers.empty() || r.numbers.front() < start.lowest || r.numbers.back() > start.highest) return false;
+    if (std::adjacent_find(r.numbers.begin(), r.numbers.end(), std::greater_equal<>()) != r.numbers.end()) return false;
+    if (r.numbers.size() > 1 && !numberFixesPuzzle(r.game)) return false;
+    return r.count >= 1 && r.count <= mostPuzzles(r.game, r.numbers.size()) && r.seed < kSeeds;
 }
 
 bool samePuzzle(const app::Puzzle& a, const app::Puzzle& b) {

@@ -18,6 +18,9 @@ inline constexpr int kMostPuzzles = 60;
 // Seeds are drawn from 0 .. kSeeds - 1.
 inline constexpr std::uint32_t kSeeds = 1u << 20;
 
+// What a sheet is made of, all of it held by its code. An option added later
+// takes a default that makes the sheets of today, which its code leaves out
+// (see sheet_fields.cpp).
 struct SheetRequest {
     app::Game game = app::Game::Magic3;
     // The numbers the puzzles are made for, ascending and distinct: one, or

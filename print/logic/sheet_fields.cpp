@@ -17,7 +17,8 @@
 //
 // A sheet option is added as one entry of kFields with a tag no field ever
 // had, and a value read back by its own check; nothing else of the format
-// changes.
+// changes. A further game of a mixed sheet can be such a field too, its value
+// a section of its own: game, number, count and the fields that follow.
 //
 // The codes printed before the versioned format, of 9 digits or fewer, are
 // read through the six games as they were then (kSixGames): they keep giving
@@ -25,7 +26,6 @@
 // printed with their versioned code.
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -187,14 +187,6 @@ CodeReading versionedRequest(const CodeDigits& digits) {
 }
 
 }  // namespace
-
-bool makeable(const SheetRequest& r) {
-    const app::GameStart& start = app::gameInfo(r.game).start;
-    if (r.numbers.empty() || r.numbers.front() < start.lowest || r.numbers.back() > start.highest) return false;
-    if (std::adjacent_find(r.numbers.begin(), r.numbers.end(), std::greater_equal<>()) != r.numbers.end()) return false;
-    if (r.numbers.size() > 1 && !numberFixesPuzzle(r.game)) return false;
-    return r.count >= 1 && r.count <= mostPuzzles(r.game, r.numbers.size()) && r.seed < kSeeds;
-}
 
 std::string sheetCode(const SheetRequest& request) {
     if (!makeable(request)) throw std::invalid_argument("not a sheet");
