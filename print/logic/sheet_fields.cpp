@@ -3,10 +3,12 @@
 // The versioned format, written for every sheet: bit fields (sheet_code.h),
 // zero bits after the last up to at least kVersionedDigits digits:
 //
-//   version          2 bits    1; 2 and 3 are left to later versions
+//   version          2 bits    1; 2 and 3 are left to later versions (3 may
+//                              announce a longer version number)
 //   seed            20 bits
 //   game            number, groups of 3    its GameInfo::codeId
 //   number          number, groups of 4    the first number plus one, 0 for none
+//                                          (no game takes a number below 0)
 //   count            6 bits    less one
 //   tagged fields   each a tag (number, groups of 2) and its value
 //
