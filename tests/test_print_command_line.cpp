@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "print/logic/command_line.h"
+#include "print/logic/page_layout.h"
 #include "print/logic/sheet_options.h"
 
 namespace {
@@ -72,6 +77,8 @@ TEST(CommandLine, SheetOptionsAreTellingTheGameFromTheWindows) {
     EXPECT_TRUE(print::asksForSheet({"--fiche=carre3"}));
     EXPECT_TRUE(print::asksForSheet({"--help"}));
     EXPECT_TRUE(print::asksForSheet({"-platform", "offscreen", "-o", "x.pdf"}));
+    EXPECT_FALSE(print::asksForSheet({"--contraste"})) << "the game in high contrast";
+    EXPECT_FALSE(print::asksForSheet({"--contraste=oui"}));
     EXPECT_EQ(parse({"--fiche", "carre3", "--help"}).command.mode, SheetCommand::Mode::Help);
     EXPECT_EQ(parse({"-h"}).command.mode, SheetCommand::Mode::Help);
 }
@@ -156,6 +163,18 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"--fiche", "carre3", "100", "-o", "f.pdf"},
                 "argument inattendu : « 100 » ; torvelin --help donne la liste des options."},
         Refusal{{"--fiche", "carre3", "--nombre"}, "« --nombre » attend une valeur."},
+        // An option where a value should be is no value.
+        Refusal{{"--fiche", "carre3", "--nombre", "100", "--combien", "-o", "a.pdf"},
+                "« --combien » attend une valeur."},
+        Refusal{{"--fiche", "carre3", "--nombre", "--corrige", "-o", "a.pdf"}, "« --nombre » attend une valeur."},
+        Refusal{{"--fiche", "carre3", "--nombre", "100", "-o", "--corrige"}, "« -o » attend une valeur."},
+        Refusal{{"--fiche", "-h", "-o", "a.pdf"}, "« --fiche » attend une valeur."},
+        Refusal{{"--fiche", "carre3", "--nombre", "100", "--combien", "-5", "-o", "f.pdf"},
+                "--combien -5 : Donnez le nombre d'exercices à imprimer (de 1 à 60)."},
+        Refusal{{"--fiche", "carre3", "--nombre", "-5", "-o", "f.pdf"},
+                "--nombre -5 : Donnez un nombre à calculer de 10 à 1000."},
+        Refusal{{"--contraste=oui", "--fiche", "carre3", "--nombre", "100", "-o", "f.pdf"},
+                "« --contraste » ne prend pas de valeur."},
         Refusal{{"--fiche", "carre3", "--fiche", "carre4", "-o", "f.pdf"}, "« --fiche » est donnée deux fois."},
         Refusal{{"--corrige=oui", "-o", "f.pdf"}, "« --corrige » ne prend pas de valeur."},
         Refusal{{"--fiche", "carre3", "--nombre", "100"}, "« -o » manque : donnez le fichier PDF à écrire."},
@@ -201,6 +220,123 @@ INSTANTIATE_TEST_SUITE_P(
                 "--combien 9 ne correspond pas au code " + kCode + ", qui donne 8 exercices."},
         Refusal{{"--code", kCode, "--nombre", "100", "-o", "f.pdf"},
                 "donnez « --fiche » avec « --nombre », ou le code seul."}));
+
+struct GameLine {
+    std::vector<std::string> args;
+    std::string error;  // empty: the game opens
+};
+
+// A start that opens the game's windows takes Qt's own options, as Qt reads
+// them, and refuses anything else as the sheets' command line does.
+TEST(CommandLine, TheGameTakesQtsOptionsAndRefusesAnyOther) {
+    const std::vector<GameLine> table{
+        {{}, ""},
+        {{"--contraste"}, ""},
+        {{"-platform", "offscreen", "-style", "Fusion", "-reverse"}, ""},
+        {{"--platform", "xcb", "--display", ":1", "-geometry", "800x600+0+0", "-title", "Torvélin"}, ""},
+        {{"-style=Fusion", "-stylesheet=a.qss", "-qmljsdebugger=port:1234", "-widgetcount"}, ""},
+        {{"-platform", "offscreen", "-session", "s1", "-name", "torvelin", "-nograb"}, ""},
+        // A Qt option's value is whatever follows, as Qt takes it.
+        {{"-qwindowtitle", "--bogus"}, ""},
+        {{"--bogus"}, "option inconnue : « --bogus » ; torvelin --help donne la liste des options."},
+        {{"-platform", "offscreen", "-x"}, "option inconnue : « -x » ; torvelin --help donne la liste des options."},
+        {{"carre3"}, "argument inattendu : « carre3 » ; torvelin --help donne la liste des options."},
+        {{"--contraste=oui"}, "« --contraste » ne prend pas de valeur."},
+        {{"-platform"}, "« -platform » attend une valeur."},
+        {{"-platform=offscreen"},
+         "option inconnue : « -platform=offscreen » ; torvelin --help donne la liste des options."},
+        {{"-reverse=1"}, "option inconnue : « -reverse=1 » ; torvelin --help donne la liste des options."},
+    };
+    for (const GameLine& g : table) {
+        std::string all;
+        for (const std::string& a : g.args) all += a + " ";
+        ASSERT_FALSE(print::asksForSheet(g.args)) << all;
+        EXPECT_EQ(print::gameArgumentsError(g.args), g.error) << all;
+    }
+}
+
+struct Order {
+    int pages;
+    print::PrintChoice choice;
+    std::vector<int> order;
+};
+
+TEST(PrintOrder, KeepsThePagesCopiesAndOrderChosen) {
+    const std::vector<Order> table{
+        {3, {}, {0, 1, 2}},
+        {4, {{{2, 3}}, 1, true, false}, {1, 2}},
+        {5, {{{1, 1}, {4, 9}}, 1, true, false}, {0, 3, 4}},
+        {3, {{}, 2, true, false}, {0, 1, 2, 0, 1, 2}},
+        {3, {{}, 2, false, false}, {0, 0, 1, 1, 2, 2}},
+        {4, {{{2, 3}}, 2, true, true}, {2, 1, 2, 1}},
+        {2, {{{3, 5}}, 1, true, false}, {}},
+        {2, {{}, 0, true, false}, {0, 1}},
+    };
+    for (const Order& o : table) EXPECT_EQ(print::printOrder(o.pages, o.choice), o.order) << o.pages;
+}
+
+// The options and exit statuses --help gives, which the manual page must
+// give too.
+std::vector<std::string> helpOptions() {
+    static const std::regex option(R"(^  (-[-a-z]+)(?:, (--[a-z]+))?)");
+    std::vector<std::string> names;
+    std::istringstream help(print::helpText());
+    for (std::string line; std::getline(help, line);)
+        if (std::smatch m; std::regex_search(line, m, option))
+            for (std::size_t i = 1; i < m.size(); ++i)
+                if (m[i].matched) names.push_back(m[i]);
+    return names;
+}
+
+// The words that head the entries (.TP) of a section of a manual page.
+std::vector<std::string> entriesOf(const std::string& man, const std::string& section) {
+    const std::size_t from = man.find(".SH " + section + "\n");
+    EXPECT_NE(from, std::string::npos) << section;
+    if (from == std::string::npos) return {};
+    std::istringstream lines(man.substr(from + 1, man.find("\n.SH ", from + 1) - from));
+    std::vector<std::string> words;
+    for (std::string line, previous; std::getline(lines, line); previous = line) {
+        if (previous != ".TP") continue;
+        static const std::regex word(R"([^\s",]+)");
+        const std::string text = std::regex_replace(line, std::regex(R"(^\.B[IR]? )"), "");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
+            words.push_back(it->str());
+    }
+    return words;
+}
+
+TEST(CommandLine, HelpAndTheManualPageGiveEveryOptionAndExitStatus) {
+    const std::vector<std::string> options = helpOptions();
+    for (const char* option :
+         {"--fiche", "--nombre", "--grilles", "--combien", "--corrige", "--code", "-o", "--contraste", "-h", "--help"})
+        EXPECT_NE(std::find(options.begin(), options.end(), option), options.end()) << option;
+
+    const std::string help = print::helpText();
+    const std::size_t statuses = help.find("Codes de retour :");
+    ASSERT_NE(statuses, std::string::npos);
+    for (const char* status : {"\n  0  ", "\n  1  ", "\n  2  "})
+        EXPECT_NE(help.find(status, statuses), std::string::npos) << status;
+
+    std::ifstream in(TORVELIN_MAN_PAGE);
+    ASSERT_TRUE(in) << TORVELIN_MAN_PAGE;
+    std::stringstream read;
+    read << in.rdbuf();
+    // As roff writes a dash.
+    const std::string man = std::regex_replace(read.str(), std::regex(R"(\\-)"), "-");
+    const std::vector<std::string> listed = entriesOf(man, "OPTIONS");
+    for (const std::string& option : options)
+        EXPECT_NE(std::find(listed.begin(), listed.end(), option), listed.end()) << option << " is not in the manual";
+    for (const app::GameInfo& info : app::games())
+        EXPECT_TRUE(std::regex_search(man, std::regex("\\n\\.BR? " + std::string(info.cliName) + "\\b")))
+            << info.cliName;
+    const std::vector<std::string> exits = entriesOf(man, "\"CODE DE RETOUR\"");
+    EXPECT_EQ(exits, (std::vector<std::string>{"0", "1", "2"}));
+    const std::size_t synopsis = man.find(".SH SYNOPSIS");
+    ASSERT_NE(synopsis, std::string::npos);
+    const std::string synopsisText = man.substr(synopsis, man.find(".SH", synopsis + 1) - synopsis);
+    for (const char* option : {"--contraste", "--fiche", "--code", "-o", "--help"})
+        EXPECT_NE(synopsisText.find(option), std::string::npos) << option << " is not in the synopsis";
+}
 
 TEST(CommandLine, HelpNamesEveryGameAndOption) {
     const std::string help = print::helpText();

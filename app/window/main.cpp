@@ -55,6 +55,11 @@ int main(int argc, char* argv[]) {
     // A sheet written from the command line needs no display.
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (print::asksForSheet(args)) return print::runSheetCommand(argv[0], args);
+    // A wrong command line is said so, display or not, before any window.
+    if (const std::string wrong = print::gameArgumentsError(args); !wrong.empty()) {
+        std::fputs(("torvelin : " + wrong + "\n").c_str(), stderr);
+        return 2;
+    }
 
     if (!displayNamed()) noDisplay();
     const QtMessageHandler previous = qInstallMessageHandler(holdOrFail);

@@ -15,8 +15,9 @@ namespace {
 struct Option {
     std::string_view name;
     bool takesValue;
+    bool sheet = true;  // asks for a sheet rather than the game's windows
 };
-constexpr std::array<Option, 9> kOptions{{
+constexpr std::array<Option, 10> kOptions{{
     {"--fiche", true},
     {"--nombre", true},
     {"--grilles", true},
@@ -26,6 +27,7 @@ constexpr std::array<Option, 9> kOptions{{
     {"-o", true},
     {"--help", false},
     {"-h", false},
+    {"--contraste", false, false},
 }};
 
 const Option* optionNamed(std::string_view name) {
@@ -33,6 +35,57 @@ const Option* optionNamed(std::string_view name) {
         if (o.name == name) return &o;
     return nullptr;
 }
+
+// Qt's own options, which the application takes from the command line when
+// it starts: each with one dash or two, a few also as -name=value. Those of
+// X11 (-display, -geometry …) are taken on every platform, as Qt leaves them
+// unread elsewhere.
+struct QtOption {
+    std::string_view name;  // without its dash
+    bool takesValue;
+    bool joined = false;  // also -name=value
+};
+constexpr std::array<QtOption, 24> kQtOptions{{
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"geometry", true},
+    {"icon", true},
+    {"title", true},
+    {"display", true},
+    {"name", true},
+    {"visual", true},
+    {"session", true},
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"qmljsdebugger", true, true},
+    {"reverse", false},
+    {"testability", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"qdevel", false},
+    {"qdebug", false},
+}};
+
+// The Qt option an argument is, and whether its value is joined to it.
+const QtOption* qtOptionOf(std::string_view arg, bool& joined) {
+    if (arg.rfind('-', 0) != 0) return nullptr;
+    arg.remove_prefix(arg.rfind("--", 0) == 0 ? 2 : 1);
+    const std::size_t eq = arg.find('=');
+    joined = eq != std::string_view::npos;
+    for (const QtOption& o : kQtOptions)
+        if (o.name == arg.substr(0, eq) && (!joined || o.joined)) return &o;
+    return nullptr;
+}
+
+// What stands where an option's value should: another option, not a value.
+// A negative number is a value.
+bool isOptionName(const std::string& arg) { return arg.rfind("--", 0) == 0 || optionNamed(arg); }
 
 std::string quoted(std::string_view s) { return "« " + std::string(s) + " »"; }
 
@@ -78,34 +131,50 @@ ParsedCommand refuse(std::string error) {
     return p;
 }
 
+std::string notAnOption(const std::string& arg) {
+    return (arg.rfind('-', 0) == 0 ? "option inconnue : " : "argument inattendu : ") + quoted(arg) +
+           " ; torvelin --help donne la liste des options.";
+}
+
+// An argument as an option's name and the value joined to it (--name=value).
+std::pair<std::string, std::optional<std::string>> nameAndValue(const std::string& arg) {
+    if (const auto eq = arg.find('='); eq != std::string::npos && arg.rfind("--", 0) == 0)
+        return {arg.substr(0, eq), arg.substr(eq + 1)};
+    return {arg, std::nullopt};
+}
+
 }  // namespace
 
 bool asksForSheet(const std::vector<std::string>& args) {
-    for (const std::string& a : args) {
-        const std::string name = a.substr(0, a.find('='));
-        if (optionNamed(name)) return true;
-    }
+    for (const std::string& a : args)
+        if (const Option* o = optionNamed(nameAndValue(a).first); o && o->sheet) return true;
     return false;
+}
+
+std::string gameArgumentsError(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        bool joined = false;
+        if (const QtOption* qt = qtOptionOf(args[i], joined)) {
+            if (qt->takesValue && !joined && ++i >= args.size()) return quoted(args[i - 1]) + " attend une valeur.";
+            continue;
+        }
+        const auto [name, value] = nameAndValue(args[i]);
+        const Option* option = optionNamed(name);
+        if (!option || option->sheet) return notAnOption(name);
+        if (value) return quoted(name) + " ne prend pas de valeur.";
+    }
+    return {};
 }
 
 ParsedCommand parseCommand(const std::vector<std::string>& args, const std::function<std::uint32_t()>& freshSeed,
                            const std::function<int(app::Game)>& defaultCount) {
     std::map<std::string, std::string, std::less<>> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::optional<std::string> value;
-        if (const auto eq = name.find('='); eq != std::string::npos && name.rfind("--", 0) == 0) {
-            value = name.substr(eq + 1);
-            name = name.substr(0, eq);
-        }
+        auto [name, value] = nameAndValue(args[i]);
         const Option* option = optionNamed(name);
-        if (!option) {
-            if (name.rfind('-', 0) == 0)
-                return refuse("option inconnue : " + quoted(name) + " ; torvelin --help donne la liste des options.");
-            return refuse("argument inattendu : " + quoted(name) + " ; torvelin --help donne la liste des options.");
-        }
+        if (!option) return refuse(notAnOption(name));
         if (option->takesValue && !value) {
-            if (i + 1 >= args.size()) return refuse(quoted(name) + " attend une valeur.");
+            if (i + 1 >= args.size() || isOptionName(args[i + 1])) return refuse(quoted(name) + " attend une valeur.");
             value = args[++i];
         }
         if (!option->takesValue && value) return refuse(quoted(name) + " ne prend pas de valeur.");
@@ -238,6 +307,7 @@ std::string helpText() {
            "  --contraste          ouvre le jeu en contraste élevé : les nombres donnés en noir\n"
            "                       gras, les cases à remplir en bleu marine\n"
            "  -h, --help           affiche cette aide\n"
+           "Le jeu prend aussi les options de Qt (-platform, -display, -style …).\n"
            "\n"
            "Jeux :\n" +
            games +
@@ -245,8 +315,14 @@ std::string helpText() {
            "Exemple :\n"
            "  torvelin --fiche carre3 --nombre 100 --combien 12 --corrige -o fiche.pdf\n"
            "\n"
-           "En cas d'erreur, torvelin écrit une ligne sur la sortie d'erreur, n'écrit\n"
-           "aucun fichier et se termine avec le code 2.\n";
+           "En cas d'erreur, torvelin écrit une ligne sur la sortie d'erreur qui dit\n"
+           "pourquoi, et laisse le fichier comme il était.\n"
+           "\n"
+           "Codes de retour :\n"
+           "  0  la fiche est écrite et son code affiché, ou le joueur a quitté le jeu\n"
+           "  1  le fichier n'a pas pu être écrit, ni le code affiché, ou aucun affichage\n"
+           "     n'est disponible pour le jeu\n"
+           "  2  la ligne de commande est fausse : rien n'est écrit\n";
 }
 
 }  // namespace print

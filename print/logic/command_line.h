@@ -1,4 +1,5 @@
-// The command line that writes a sheet as a PDF file without a window:
+// The program's command line: the game's windows (--contraste and Qt's own
+// options), or a sheet written as a PDF file without a window:
 //   torvelin --fiche GAME --nombre N [--grilles 1,5,14|toutes] [--combien K]
 //            [--corrige] [--code CODE] -o FILE.pdf
 // Every error is one French line; the caller prints it and ends with 2.
@@ -29,6 +30,11 @@ struct ParsedCommand {
 // Whether the arguments (without the program's name) ask for a sheet or the
 // help, rather than for the game's windows.
 bool asksForSheet(const std::vector<std::string>& args);
+
+// What is wrong with the arguments of a start that opens the game's windows:
+// anything but --contraste and Qt's own options (-platform NAME, -style …),
+// in the words of the sheets' errors. Empty when nothing is.
+std::string gameArgumentsError(const std::vector<std::string>& args);
 
 // The arguments read and checked. A sheet without a code gets freshSeed();
 // one without a count, defaultCount(game) puzzles, or one of each number for

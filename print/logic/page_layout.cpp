@@ -78,4 +78,22 @@ Rect cellRect(const Placement& placement, double cell, int row, int col) {
 
 int pagesFor(const PagePlan& plan, int count) { return (count + plan.perPage() - 1) / plan.perPage(); }
 
+std::vector<int> printOrder(int pageCount, const PrintChoice& choice) {
+    std::vector<int> chosen;
+    for (int page = 0; page < pageCount; ++page) {
+        bool in = choice.ranges.empty();
+        for (const PageRange& r : choice.ranges) in = in || (page + 1 >= r.from && page + 1 <= r.to);
+        if (in) chosen.push_back(page);
+    }
+    if (choice.lastFirst) std::reverse(chosen.begin(), chosen.end());
+    std::vector<int> order;
+    const int copies = std::max(choice.copies, 1);
+    if (choice.collate) {
+        for (int copy = 0; copy < copies; ++copy) order.insert(order.end(), chosen.begin(), chosen.end());
+    } else {
+        for (int page : chosen) order.insert(order.end(), static_cast<std::size_t>(copies), page);
+    }
+    return order;
+}
+
 }  // namespace print

@@ -5,6 +5,8 @@
 // label line (the puzzle's number and what it was made for) over the grid.
 #pragma once
 
+#include <vector>
+
 namespace print {
 
 struct Rect {
@@ -56,5 +58,21 @@ Rect cellRect(const Placement& placement, double cell, int row, int col);
 
 // Pages needed for count puzzles.
 int pagesFor(const PagePlan& plan, int count);
+
+// What a print dialog asks of a document: some pages only (ranges from-to,
+// counted from 1; none: every page), several copies, each copy whole before
+// the next (collated) or each page repeated, the last page first.
+struct PageRange {
+    int from = 1, to = 1;
+};
+struct PrintChoice {
+    std::vector<PageRange> ranges;
+    int copies = 1;
+    bool collate = true;
+    bool lastFirst = false;
+};
+// The pages of a document of pageCount pages to print, in the order they
+// come out (indices from 0). Pages out of the document are left out.
+std::vector<int> printOrder(int pageCount, const PrintChoice& choice);
 
 }  // namespace print

@@ -2,10 +2,15 @@
 
 #include <QGuiApplication>
 
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 #include "print/logic/command_line.h"
+#include "print/window/safe_file.h"
 #include "print/window/sheet_pages.h"
 #include "rt/random_source.h"
 
@@ -18,6 +23,25 @@ void line(std::FILE* to, const std::string& text) {
     std::fputc('\n', to);
 }
 
+// Writes to standard output; empty when done, else why not.
+std::string toStandardOutput(const std::string& text) {
+    errno = 0;
+    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout)) return {};
+    const int error = errno != 0 ? errno : EIO;
+    return error == EBADF ? "la sortie standard est fermée" : whyInFrench(error);
+}
+
+// A standard stream the program was started without is held by a descriptor
+// that takes no writes, so that no file opened later takes its number and
+// gets what is meant for the stream, and writing to it fails as it should.
+void holdClosedStreams() {
+    for (int fd = 0; fd <= 2; ++fd)
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            const int held = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (held >= 0 && held != fd) ::close(held);
+        }
+}
+
 // Qt's notes about the session (no runtime folder, no display) are not the
 // user's concern here; only its errors are.
 void errorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -27,6 +51,7 @@ void errorsOnly(QtMsgType type, const QMessageLogContext&, const QString& messag
 }  // namespace
 
 int runSheetCommand(const char* program, const std::vector<std::string>& args) {
+    holdClosedStreams();
     const QPageSize paper = localePaper();
     const QSizeF mm = paper.size(QPageSize::Millimeter);
     const ParsedCommand parsed = parseCommand(
@@ -41,9 +66,15 @@ int runSheetCommand(const char* program, const std::vector<std::string>& args) {
         return 2;
     }
     if (parsed.command.mode == SheetCommand::Mode::Help) {
-        std::fputs(helpText().c_str(), stdout);
+        if (const std::string why = toStandardOutput(helpText()); !why.empty()) {
+            line(stderr, "torvelin : impossible d'écrire l'aide sur la sortie standard : " + why + ".");
+            return 1;
+        }
         return 0;
     }
+    // A file grown past the size allowed to the program fails to be written
+    // (and is said so) rather than ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     // Pages are drawn with Qt's fonts, which need a GUI application but no
     // display.
@@ -55,11 +86,20 @@ int runSheetCommand(const char* program, const std::vector<std::string>& args) {
 
     const SheetCommand& c = parsed.command;
     const Sheet sheet = makeSheet(c.request);
-    if (!writeSheetPdf(sheet, c.key, paper, QString::fromStdString(c.output))) {
-        line(stderr, "torvelin : impossible d'écrire « " + c.output + " ».");
+    const QByteArray pdf = sheetPdf(sheet, c.key, paper);
+    const std::string why = pdf.isEmpty() ? "la fiche n'a pas pu être dessinée"
+                                          : writeFileSafely(c.output, std::string_view(pdf.constData(), pdf.size()));
+    if (!why.empty()) {
+        line(stderr, "torvelin : impossible d'écrire « " + c.output + " » : " + why + ".");
         return 1;
     }
-    line(stdout, sheet.code);
+    // The code is on every page too; it is said again here, since the file
+    // stays.
+    if (const std::string lost = toStandardOutput(sheet.code + "\n"); !lost.empty()) {
+        line(stderr, "torvelin : « " + c.output + " » est écrit, mais son code, " + sheet.code +
+                         ", n'a pas pu l'être sur la sortie standard : " + lost + ".");
+        return 1;
+    }
     return 0;
 }
 

@@ -9,7 +9,8 @@ namespace print {
 
 // Runs the command line (arguments without the program's name) with no
 // window and no display; the program's exit status: 0 written or help
-// shown, 2 wrong arguments (nothing written), 1 the file could not be written.
+// shown, 2 wrong arguments (nothing written), 1 the file could not be
+// written (it is left as it was) or the code not printed (the file stays).
 int runSheetCommand(const char* program, const std::vector<std::string>& args);
 
 }  // namespace print

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 
 #include "print/logic/paper_text.h"
 #include "print/logic/sheet_options.h"
+#include "print/window/safe_file.h"
 #include "print/window/sheet_pages.h"
 #include "rt/random_source.h"
 #include "ui/dialogs.h"
@@ -260,8 +262,36 @@ void SheetDialog::print() {
         dialog.setWindowTitle(QStringLiteral("Imprimer la fiche ") + QString::fromStdString(s->code));
         accepted = dialog.exec() == QDialog::Accepted;
     }
-    if (accepted && !paintSheet(*s, key->isChecked(), p))
-        ui::dialogs().messageDlg(QStringLiteral("La fiche n'a pas pu être imprimée."), ui::MsgType::Error, ui::mbOK);
+    if (accepted) printOn(p, *s);
+}
+
+void SheetDialog::printOn(QPrinter& p, const Sheet& s) {
+    const bool withKey = key->isChecked();
+    const PrintChoice choice = choiceOf(p);
+    const int pages = sheetPageCount(s, withKey, p.pageLayout());
+    if (printOrder(pages, choice).empty()) {
+        ui::dialogs().messageDlg(
+            QStringLiteral("Aucune des pages choisies n'est dans la fiche, qui en a %1.").arg(pages),
+            ui::MsgType::Error, ui::mbOK);
+        return;
+    }
+    if (p.outputFormat() != QPrinter::PdfFormat) {
+        if (!paintSheet(s, withKey, p, choice))
+            ui::dialogs().messageDlg(QStringLiteral("La fiche n'a pas pu être imprimée."), ui::MsgType::Error,
+                                     ui::mbOK);
+        return;
+    }
+    // Qt writes a PDF file as it draws, and leaves what it could write of it
+    // on a full disk, without a word. The sheet is drawn in memory instead,
+    // then the file replaced whole, or left as it was.
+    const QByteArray pdf = sheetPdf(s, withKey, p.pageLayout(), p.resolution(), choice);
+    const std::string why = pdf.isEmpty() ? "la fiche n'a pas pu être dessinée"
+                                          : writeFileSafely(QFile::encodeName(p.outputFileName()).toStdString(),
+                                                            std::string_view(pdf.constData(), pdf.size()));
+    if (!why.empty())
+        ui::dialogs().messageDlg(QStringLiteral("La fiche n'a pas pu être enregistrée dans « %1 » :\r%2.")
+                                     .arg(p.outputFileName(), ui::text(why)),
+                                 ui::MsgType::Error, ui::mbOK);
 }
 
 SheetDialog* showSheetDialog(QWidget* chooser) {

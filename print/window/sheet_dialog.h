@@ -58,6 +58,8 @@ private:
     void fieldEdited();
     void fill(const SheetRequest& request);
     bool refuse(const std::string& message, QWidget* field);
+    // The sheet printed on a printer its dialog has set up.
+    void printOn(QPrinter& printer, const Sheet& sheet);
     int pageful() const;
 
     std::unique_ptr<QPrinter> printer_;

@@ -6,7 +6,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QPrinter>
 
 #include <langinfo.h>
 #include <algorithm>
@@ -34,6 +34,13 @@ QFont sheetFont(double points, bool bold = false) {
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
+}
+
+// The pages of one part (the puzzles, or the key) in a printable area.
+int pagesPerPart(const Sheet& sheet, double width, double height) {
+    const app::Puzzle& first = sheet.puzzles.front().puzzle;
+    return pagesFor(planPage(frameOf(width, height).body, first.rows, first.cols),
+                    static_cast<int>(sheet.puzzles.size()));
 }
 
 bool isBorder(app::CellKind kind) { return kind == app::CellKind::Factor || kind == app::CellKind::Corner; }
@@ -92,7 +99,7 @@ public:
           rows_(sheet.puzzles.front().puzzle.rows),
           cols_(sheet.puzzles.front().puzzle.cols),
           plan_(planPage(frame_.body, rows_, cols_)),
-          pagesPerPart_(pagesFor(plan_, static_cast<int>(sheet.puzzles.size()))),
+          pagesPerPart_(pagesPerPart(sheet, width, height)),
           info_(app::gameInfo(sheet.request.game)) {
         cellFont_ = fittedCellFont();
     }
@@ -251,41 +258,58 @@ QPageSize localePaper() {
 
 QString sheetFamily() { return QStringLiteral("Liberation Sans"); }
 
-bool paintSheet(const Sheet& sheet, bool key, QPagedPaintDevice& device) {
+int sheetPageCount(const Sheet& sheet, bool key, const QPageLayout& layout) {
+    if (sheet.puzzles.empty()) return 0;
+    QPageLayout withMargins = layout;
+    withMargins.setUnits(QPageLayout::Millimeter);
+    withMargins.setMargins(QMarginsF(kMargin, kMargin, kMargin, kMargin));
+    const QRectF area = withMargins.paintRect(QPageLayout::Millimeter);
+    return pagesPerPart(sheet, area.width(), area.height()) * (key ? 2 : 1);
+}
+
+bool paintSheet(const Sheet& sheet, bool key, QPagedPaintDevice& device, const PrintChoice& choice) {
     if (sheet.puzzles.empty()) return false;
     device.setPageMargins(QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
     const QRectF area = device.pageLayout().paintRect(QPageLayout::Millimeter);
+    const std::vector<int> order = printOrder(sheetPageCount(sheet, key, device.pageLayout()), choice);
+    if (order.empty()) return false;
     QPainter painter(&device);
     if (!painter.isActive()) return false;
     SheetPainter pages(sheet, key, painter, device.logicalDpiX() / 25.4, area.width(), area.height());
-    for (int page = 0; page < pages.pageCount(); ++page) {
-        if (page > 0 && !device.newPage()) return false;
-        pages.paintPage(page);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && !device.newPage()) return false;
+        pages.paintPage(order[i]);
     }
     return painter.end();
 }
 
-QByteArray sheetPdf(const Sheet& sheet, bool key, const QPageSize& paper) {
+PrintChoice choiceOf(const QPrinter& printer) {
+    PrintChoice choice;
+    if (printer.printRange() == QPrinter::PageRange)
+        for (const QPageRanges::Range& r : printer.pageRanges().toRangeList()) choice.ranges.push_back({r.from, r.to});
+    // A printer's queue makes the copies and orders the pages itself; Qt's
+    // PDF files leave both to the program.
+    if (!printer.supportsMultipleCopies()) {
+        choice.copies = printer.copyCount();
+        choice.collate = printer.collateCopies();
+    }
+    choice.lastFirst = printer.outputFormat() == QPrinter::PdfFormat && printer.pageOrder() == QPrinter::LastPageFirst;
+    return choice;
+}
+
+QByteArray sheetPdf(const Sheet& sheet, bool key, const QPageLayout& layout, int resolution,
+                    const PrintChoice& choice) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setPageSize(paper);
-    writer.setResolution(1200);
+    writer.setPageLayout(layout);
+    writer.setResolution(resolution);
     writer.setCreator(QStringLiteral("Torvélin"));
     writer.setTitle(ui::text(app::gameInfo(sheet.request.game).caption()) + QStringLiteral(" — ") +
                     QString::fromStdString(sheet.code));
-    if (!paintSheet(sheet, key, writer)) return {};
+    if (!paintSheet(sheet, key, writer, choice)) return {};
     return bytes;
-}
-
-bool writeSheetPdf(const Sheet& sheet, bool key, const QPageSize& paper, const QString& path) {
-    const QByteArray pdf = sheetPdf(sheet, key, paper);
-    if (pdf.isEmpty()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(pdf);
-    return file.commit();
 }
 
 }  // namespace print

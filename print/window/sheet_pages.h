@@ -4,12 +4,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 
+#include "print/logic/page_layout.h"
 #include "print/logic/sheet.h"
 
 class QPagedPaintDevice;
+class QPrinter;
 
 namespace print {
 
@@ -19,14 +22,24 @@ QPageSize localePaper();
 // The face every sheet is written in.
 QString sheetFamily();
 
-// Draws the sheet on a printer or a PDF writer, with the page size it has
-// and margins of kMargin; false when the device cannot be painted on.
-bool paintSheet(const Sheet& sheet, bool key, QPagedPaintDevice& device);
+// The pages the sheet takes on paper of this layout (its margins aside).
+int sheetPageCount(const Sheet& sheet, bool key, const QPageLayout& layout);
 
-// The sheet as a PDF document on the paper given.
-QByteArray sheetPdf(const Sheet& sheet, bool key, const QPageSize& paper);
-// Writes it to a file, replacing it whole or leaving it as it was; false when
-// the file cannot be written.
-bool writeSheetPdf(const Sheet& sheet, bool key, const QPageSize& paper, const QString& path);
+// Draws the sheet on a printer or a PDF writer, with the page size it has
+// and margins of kMargin, the pages chosen in the order chosen; false when
+// the device cannot be painted on or no page of the sheet is chosen.
+bool paintSheet(const Sheet& sheet, bool key, QPagedPaintDevice& device, const PrintChoice& choice = {});
+
+// What the print dialog chose for the sheet: its pages, and the copies and
+// their order where the printer does not make them itself (a PDF file).
+PrintChoice choiceOf(const QPrinter& printer);
+
+// The sheet as a PDF document on the paper given, at a resolution in dots
+// per inch; empty when it could not be drawn.
+QByteArray sheetPdf(const Sheet& sheet, bool key, const QPageLayout& layout, int resolution = 1200,
+                    const PrintChoice& choice = {});
+inline QByteArray sheetPdf(const Sheet& sheet, bool key, const QPageSize& paper) {
+    return sheetPdf(sheet, key, QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
+}
 
 }  // namespace print

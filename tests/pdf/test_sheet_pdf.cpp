@@ -2,18 +2,34 @@
 // read back from the PDF files it writes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "app/logic/games.h"
 #include "print/logic/page_layout.h"
 #include "print/logic/sheet.h"
 #include "support/pdf_text.h"
+#include "support/small_disk.h"
 
 namespace {
 
 using namespace testing_support;
 namespace fs = std::filesystem;
+
+// The program with these arguments, with no display to open; run under a
+// command (prlimit …) and with its standard streams redirected, if asked.
+Outcome torvelin(const std::vector<std::string>& args, const std::string& under = "",
+                 const std::string& redirected = "") {
+    std::string command = "{ " + under + " env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 " +
+                          shellQuoted(TORVELIN_BIN);
+    for (const std::string& a : args) command += " " + shellQuoted(a);
+    return run(command + " " + redirected + "; }");
+}
 
 class SheetPdf : public ::testing::Test {
 protected:
@@ -26,14 +42,6 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     std::string file(const std::string& name) const { return (dir_ / name).string(); }
-
-    // The program with these arguments, with no display to open.
-    static Outcome torvelin(const std::vector<std::string>& args) {
-        std::string command =
-            "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 " + shellQuoted(TORVELIN_BIN);
-        for (const std::string& a : args) command += " " + shellQuoted(a);
-        return run(command);
-    }
 
     // Writes a sheet; its code.
     std::string write(const std::vector<std::string>& args, const std::string& pdf) {
@@ -203,6 +211,7 @@ TEST_F(SheetPdf, WrongArgumentsSayWhyInOneLineAndWriteNothing) {
         {{"--fiche", "carre3", "--nombre", "100", "-o", file("fiche.ps")}, "doit finir par .pdf"},
         {{"--fiche", "carre3", "--nombre", "100"}, "« -o » manque"},
         {{"--fiche", "carre3", "--nombre"}, "attend une valeur"},
+        {{"--fiche", "carre3", "--nombre", "100", "--combien", "-o", pdf}, "« --combien » attend une valeur."},
     };
     for (const Wrong& w : table) {
         const Outcome r = torvelin(w.args);
@@ -218,11 +227,182 @@ TEST_F(SheetPdf, WrongArgumentsSayWhyInOneLineAndWriteNothing) {
     }
 }
 
-TEST_F(SheetPdf, AFileThatCannotBeWrittenIsSaidSo) {
-    const Outcome r = torvelin({"--fiche", "carre3", "--nombre", "100", "-o", file("no/such/folder/f.pdf")});
-    EXPECT_EQ(r.status, 1);
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+// A sheet too large for the small places below: sixty squares and their key.
+std::vector<std::string> largeSheet(const fs::path& pdf) {
+    return {"--fiche", "carre3", "--nombre", "100", "--combien", "60", "--corrige", "-o", pdf.string()};
+}
+
+// One line on standard error, "torvelin : impossible d'écrire « FILE » : WHY.".
+void expectCannotWrite(const Outcome& r, const fs::path& pdf, const std::string& why) {
+    EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("impossible d'écrire"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.rfind("torvelin : impossible d'écrire « " + pdf.string() + " » : ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(why), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+// Where the sheet does not fit (run under `under`), a new file is not left
+// in part, and a file of that name stays as it was; nothing else is left in
+// the folder.
+void expectLeftAsItWas(const fs::path& folder, const std::string& under, const std::string& why) {
+    const fs::path fresh = folder / "new.pdf", old = folder / "old.pdf";
+    expectCannotWrite(torvelin(largeSheet(fresh), under), fresh, why);
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{});
+    writeText(old, "the sheet of last week");
+    expectCannotWrite(torvelin(largeSheet(old), under), old, why);
+    EXPECT_EQ(contentOf(old), "the sheet of last week");
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"old.pdf"});
+}
+
+TEST_F(SheetPdf, AFullDiskLeavesTheFileAsItWas) {
+    const fs::path small = dir_ / "small";
+    fs::create_directories(small);
+    const SmallDisk disk(small.string(), 12);
+    if (!disk.skipReason().empty()) GTEST_SKIP() << disk.skipReason();
+    expectLeftAsItWas(small, "", "le disque est plein");
+}
+
+TEST_F(SheetPdf, AFileSizeLimitLeavesTheFileAsItWas) {
+    // Past the limit, writes fail rather than end the program.
+    expectLeftAsItWas(dir_, "prlimit --fsize=12288", "le fichier dépasse la taille permise");
+}
+
+struct Unwritable {
+    std::string name;  // in the test's folder
+    std::string why;   // in the test's folder, $ for its path
+};
+
+TEST_F(SheetPdf, AFileThatCannotBeWrittenSaysWhy) {
+    fs::create_directories(dir_ / "d.pdf");
+    writeText(dir_ / "plain", "");
+    const std::vector<Unwritable> table{
+        {"d.pdf", "c'est un dossier."},
+        {"no/such/folder/f.pdf", "le dossier « $/no/such/folder » n'existe pas."},
+        {"plain/f.pdf", "un élément du chemin n'est pas un dossier."},
+    };
+    for (const Unwritable& u : table) {
+        SCOPED_TRACE(u.name);
+        const fs::path pdf = dir_ / u.name;
+        expectCannotWrite(torvelin({"--fiche", "carre3", "--nombre", "100", "-o", pdf.string()}), pdf,
+                          std::regex_replace(u.why, std::regex("\\$"), dir_.string()));
+    }
+    EXPECT_TRUE(fs::is_directory(dir_ / "d.pdf"));
+    EXPECT_TRUE(fs::is_empty(dir_ / "d.pdf"));
+}
+
+TEST_F(SheetPdf, AFolderWithoutPermissionSaysSo) {
+    const fs::path locked = dir_ / "locked", pdf = locked / "f.pdf";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Root may write anywhere: the program is run as nobody.
+    std::string under;
+    if (::geteuid() == 0) {
+        if (run("command -v setpriv").status != 0) GTEST_SKIP() << "setpriv is missing to run as nobody";
+        under = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    }
+    expectCannotWrite(torvelin({"--fiche", "carre3", "--nombre", "100", "-o", pdf.string()}, under), pdf,
+                      "permission refusée dans le dossier « " + locked.string() + " ».");
+    EXPECT_TRUE(fs::is_empty(locked));
+}
+
+// Only a regular file, or a new one, is written; a symbolic link leads to
+// the file it names.
+TEST_F(SheetPdf, ANamedPipeIsRefusedAndLinksAreFollowed) {
+    const fs::path pipe = dir_ / "pipe.pdf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    expectCannotWrite(torvelin({"--fiche", "carre3", "--nombre", "100", "-o", pipe.string()}), pipe,
+                      "c'est un tube nommé, pas un fichier ordinaire.");
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+
+    writeText(dir_ / "target.pdf", "old");
+    fs::create_symlink("target.pdf", dir_ / "link.pdf");
+    fs::create_symlink("link.pdf", dir_ / "link2.pdf");
+    fs::create_symlink("nothing-yet.pdf", dir_ / "dangling.pdf");
+    write({"--fiche", "carre3", "--nombre", "100"}, file("link2.pdf"));
+    write({"--fiche", "carre3", "--nombre", "100"}, file("dangling.pdf"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.pdf"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link2.pdf"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "dangling.pdf"));
+    EXPECT_EQ(contentOf(dir_ / "target.pdf").rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(contentOf(dir_ / "nothing-yet.pdf").rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(namesIn(dir_), (std::vector<std::string>{"dangling.pdf", "link.pdf", "link2.pdf", "nothing-yet.pdf",
+                                                       "pipe.pdf", "target.pdf"}));
+}
+
+TEST_F(SheetPdf, ADeviceIsNeverReplaced) {
+    const fs::path device = dir_ / "device.pdf";
+    if (const std::string why = makeDevice(device.string(), 1, 3); !why.empty()) GTEST_SKIP() << why;
+    fs::create_symlink(device, dir_ / "null.pdf");
+    for (const fs::path& pdf : {device, dir_ / "null.pdf"}) {
+        SCOPED_TRACE(pdf.string());
+        expectCannotWrite(torvelin({"--fiche", "carre3", "--nombre", "100", "-o", pdf.string()}), pdf,
+                          "c'est un périphérique, pas un fichier ordinaire.");
+        struct stat st {};
+        ASSERT_EQ(::lstat(device.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+        EXPECT_EQ(st.st_rdev, makedev(1, 3));
+    }
+    EXPECT_TRUE(fs::is_symlink(dir_ / "null.pdf"));
+    EXPECT_EQ(namesIn(dir_), (std::vector<std::string>{"device.pdf", "null.pdf"}));
+}
+
+// The code as the pages' footer gives it.
+std::string footerCode(const std::string& pdf) {
+    static const std::regex code(R"(Code : ([0-9A-Z-]+))");
+    const std::string text = readPdfLayout(pdf, 1);
+    std::smatch m;
+    return std::regex_search(text, m, code) ? m[1].str() : "";
+}
+
+// The code that cannot be shown ends the run with status 1; the message
+// carries it, and the file, which carries it too, stays.
+void expectCodeNotShown(const Outcome& r, const std::string& pdf, const std::string& why) {
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("sur la sortie standard : " + why + "."), std::string::npos) << r.err;
+    const std::string code = footerCode(pdf);
+    ASSERT_FALSE(code.empty()) << "no sheet in " << pdf;
+    EXPECT_NE(r.err.find(code), std::string::npos) << r.err;
+}
+
+TEST_F(SheetPdf, AClosedStandardOutputIsAFailure) {
+    const std::string pdf = file("f.pdf");
+    expectCodeNotShown(torvelin({"--fiche", "carre3", "--nombre", "100", "-o", pdf}, "", ">&-"), pdf,
+                       "la sortie standard est fermée");
+}
+
+TEST_F(SheetPdf, AFullStandardOutputIsAFailure) {
+    const std::string full = file("full"), pdf = file("f.pdf");
+    if (const std::string why = makeDevice(full, 1, 7); !why.empty()) GTEST_SKIP() << why;
+    if (run(": > " + shellQuoted(full)).status != 0) GTEST_SKIP() << "devices cannot be opened in " << dir_;
+    expectCodeNotShown(torvelin({"--fiche", "carre3", "--nombre", "100", "-o", pdf}, "", ">" + shellQuoted(full)), pdf,
+                       "le disque est plein");
+}
+
+TEST_F(SheetPdf, TheFileHasTheNameGivenByteForByte) {
+    // Latin-1, bytes that are no text, UTF-8.
+    for (const std::string name : {"caf\xe9.pdf", "\xff\xfe.pdf", "caf\xc3\xa9.pdf"}) {
+        write({"--fiche", "carre3", "--nombre", "100"}, file(name));
+        EXPECT_EQ(contentOf(dir_ / name).rfind("%PDF-", 0), 0u);
+    }
+    EXPECT_EQ(namesIn(dir_), (std::vector<std::string>{"caf\xc3\xa9.pdf", "caf\xe9.pdf", "\xff\xfe.pdf"}));
 }
 
 TEST_F(SheetPdf, HelpListsTheOptionsAndGamesInFrench) {
