@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <regex>
@@ -26,6 +30,7 @@
 #include "print/window/sheet_dialog.h"
 #include "support/fixture.h"
 #include "support/pdf_text.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -40,8 +45,14 @@ protected:
         SheetDialog::setPrintChooser([this](QPrinter& printer) {
             ++printDialogs;
             printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf());
+            printer.setOutputFileName(output.isEmpty() ? pdf() : output);
             if (paper) printer.setPageSize(*paper);
+            // The print dialog's defaults, then what the teacher chose in it.
+            printer.setPrintRange(QPrinter::AllPages);
+            printer.setCopyCount(1);
+            printer.setCollateCopies(true);
+            printer.setPageOrder(QPrinter::FirstPageFirst);
+            if (inPrintDialog) inPrintDialog(printer);
             return accept;
         });
         menu(app::intro, "Imprimerdesfiches1");
@@ -94,7 +105,58 @@ protected:
     int printDialogs = 0;
     bool accept = true;
     std::optional<QPageSize> paper;  // chosen in the print dialog
+    QString output;                  // the file printed to, if not fiche1.pdf …
+    std::function<void(QPrinter&)> inPrintDialog;
+
+    // Prints a large sheet to output: sixty squares and their key.
+    void printLargeSheet() {
+        choose(app::Game::Magic3);
+        typeInto(dialog->number, "100");
+        typeInto(dialog->count, "60");
+        dialog->key->setChecked(true);
+        dialogs.then(press(ui::ModalResult::Ok));
+        click(dialog->printButton);
+    }
+    // Printed to a file where it cannot be written (a new file, then one of
+    // that name): an error box says why, and the file is as it was, nothing
+    // else left in its folder.
+    void expectSaidAndLeftAsItWas(const QString& folder, const std::string& why) {
+        const QString fresh = folder + QStringLiteral("/new.pdf"), old = folder + QStringLiteral("/old.pdf");
+        for (const QString& file : {fresh, old}) {
+            SCOPED_TRACE(file.toStdString());
+            if (file == old) {
+                QFile f(old);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("the sheet of last week");
+            }
+            output = file;
+            dialogs.asked.clear();
+            printLargeSheet();
+            ASSERT_EQ(dialogs.asked.size(), 1u);
+            EXPECT_EQ(dialogs.last().kind, Kind::MessageDlg);
+            EXPECT_EQ(dialogs.last().type, ui::MsgType::Error);
+            EXPECT_EQ(dialogs.last().text.toStdString(),
+                      "La fiche n'a pas pu être enregistrée dans « " + file.toStdString() + " » :\r" + why + ".");
+        }
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "the sheet of last week");
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{"old.pdf"});
+    }
 };
+
+// The footers' page numbers of a PDF file, page by page.
+std::vector<int> pageNumbers(const std::string& pdf) {
+    static const std::regex footer(R"(Page (\d+) / \d+)");
+    std::vector<int> numbers;
+    for (int page = 1; page <= static_cast<int>(readPdfWords(pdf).size()); ++page) {
+        const std::string text = readPdfLayout(pdf, page);
+        std::smatch m;
+        numbers.push_back(std::regex_search(text, m, footer) ? std::stoi(m[1]) : 0);
+    }
+    return numbers;
+}
 
 std::vector<std::string> labelNumbers(const std::string& pdf, int pages) {
     static const std::regex label(R"((\d+)\.\s+(?:Nombre :|Grille n°)\s+(\d+))");
@@ -218,6 +280,89 @@ TEST_F(SheetDialogTest, ACancelledPrintDialogPrintsNothing) {
     click(dialog->printButton);
     EXPECT_EQ(printDialogs, 1);
     EXPECT_FALSE(QFile::exists(dir.filePath("fiche1.pdf")));
+}
+
+TEST_F(SheetDialogTest, PrintedToAFullDiskSaysSoAndLeavesTheFileAsItWas) {
+    const QString small = dir.filePath(QStringLiteral("small"));
+    ASSERT_TRUE(QDir().mkpath(small));
+    const SmallDisk disk(small.toStdString(), 12);
+    if (!disk.skipReason().empty()) GTEST_SKIP() << disk.skipReason();
+    expectSaidAndLeftAsItWas(small, "le disque est plein");
+}
+
+TEST_F(SheetDialogTest, PrintedPastTheFileSizeLimitSaysSoAndLeavesTheFileAsItWas) {
+    // The limit holds for this process: past it, writes fail rather than end it.
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = before;
+    limit.rlim_cur = 12288;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    expectSaidAndLeftAsItWas(dir.path(), "le fichier dépasse la taille permise");
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signalBefore);
+}
+
+TEST_F(SheetDialogTest, PrintedToANamedPipeSaysSoAndLeavesIt) {
+    output = dir.filePath(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(output).constData(), 0644), 0);
+    printLargeSheet();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.last().text.toStdString(), "La fiche n'a pas pu être enregistrée dans « " + output.toStdString() +
+                                                     " » :\rc'est un tube nommé, pas un fichier ordinaire.");
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(output).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe is left as it was";
+}
+
+struct Chosen {
+    int from, to;  // 0: every page
+    int copies;
+    bool collate;
+    QPrinter::PageOrder order;
+    std::vector<int> pages;  // as they come out
+};
+
+// The pages, copies and their order chosen in the print dialog, printed to a
+// file, where Qt leaves them to the program.
+TEST_F(SheetDialogTest, PrintedToAFileKeepsThePagesAndCopiesChosen) {
+    const std::vector<Chosen> table{
+        {0, 0, 1, true, QPrinter::FirstPageFirst, {1, 2, 3, 4}},
+        {2, 3, 1, true, QPrinter::FirstPageFirst, {2, 3}},
+        {2, 3, 2, false, QPrinter::FirstPageFirst, {2, 2, 3, 3}},
+        {3, 9, 2, true, QPrinter::FirstPageFirst, {3, 4, 3, 4}},
+        {1, 2, 2, true, QPrinter::LastPageFirst, {2, 1, 2, 1}},
+    };
+    choose(app::Game::Magic6);
+    typeInto(dialog->number, "250");
+    typeInto(dialog->count, "3");
+    dialog->key->setChecked(true);  // four pages
+    for (const Chosen& c : table) {
+        SCOPED_TRACE(c.from * 10 + c.to);
+        inPrintDialog = [&c](QPrinter& printer) {
+            if (c.from > 0) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(c.from, c.to);
+            }
+            printer.setCopyCount(c.copies);
+            printer.setCollateCopies(c.collate);
+            printer.setPageOrder(c.order);
+        };
+        click(dialog->printButton);
+        EXPECT_TRUE(dialogs.asked.empty());
+        EXPECT_EQ(pageNumbers(pdf().toStdString()), c.pages);
+    }
+
+    // None of the pages chosen is in the sheet: nothing is printed.
+    inPrintDialog = [](QPrinter& printer) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(5, 8);
+    };
+    dialogs.then(press(ui::ModalResult::Ok));
+    click(dialog->printButton);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.last().text, "Aucune des pages choisies n'est dans la fiche, qui en a 4.");
+    EXPECT_FALSE(QFile::exists(pdf()));
 }
 
 struct BadValue {
