@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program: without a usable display it says so in one line and ends
-# with status 1; under Xvfb it starts, shows the chooser and keeps running
-# until it is stopped.
+# with status 1; a wrong command line is refused with status 2, display or
+# not; under Xvfb it starts, with Qt's own options too, shows the chooser and
+# keeps running until it is stopped.
 set -euo pipefail
 bin=$1
 
@@ -31,6 +32,27 @@ for vars in "${bad_environments[@]}"; do
   fi
 done
 
+# A wrong command line: the French refusal and status 2, display or not, and
+# no window opened (an opened game would run until the timeout).
+help="torvelin --help donne la liste des options."
+wrong_lines=(
+  "--bogus|torvelin : option inconnue : « --bogus » ; $help"
+  "--contraste=oui|torvelin : « --contraste » ne prend pas de valeur."
+  "-style Fusion carre3|torvelin : argument inattendu : « carre3 » ; $help"
+  "-platform|torvelin : « -platform » attend une valeur."
+)
+for display in "" "QT_QPA_PLATFORM=offscreen"; do
+  for entry in "${wrong_lines[@]}"; do
+    args=${entry%%|*} expected=${entry#*|} status=0
+    # shellcheck disable=SC2086  # the table's words are arguments
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $display timeout 10 "$bin" $args 2>&1 >/dev/null) ||
+      status=$?
+    if [ "$status" -ne 2 ] || [ "$out" != "$expected" ]; then
+      echo "'$args' with '${display}': status $status (expected 2), output:"; printf '%s\n' "$out"; exit 1
+    fi
+  done
+done
+
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing"; exit 1; }
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
@@ -42,4 +64,13 @@ if [ "$status" -ne 143 ]; then
   echo "the program ended on its own with status $status:"; cat "$log"; exit 1
 fi
 if grep -q -i -E 'error|fatal|abort' "$log"; then cat "$log"; exit 1; fi
+
+# Qt's own options still start the game.
+status=0
+env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" \
+  timeout --preserve-status -s TERM 3 "$bin" -platform xcb -style Fusion -reverse -qwindowtitle Torvélin \
+  --contraste >"$log" 2>&1 || status=$?
+if [ "$status" -ne 143 ]; then
+  echo "with Qt's options, the program ended on its own with status $status:"; cat "$log"; exit 1
+fi
 echo "smoke: ok"
