@@ -238,31 +238,45 @@ void SheetDialog::preview() {
         for (QAction* a : dialog->findChildren<QAction*>())
             if (a->text() == QPrintPreviewDialog::tr("Page setup")) a->setVisible(false);
     dialog->setWindowTitle(QStringLiteral("Aperçu de la fiche ") + QString::fromStdString(s->code));
+    const auto shown = std::make_shared<const Sheet>(std::move(*s));
     connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-            [shown = std::make_shared<const Sheet>(std::move(*s)), withKey = key->isChecked()](QPrinter* p) {
-                paintSheet(*shown, withKey, *p);
+            [shown, withKey = key->isChecked()](QPrinter* p) { paintSheet(*shown, withKey, *p); });
+    // The preview's own print button prints as "Imprimer" does: Qt's would
+    // write a file as it draws.
+    bool printAfter = false;
+    for (QAction* a : dialog->findChildren<QAction*>())
+        if (a->text() == QPrintPreviewDialog::tr("Print")) {
+            disconnect(a, &QAction::triggered, nullptr, nullptr);
+            connect(a, &QAction::triggered, dialog, [dialog, &printAfter] {
+                printAfter = true;
+                dialog->accept();
             });
+        }
     dialog->exec();
     dialog->deleteLater();
+    if (printAfter) chooseAndPrint(*shown);
 }
 
 void SheetDialog::print() {
     if (printing_) return;  // as in preview()
     const QScopedValueRollback busy(printing_, true);
     const auto s = sheet();
-    if (!s) return;
+    if (s) chooseAndPrint(*s);
+}
+
+void SheetDialog::chooseAndPrint(const Sheet& s) {
     QPrinter& p = printer();
-    p.setDocName(ui::text(app::gameInfo(s->request.game).caption()) + QStringLiteral(" ") +
-                 QString::fromStdString(s->code));
+    p.setDocName(ui::text(app::gameInfo(s.request.game).caption()) + QStringLiteral(" ") +
+                 QString::fromStdString(s.code));
     bool accepted = false;
     if (printChooser) {
         accepted = printChooser(p);
     } else {
         QPrintDialog dialog(&p, this);
-        dialog.setWindowTitle(QStringLiteral("Imprimer la fiche ") + QString::fromStdString(s->code));
+        dialog.setWindowTitle(QStringLiteral("Imprimer la fiche ") + QString::fromStdString(s.code));
         accepted = dialog.exec() == QDialog::Accepted;
     }
-    if (accepted) printOn(p, *s);
+    if (accepted) printOn(p, s);
 }
 
 void SheetDialog::printOn(QPrinter& p, const Sheet& s) {

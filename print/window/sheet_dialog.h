@@ -58,7 +58,8 @@ private:
     void fieldEdited();
     void fill(const SheetRequest& request);
     bool refuse(const std::string& message, QWidget* field);
-    // The sheet printed on a printer its dialog has set up.
+    // The print dialog for the sheet, then the sheet printed as it chose.
+    void chooseAndPrint(const Sheet& sheet);
     void printOn(QPrinter& printer, const Sheet& sheet);
     int pageful() const;
 

@@ -436,6 +436,36 @@ TEST_F(SheetDialogTest, ThePreviewShowsEveryPage) {
     EXPECT_FALSE(pageSetup) << "no page setup without a printer";
 }
 
+// The preview's print button prints the sheet shown as "Imprimer" does,
+// through the print dialog: not as Qt's own, which writes a file as it draws.
+TEST_F(SheetDialogTest, ThePreviewsPrintButtonPrintsAsImprimerDoes) {
+    choose(app::Game::Magic4);
+    typeInto(dialog->number, "60");
+    typeInto(dialog->count, "6");
+    dialog->key->setChecked(false);
+    bool pressed = false;
+    int shown = -1;
+    whilePreviewShows([&](QPrintPreviewDialog* preview) {
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        if (!widget || widget->pageCount() == 0) return false;
+        shown = widget->pageCount();
+        for (QAction* a : preview->findChildren<QAction*>())
+            if (a->text() == QPrintPreviewDialog::tr("Print")) {
+                a->trigger();
+                pressed = true;
+            }
+        return true;
+    });
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(printDialogs, 1);
+    EXPECT_TRUE(dialogs.asked.empty());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QPrintPreviewDialog*>(w) && w->isVisible()) << "the preview is closed";
+    const std::string file = pdf().toStdString();
+    EXPECT_EQ(static_cast<int>(pageNumbers(file).size()), shown);
+    EXPECT_NE(readPdfLayout(file, 1).find("Code : " + dialog->code->text().toStdString()), std::string::npos);
+}
+
 // The dialog's buttons under an open preview still answer the accessibility
 // interface; pressed there, they open nothing more on the same printer.
 TEST_F(SheetDialogTest, APreviewOpenTakesNoSecondPreviewNorPrint) {
