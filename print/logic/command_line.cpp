@@ -37,9 +37,8 @@ const Option* optionNamed(std::string_view name) {
 }
 
 // Qt's own options, which the application takes from the command line when
-// it starts: each with one dash or two, a few also as -name=value. Those of
-// X11 (-display, -geometry …) are taken on every platform, as Qt leaves them
-// unread elsewhere.
+// it starts: each with one dash or two, a few also as -name=value. Those Qt
+// reads on X11 only (-display, -geometry …) are taken on every platform.
 struct QtOption {
     std::string_view name;  // without its dash
     bool takesValue;
