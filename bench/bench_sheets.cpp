@@ -50,7 +50,9 @@ void BM_OnePageOfEachGame(benchmark::State& state) {
     }
     state.SetLabel(std::string(info.cliName));
 }
-BENCHMARK(BM_OnePageOfEachGame)->DenseRange(0, static_cast<int>(app::kGameCount) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnePageOfEachGame)
+    ->DenseRange(0, static_cast<int>(app::games().size()) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -40,17 +40,38 @@ std::vector<Cell> pitchCells(int k, int origin, int pitch, int size, FontSpec fo
     return squareCells(k, starts.data(), sizes.data(), starts.data(), sizes.data(), font, style);
 }
 
-ChooserButton chooserButton(const char* name, int left, int top, const char* caption, int tabOrder, const char* glyph,
+namespace {
+
+// The chooser's game buttons: their size, the margin around them, the
+// distance from one to the next across and down.
+constexpr int kButtonWidth = 199;
+constexpr int kButtonHeight = 33;
+constexpr int kMargin = 19;
+constexpr int kAcross = 199;
+constexpr int kDown = 32;
+constexpr int kBelow = 28;  // from the last row's bottom to the client's
+
+int buttonTop(int n) { return kMargin + kDown * ((n - 1) / 2); }
+
+}  // namespace
+
+ChooserButton chooserButton(int n, const char* name, const char* caption, int tabOrder, const char* glyph,
                             int spacing) {
-    return {{name, {left, top, 199, 33}, caption, kSystem14}, tabOrder, {glyph, 28, 28}, spacing};
+    const int left = kMargin + kAcross * ((n - 1) % 2);
+    return {{name, {left, buttonTop(n), kButtonWidth, kButtonHeight}, caption, kSystem14},
+            tabOrder,
+            {glyph, 28, 28},
+            spacing};
 }
 
-const Chooser& chooser() {
-    static const Chooser layout{
-        {"intro", "Choisissez votre jeu.", 436, 144, 96, kSystem14, BorderStyle::Single, ":/pictures/icon.svg"},
-        {"Panel1", {0, 0, 436, 145}, "", {Bevel::Lowered, Bevel::Raised, 7, 7}, kSystem14},
+Chooser chooser(int buttons) {
+    // The panel reaches one pixel below the client.
+    const int width = kMargin + kAcross + kButtonWidth + kMargin;
+    const int height = buttonTop(buttons) + kButtonHeight + kBelow;
+    return {
+        {"intro", "Choisissez votre jeu.", width, height, 96, kSystem14, BorderStyle::Single, ":/pictures/icon.svg"},
+        {"Panel1", {0, 0, width, height + 1}, "", {Bevel::Lowered, Bevel::Raised, 7, 7}, kSystem14},
     };
-    return layout;
 }
 
 const About& about() {

@@ -26,10 +26,13 @@ struct Chooser {
     FormSpec form;
     PanelSpec panel;
 };
-const Chooser& chooser();
+// The frame that holds this many game buttons: two to a row, 436 x 144 for six.
+Chooser chooser(int buttons);
 
-// A game button of the chooser: 199 x 33, a 28 x 28 picture left of its caption.
-ChooserButton chooserButton(const char* name, int left, int top, const char* caption, int tabOrder, const char* glyph,
+// Game button number n (from 1) of the chooser: 199 x 33, a 28 x 28 picture
+// left of its caption; two to a row, odd numbers on the left, from (19, 19)
+// on a pitch of 199 across and 32 down.
+ChooserButton chooserButton(int n, const char* name, const char* caption, int tabOrder, const char* glyph,
                             int spacing = -1);
 
 // ------------------------------------------------------- the About window

@@ -35,13 +35,6 @@ std::string cellCaption(std::string_view typed) {
     return rt::cut(typed.substr(first, last - first + 1));
 }
 
-std::string failureMessage(Game game, std::string_view nombre) {
-    switch (gameInfo(game).frame.failure) {
-    case Failure::Sums: return rt::concat(rt::concat("Les sommes ne sont pas égales à ", nombre), " !.");
-    case Failure::Crossed: return "Il y a une erreur !.";
-    case Failure::Products: return "Les résultats ne sont pas corrects !.";
-    }
-    return {};
-}
+std::string failureMessage(Game game, std::string_view nombre) { return gameInfo(game).frame.failure(nombre); }
 
 }  // namespace app

@@ -1,11 +1,9 @@
-// The six games, by name.
+// The games, by name, in the order of their entries in the table of games
+// (app/logic/games.cpp).
 #pragma once
-
-#include <cstddef>
 
 namespace app {
 
 enum class Game { Magic3, Magic4, Magic5, Magic6, Crossed, Grid };
-inline constexpr std::size_t kGameCount = 6;
 
 }  // namespace app

@@ -51,94 +51,167 @@ int gridWidest(const Board& board) {
     return digits(std::max<std::int64_t>(n * n, n));
 }
 
-constexpr GameStart kMagicStart{"10", "Donnez un nombre à calculer\rde 10 à 1000.", 10, 1000, true};
+constexpr GameStart kMagicStart{.defaultText = "10",
+                                .prompt = "Donnez un nombre à calculer\rde 10 à 1000.",
+                                .lowest = 10,
+                                .highest = 1000,
+                                .drawsVariante = true};
+
+constexpr Rule kMagicRule{
+    .item = "Carrmagique1",
+    .menuText = "Carré &magique",
+    .message =
+        "Inscrivez les chiffres manquants,\rsachant que la somme des chiffres\rde haut en bas et de gauche à\r"
+        "droite est toujours le nombre\rdonné initialement"};
+constexpr Rule kCrossedRule{
+    .item = "Calculscroiss1",
+    .menuText = "Calculs &croisés",
+    .message = "Complètez les grilles\ren y inscrivant les\ropérations et chiffres\rmanquants."};
+constexpr Rule kGridRule{
+    .item = "Grillechiffe1",
+    .menuText = "&Grille chiffrée",
+    .message =
+        "Multipliez chaque chiffre du premier rang (horizontalement) \rpar ceux de la premiére colonne "
+        "(verticalement).Inscrivez chaque \rrésultat dans la case correspondante de la grille."};
+
+std::string sumsFailure(std::string_view nombre) {
+    return rt::concat(rt::concat("Les sommes ne sont pas égales à ", nombre), " !.");
+}
+
+std::string magicDescription(const Puzzle& puzzle) {
+    const std::string k = std::to_string(puzzle.rows);
+    return "Carré magique " + k + " × " + k + " : chaque ligne et chaque colonne font " + puzzle.number;
+}
 
 // A magic square's entry: the k x k square, its chooser button, and the
 // ticker's reset count and prompt caption of its window.
 template <int k>
-GameInfo magicSquare(Game game, std::uint32_t codeId, std::string_view cliName, int chooserButton,
-                     layouts::ChooserButton button, int resetCount, std::string_view promptCaption) {
-    return {
-        game,
-        codeId,
-        cliName,
-        chooserButton,
-        button,
-        kMagicStart,
-        {kM1, kM2, true, resetCount, promptCaption, kNumberPrompt, Failure::Sums},
-        false,
-        1,
-        []() -> const layouts::GameLayout& { return magic::windowLayout(k); },
-        [](Board& board, rt::RandomSource& rng) { magic::deal(k, board, rng); },
-        [](const Board& board) { return magic::puzzle(k, board); },
-        [](const Board& board, const std::vector<std::string>& captions) { return magic::solves(k, board, captions); },
-        [](const Board& board, const std::vector<std::string>& captions) { return magic::hint(k, board, captions); },
-        &magicWidest<k>};
+GameInfo magicSquare(Game game, std::uint32_t codeId, std::string_view cliName, int chooserButton, ChooserEntry chooser,
+                     int resetCount, std::string_view promptCaption) {
+    return {.game = game,
+            .codeId = codeId,
+            .cliName = cliName,
+            .chooserButton = chooserButton,
+            .chooser = chooser,
+            .start = kMagicStart,
+            .frame = {.texte1 = kM1,
+                      .texte2 = kM2,
+                      .texte2EndsWithNombre = true,
+                      .resetCount = resetCount,
+                      .promptCaption = promptCaption,
+                      .promptText = kNumberPrompt,
+                      .failure = &sumsFailure},
+            .rule = &kMagicRule,
+            .layout = []() -> const layouts::GameLayout& { return magic::windowLayout(k); },
+            .description = &magicDescription,
+            .numberNames = {.given = "donnée", .toFill = "à remplir"},
+            .deal = [](Board& board, rt::RandomSource& rng) { magic::deal(k, board, rng); },
+            .puzzle = [](const Board& board) { return magic::puzzle(k, board); },
+            .solves = [](const Board& board,
+                         const std::vector<std::string>& captions) { return magic::solves(k, board, captions); },
+            .hint = [](const Board& board,
+                       const std::vector<std::string>& captions) { return magic::hint(k, board, captions); },
+            .widestNumber = &magicWidest<k>};
 }
 
-const std::array<GameInfo, kGameCount>& table() {
-    using layouts::chooserButton;
-    static const std::array<GameInfo, kGameCount> games{{
-        magicSquare<3>(Game::Magic3, 0, "carre3", 1,
-                       chooserButton("BitBtn1", 19, 19, "Carré magique 9 cases", 4, ":/pictures/chooser1.svg"), 123,
-                       "Torvélin"),
-        magicSquare<4>(Game::Magic4, 1, "carre4", 2,
-                       chooserButton("BitBtn2", 218, 19, "Carré magique 16 cases", 2, ":/pictures/chooser2.svg"), 125,
-                       "Torvelin"),
-        magicSquare<5>(Game::Magic5, 2, "carre5", 3,
-                       chooserButton("BitBtn3", 19, 51, "Carré magique 25 cases", 1, ":/pictures/chooser3.svg"), 125,
-                       "Torvelin"),
-        magicSquare<6>(Game::Magic6, 3, "carre6", 4,
-                       chooserButton("BitBtn4", 218, 51, "Carré magique 36 cases", 3, ":/pictures/chooser4.svg"), 125,
-                       "Torvelin"),
-        {Game::Crossed,
-         4,
-         "croises",
-         5,
-         chooserButton("BitBtn5", 19, 83, "Calculs croisés", 5, ":/pictures/chooser5.svg", 5),
-         {"1", "Donnez le numéro de la grille\r à calculer (de 1 à 16).", 1, 16, false},
-         {kC1, kC2, false, 78, "Torvelin", kCrossedPrompt, Failure::Crossed},
-         true,
-         2,
-         &crossed::windowLayout,
-         &crossed::deal,
-         &crossed::puzzle,
-         &crossed::solves,
-         &crossed::hint,
-         &crossedWidest},
-        {Game::Grid,
-         5,
-         "grille",
-         6,
-         chooserButton("BitBtn6", 218, 83, "Grille chiffrée", 6, ":/pictures/chooser6.svg", 5),
-         {"10", "Donnez un numéro \r à calculer (de 1 à 90).", 1, 90, false},
-         {kG1, kG2, false, 90, "Torvélin", kNumberPrompt, Failure::Products},
-         false,
-         3,
-         &multiplication::windowLayout,
-         &multiplication::deal,
-         &multiplication::puzzle,
-         &multiplication::solves,
-         &multiplication::hint,
-         &gridWidest},
-    }};
+const std::vector<GameInfo>& table() {
+    static const std::vector<GameInfo> games{
+        magicSquare<3>(
+            Game::Magic3, 0, "carre3", 1,
+            {.name = "BitBtn1", .caption = "Carré magique 9 cases", .tabOrder = 4, .glyph = ":/pictures/chooser1.svg"},
+            123, "Torvélin"),
+        magicSquare<4>(
+            Game::Magic4, 1, "carre4", 2,
+            {.name = "BitBtn2", .caption = "Carré magique 16 cases", .tabOrder = 2, .glyph = ":/pictures/chooser2.svg"},
+            125, "Torvelin"),
+        magicSquare<5>(
+            Game::Magic5, 2, "carre5", 3,
+            {.name = "BitBtn3", .caption = "Carré magique 25 cases", .tabOrder = 1, .glyph = ":/pictures/chooser3.svg"},
+            125, "Torvelin"),
+        magicSquare<6>(
+            Game::Magic6, 3, "carre6", 4,
+            {.name = "BitBtn4", .caption = "Carré magique 36 cases", .tabOrder = 3, .glyph = ":/pictures/chooser4.svg"},
+            125, "Torvelin"),
+        {.game = Game::Crossed,
+         .codeId = 4,
+         .cliName = "croises",
+         .chooserButton = 5,
+         .chooser = {.name = "BitBtn5",
+                     .caption = "Calculs croisés",
+                     .tabOrder = 5,
+                     .glyph = ":/pictures/chooser5.svg",
+                     .spacing = 5},
+         .start = {.defaultText = "1",
+                   .prompt = "Donnez le numéro de la grille\r à calculer (de 1 à 16).",
+                   .lowest = 1,
+                   .highest = 16,
+                   .drawsVariante = false},
+         .frame = {.texte1 = kC1,
+                   .texte2 = kC2,
+                   .texte2EndsWithNombre = false,
+                   .resetCount = 78,
+                   .promptCaption = "Torvelin",
+                   .promptText = kCrossedPrompt,
+                   .failure = [](std::string_view) -> std::string { return "Il y a une erreur !."; }},
+         .buildsBeforeTicker = true,
+         .rule = &kCrossedRule,
+         .layout = &crossed::windowLayout,
+         .description = [](const Puzzle& puzzle) -> std::string {
+             return "Calculs croisés, grille " + puzzle.number +
+                    " : trouvez les nombres et les opérations qui manquent aux calculs de chaque ligne et de chaque "
+                    "colonne";
+         },
+         .numberNames = {.given = "nombre donné", .toFill = "nombre à remplir"},
+         .deal = &crossed::deal,
+         .puzzle = &crossed::puzzle,
+         .solves = &crossed::solves,
+         .hint = &crossed::hint,
+         .widestNumber = &crossedWidest},
+        {.game = Game::Grid,
+         .codeId = 5,
+         .cliName = "grille",
+         .chooserButton = 6,
+         .chooser = {.name = "BitBtn6",
+                     .caption = "Grille chiffrée",
+                     .tabOrder = 6,
+                     .glyph = ":/pictures/chooser6.svg",
+                     .spacing = 5},
+         .start = {.defaultText = "10",
+                   .prompt = "Donnez un numéro \r à calculer (de 1 à 90).",
+                   .lowest = 1,
+                   .highest = 90,
+                   .drawsVariante = false},
+         .frame = {.texte1 = kG1,
+                   .texte2 = kG2,
+                   .texte2EndsWithNombre = false,
+                   .resetCount = 90,
+                   .promptCaption = "Torvélin",
+                   .promptText = kNumberPrompt,
+                   .failure = [](std::string_view) -> std::string { return "Les résultats ne sont pas corrects !."; }},
+         .rule = &kGridRule,
+         .layout = &multiplication::windowLayout,
+         .description = [](const Puzzle& puzzle) -> std::string {
+             return "Grille chiffrée jusqu'à " + puzzle.number +
+                    " : chaque case reçoit le produit du facteur de sa colonne par celui de sa ligne";
+         },
+         .numberNames = {.given = "donnée", .toFill = "à remplir", .saysFactors = true},
+         .deal = &multiplication::deal,
+         .puzzle = &multiplication::puzzle,
+         .solves = &multiplication::solves,
+         .hint = &multiplication::hint,
+         .widestNumber = &gridWidest},
+    };
     return games;
 }
 
-constexpr std::array<Rule, 3> kRules{{
-    {"Carrmagique1", "Carré &magique",
-     "Inscrivez les chiffres manquants,\rsachant que la somme des chiffres\rde haut en bas et de gauche à\r"
-     "droite est toujours le nombre\rdonné initialement"},
-    {"Calculscroiss1", "Calculs &croisés",
-     "Complètez les grilles\ren y inscrivant les\ropérations et chiffres\rmanquants."},
-    {"Grillechiffe1", "&Grille chiffrée",
-     "Multipliez chaque chiffre du premier rang (horizontalement) \rpar ceux de la premiére colonne "
-     "(verticalement).Inscrivez chaque \rrésultat dans la case correspondante de la grille."},
-}};
-
 }  // namespace
 
-std::span<const GameInfo, kGameCount> games() { return table(); }
+layouts::ChooserButton GameInfo::button() const {
+    return layouts::chooserButton(chooserButton, chooser.name, chooser.caption, chooser.tabOrder, chooser.glyph,
+                                  chooser.spacing);
+}
+
+std::span<const GameInfo> games() { return table(); }
 
 const GameInfo& gameInfo(Game game) { return table().at(static_cast<std::size_t>(game)); }
 
@@ -148,8 +221,21 @@ const GameInfo& gameOfButton(int chooserButton) {
     throw std::out_of_range("no game has this chooser button");
 }
 
-std::span<const Rule, 3> rules() { return kRules; }
+const std::vector<const Rule*>& rules() {
+    static const std::vector<const Rule*> distinct = [] {
+        std::vector<const Rule*> v;
+        for (const GameInfo& g : table())
+            if (std::find(v.begin(), v.end(), g.rule) == v.end()) v.push_back(g.rule);
+        return v;
+    }();
+    return distinct;
+}
 
-const Rule& rule(const GameInfo& game) { return kRules.at(static_cast<std::size_t>(game.rule - 1)); }
+const Rule& rule(const GameInfo& game) { return *game.rule; }
+
+const layouts::Chooser& chooserLayout() {
+    static const layouts::Chooser layout = layouts::chooser(static_cast<int>(table().size()));
+    return layout;
+}
 
 }  // namespace app

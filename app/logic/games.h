@@ -27,8 +27,6 @@ struct GameStart {
 
 inline constexpr std::string_view kStartCaption = "Initialisation";
 
-enum class Failure { Sums, Crossed, Products };
-
 // The game window frame's constants: ticker, cell prompt, failure message.
 struct FrameConstants {
     std::string_view texte1;
@@ -37,14 +35,36 @@ struct FrameConstants {
     int resetCount;
     std::string_view promptCaption;
     std::string_view promptText;
-    Failure failure;
+    // The message of a failed check, for the number as typed.
+    std::string (*failure)(std::string_view nombre);
 };
 
-// An item of the chooser's "Règle des jeux" menu.
+// An item of the chooser's "Règle des jeux" menu; games that play by the
+// same rule share one.
 struct Rule {
     std::string_view item;      // the menu item's objectName
     std::string_view menuText;  // "Carré &magique", ...: "&" marks the item's key
     std::string_view message;   // "\r" is a line break
+};
+
+// What a screen reader calls a game's numbers, after their place. The other
+// kinds of cell have one name in every game (app/logic/speech.cpp).
+struct NumberNames {
+    std::string_view given;   // "donnée"
+    std::string_view toFill;  // "à remplir"
+    // A number to fill says first the factors above it in row 1 and left of
+    // it in column 1: "ligne 5, colonne 7 : 8 × 5, à remplir, vide".
+    bool saysFactors = false;
+};
+
+// A game button of the chooser: its caption, its place in the tab order
+// and its picture. Where it lies follows from its number (layouts::chooserButton).
+struct ChooserEntry {
+    const char* name;     // its objectName, "BitBtn" and its number
+    const char* caption;  // the game's name for the player
+    int tabOrder;         // 1 = first
+    const char* glyph;    // its picture, ":/pictures/chooserN.svg"
+    int spacing = -1;     // pixels between picture and caption; -1 = default
 };
 
 struct GameInfo {
@@ -53,16 +73,21 @@ struct GameInfo {
     // keeps its own: a new game takes one that no game ever had.
     std::uint32_t codeId;
     std::string_view cliName;  // its short name on the command line
-    int chooserButton;         // BitBtn number of its chooser button, 1 to 6
-    layouts::ChooserButton button;
+    int chooserButton;         // BitBtn number of its chooser button, from 1 in table order
+    ChooserEntry chooser;
     GameStart start;
     FrameConstants frame;
     // The crossed grid writes its cells before its ticker texts, the others
     // after. Neither step reads what the other writes; the order shows only
     // when building the puzzle faults, which leaves the texts it found.
-    bool buildsBeforeTicker;
-    int rule;  // its item of "Règle des jeux", 1 to 3
+    bool buildsBeforeTicker = false;
+    const Rule* rule;  // its item of "Règle des jeux"
     const layouts::GameLayout& (*layout)();
+
+    // What a screen reader hears of the window: its task and its number,
+    // once ("Carré magique 4 × 4 : chaque ligne et chaque colonne font 100").
+    std::string (*description)(const Puzzle& puzzle);
+    NumberNames numberNames;
 
     // The game's logic, for what works over all games.
     void (*deal)(Board& board, rt::RandomSource& rng);  // a new game for board.nombre
@@ -76,17 +101,23 @@ struct GameInfo {
     int (*widestNumber)(const Board& board);
 
     // The chooser button's caption, the game's name for the player.
-    std::string_view caption() const { return button.button.caption; }
+    std::string_view caption() const { return chooser.caption; }
+    // The chooser button: its place from its number, its caption and picture.
+    layouts::ChooserButton button() const;
 };
 
-// The six games, in the order of their chooser buttons.
-std::span<const GameInfo, kGameCount> games();
+// The games, in the order of the Game enum and of their chooser buttons.
+std::span<const GameInfo> games();
 const GameInfo& gameInfo(Game game);
-// The game of a chooser button (1 to 6); std::out_of_range otherwise.
+// The game of a chooser button (1 to the number of games); std::out_of_range otherwise.
 const GameInfo& gameOfButton(int chooserButton);
 
-// The items of "Règle des jeux", in menu order.
-std::span<const Rule, 3> rules();
+// The items of "Règle des jeux", in menu order: each distinct rule of the
+// games once, in the order of the first game that plays by it.
+const std::vector<const Rule*>& rules();
 const Rule& rule(const GameInfo& game);
+
+// The chooser's frame, sized for every game's button.
+const layouts::Chooser& chooserLayout();
 
 }  // namespace app

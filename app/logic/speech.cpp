@@ -19,16 +19,13 @@ std::string solutionAt(const Puzzle& puzzle, int row, int col) {
     return {};
 }
 
-bool isMagic(Game game) {
-    return game == Game::Magic3 || game == Game::Magic4 || game == Game::Magic5 || game == Game::Magic6;
-}
-
 // What kind of cell it is, as said after its place.
 std::string kindOf(const Puzzle& puzzle, const PuzzleCell& cell) {
     switch (cell.kind) {
-    case CellKind::Number:
-        if (puzzle.game == Game::Crossed) return cell.given ? "nombre donné" : "nombre à remplir";
-        return cell.given ? "donnée" : "à remplir";
+    case CellKind::Number: {
+        const NumberNames& names = gameInfo(puzzle.game).numberNames;
+        return std::string(cell.given ? names.given : names.toFill);
+    }
     case CellKind::Operation: return cell.given ? "opération donnée" : "opération à remplir";
     case CellKind::Equals: return "signe égal";
     case CellKind::Factor: return "facteur";
@@ -41,7 +38,7 @@ std::string kindOf(const Puzzle& puzzle, const PuzzleCell& cell) {
 
 std::string cellName(const Puzzle& puzzle, const PuzzleCell& cell, std::string_view caption) {
     std::string name = place(cell);
-    if (puzzle.game == Game::Grid && cell.kind == CellKind::Number)
+    if (cell.kind == CellKind::Number && gameInfo(puzzle.game).numberNames.saysFactors)
         name += " : " + solutionAt(puzzle, 1, cell.col) + " × " + solutionAt(puzzle, cell.row, 1);
     name += ", " + kindOf(puzzle, cell);
     // "=" and "X" say what they are in their kind; their caption never changes.
@@ -49,17 +46,7 @@ std::string cellName(const Puzzle& puzzle, const PuzzleCell& cell, std::string_v
     return name;
 }
 
-std::string windowDescription(const Puzzle& puzzle) {
-    if (isMagic(puzzle.game)) {
-        const std::string k = std::to_string(puzzle.rows);
-        return "Carré magique " + k + " × " + k + " : chaque ligne et chaque colonne font " + puzzle.number;
-    }
-    if (puzzle.game == Game::Crossed)
-        return "Calculs croisés, grille " + puzzle.number +
-               " : trouvez les nombres et les opérations qui manquent aux calculs de chaque ligne et de chaque colonne";
-    return "Grille chiffrée jusqu'à " + puzzle.number +
-           " : chaque case reçoit le produit du facteur de sa colonne par celui de sa ligne";
-}
+std::string windowDescription(const Puzzle& puzzle) { return gameInfo(puzzle.game).description(puzzle); }
 
 std::string tickerName(Game game, std::string_view nombre) {
     const std::string all = tickerTexts(game, nombre).texte;

@@ -19,7 +19,7 @@
 
 namespace app {
 
-Tintro::Tintro() : ui::Form(layouts::chooser().form) {
+Tintro::Tintro() : ui::Form(chooserLayout().form) {
     setMainWindow(true);
     // The chooser is the window on screen at start: built at once.
     ensureBuilt();
@@ -35,28 +35,29 @@ void Tintro::buildControls() {
     APROPOSDE1 =
         addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("&A propos..."), [this] { APROPOSDE1Click(); });
     Rgledesjeux1 = addMenu(QStringLiteral("Rgledesjeux1"), QStringLiteral("&Règle des jeux"));
-    std::array<QAction*, 3> ruleItems{};
-    for (std::size_t i = 0; i < rules().size(); ++i) {
-        const Rule& r = rules()[i];
-        ruleItems[i] = addItem(Rgledesjeux1, ui::text(r.item), ui::text(r.menuText), [this, &r] { showRule(r); });
+    for (const Rule* r : rules()) {
+        QAction* item = addItem(Rgledesjeux1, ui::text(r->item), ui::text(r->menuText), [this, r] { showRule(*r); });
+        ruleItems_.push_back(item);
     }
-    Carrmagique1 = ruleItems[0];
-    Calculscroiss1 = ruleItems[1];
-    Grillechiffe1 = ruleItems[2];
+    Carrmagique1 = ruleItem(rule(gameInfo(Game::Magic3)));
+    Calculscroiss1 = ruleItem(rule(gameInfo(Game::Crossed)));
+    Grillechiffe1 = ruleItem(rule(gameInfo(Game::Grid)));
 
-    Panel1 = makePanel(client(), layouts::chooser().panel);
+    Panel1 = makePanel(client(), chooserLayout().panel);
 
-    std::array<ui::BitBtn*, kGameCount> byTab{};
+    buttons_.assign(games().size(), nullptr);
+    std::vector<ui::BitBtn*> byTab(games().size(), nullptr);
     for (const GameInfo& g : games()) {
-        ui::BitBtn* b = makeButton(Panel1, g.button.button);
-        b->setGlyph(ui::Picture(g.button.glyph));
-        b->setSpacing(g.button.spacing);
+        const layouts::ChooserButton spec = g.button();
+        ui::BitBtn* b = makeButton(Panel1, spec.button);
+        b->setGlyph(ui::Picture(spec.glyph));
+        b->setSpacing(spec.spacing);
         // Every game button is a default button: Enter presses the focused one.
         b->setAutoDefault(true);
         b->setFocusPolicy(Qt::StrongFocus);
         onClick(b, [this, game = g.game] { startGame(game); });
         buttons_[static_cast<std::size_t>(g.game)] = b;
-        byTab[static_cast<std::size_t>(g.button.tabOrder - 1)] = b;
+        byTab.at(static_cast<std::size_t>(spec.tabOrder - 1)) = b;
     }
     BitBtn1 = gameButton(gameOfButton(1).game);
     BitBtn2 = gameButton(gameOfButton(2).game);
@@ -65,7 +66,7 @@ void Tintro::buildControls() {
     BitBtn5 = gameButton(gameOfButton(5).game);
     BitBtn6 = gameButton(gameOfButton(6).game);
 
-    // The six captions at one size: the largest at which all of them fit.
+    // Every caption at one size: the largest at which all of them fit.
     int size = INT_MAX;
     for (ui::BitBtn* b : buttons_) size = std::min(size, b->fittingPixelSize(b->caption()));
     for (ui::BitBtn* b : buttons_) b->setPixelSize(size);
@@ -110,6 +111,11 @@ void Tintro::startGame(Game game) {
     if (start.drawsVariante) variante = magic::drawVariante(rt::random());
     compteur = 0;
     gameWindow(game)->Show();
+}
+
+QAction* Tintro::ruleItem(const Rule& r) const {
+    const auto& all = rules();
+    return ruleItems_.at(static_cast<std::size_t>(std::find(all.begin(), all.end(), &r) - all.begin()));
 }
 
 void Tintro::showRule(const Rule& r) {

@@ -1,7 +1,7 @@
 // The game chooser, the program's main window.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "app/logic/games.h"
 #include "ui/form.h"
@@ -35,6 +35,8 @@ public:
 
     // The chooser button that starts a game.
     ui::BitBtn* gameButton(Game game) const { return buttons_.at(static_cast<std::size_t>(game)); }
+    // The item of "Règle des jeux" that shows a rule.
+    QAction* ruleItem(const Rule& rule) const;
 
     // Worksheets of any game, for a class (print/window/sheet_dialog.h).
     void Imprimerdesfiches1Click();
@@ -49,7 +51,8 @@ private:
     void startGame(Game game);
     void showRule(const Rule& rule);
 
-    std::array<ui::BitBtn*, kGameCount> buttons_{};  // by game
+    std::vector<ui::BitBtn*> buttons_;  // by game
+    std::vector<QAction*> ruleItems_;   // in the order of rules()
 };
 
 }  // namespace app

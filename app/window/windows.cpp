@@ -1,7 +1,7 @@
 #include "app/window/windows.h"
 
-#include <array>
 #include <type_traits>
+#include <vector>
 
 #include "about/window/copyright.h"
 #include "app/window/game_window.h"
@@ -25,19 +25,24 @@ multiplication::TGrille_chiffree* Grille_chiffree = nullptr;
 namespace {
 
 // The game windows by game, as they are created.
-std::array<GameWindow*, kGameCount> byGame{};
+std::vector<GameWindow*> byGame;
 
 }  // namespace
 
-GameWindow* gameWindow(Game game) { return byGame.at(static_cast<std::size_t>(game)); }
+GameWindow* gameWindow(Game game) {
+    const auto i = static_cast<std::size_t>(game);
+    return i < byGame.size() ? byGame[i] : nullptr;
+}
 
 void createWindows(const std::function<void(const char* name)>& created) {
     ui::setApplicationTitle(QStringLiteral("Torvélin"));
     const auto make = [&created](auto*& instance, const char* name) {
         using Window = std::remove_reference_t<decltype(*instance)>;
         instance = new Window;
-        if constexpr (std::is_base_of_v<GameWindow, Window>)
+        if constexpr (std::is_base_of_v<GameWindow, Window>) {
+            byGame.resize(games().size(), nullptr);
             byGame[static_cast<std::size_t>(instance->game())] = instance;
+        }
         if (created) created(name);
     };
     // The chooser first: the first window created is the main one, whose
@@ -70,7 +75,7 @@ void destroyWindows() {
     Carre_magique1 = nullptr;
     Carre_magique4 = nullptr;
     intro = nullptr;
-    byGame.fill(nullptr);
+    byGame.clear();
 }
 
 }  // namespace app

@@ -336,7 +336,7 @@ TEST_F(GameKeys, TheChoosersSixCaptionsShareOneSizeAtWhichAllFit) {
     // The largest: one pixel more and some caption no longer fits, unless
     // the layout's own size is reached.
     const int size = *sizes.begin();
-    const int layoutSize = ui::font(app::gameOfButton(1).button.button.font, app::intro->scale()).pixelSize();
+    const int layoutSize = ui::font(app::gameOfButton(1).button().button.font, app::intro->scale()).pixelSize();
     bool oneWouldNotFit = false;
     for (int n = 1; n <= 6; ++n) {
         ui::BitBtn* b = chooserButton(n);

@@ -1,0 +1,139 @@
+// The table of games: what every entry must hold for the chooser, the
+// windows and the features over all games to reach it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/logic/games.h"
+#include "app/logic/speech.h"
+#include "rt/random_source.h"
+#include "rt/runtime.h"
+
+namespace {
+
+using layouts::Rect;
+
+bool operator==(const Rect& a, const Rect& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+
+Rect placeOf(int n) { return layouts::chooserButton(n, "", "", n, "").button.rect; }
+
+TEST(GameTable, EntriesFollowTheEnumAndNumberTheChooserButtonsInOrder) {
+    std::set<int> tabOrders;
+    std::set<std::string> names, cliNames, captions, glyphs;
+    const auto all = app::games();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const app::GameInfo& g = all[i];
+        EXPECT_EQ(static_cast<std::size_t>(g.game), i) << g.cliName;
+        EXPECT_EQ(g.chooserButton, static_cast<int>(i) + 1) << g.cliName;
+        EXPECT_EQ(&app::gameInfo(g.game), &g);
+        EXPECT_EQ(&app::gameOfButton(g.chooserButton), &g);
+        EXPECT_EQ(std::string(g.chooser.name), "BitBtn" + std::to_string(g.chooserButton)) << g.cliName;
+        tabOrders.insert(g.chooser.tabOrder);
+        names.insert(g.chooser.name);
+        cliNames.insert(std::string(g.cliName));
+        captions.insert(g.chooser.caption);
+        glyphs.insert(g.chooser.glyph);
+        EXPECT_NE(g.rule, nullptr) << g.cliName;
+        EXPECT_LE(g.start.lowest, g.start.highest) << g.cliName;
+    }
+    EXPECT_EQ(tabOrders.size(), all.size()) << "two buttons share a place in the tab order";
+    EXPECT_EQ(*tabOrders.begin(), 1);
+    EXPECT_EQ(*tabOrders.rbegin(), static_cast<int>(all.size()));
+    for (const auto* set : {&names, &cliNames, &captions, &glyphs}) EXPECT_EQ(set->size(), all.size());
+    EXPECT_THROW(app::gameOfButton(0), std::out_of_range);
+    EXPECT_THROW(app::gameOfButton(static_cast<int>(all.size()) + 1), std::out_of_range);
+}
+
+TEST(ChooserLayout, SixButtonsLieWhereTheyAlwaysHaveInA436By144Client) {
+    const layouts::Chooser six = layouts::chooser(6);
+    EXPECT_EQ(six.form.clientWidth, 436);
+    EXPECT_EQ(six.form.clientHeight, 144);
+    EXPECT_TRUE((six.panel.rect == Rect{0, 0, 436, 145}));
+    const std::vector<Rect> places{{19, 19, 199, 33},  {218, 19, 199, 33}, {19, 51, 199, 33},
+                                   {218, 51, 199, 33}, {19, 83, 199, 33},  {218, 83, 199, 33}};
+    for (int n = 1; n <= 6; ++n) EXPECT_TRUE(placeOf(n) == places[static_cast<std::size_t>(n - 1)]) << "button " << n;
+}
+
+TEST(ChooserLayout, ASeventhButtonStartsANewRowAndTheClientGrowsToHoldIt) {
+    EXPECT_TRUE((placeOf(7) == Rect{19, 115, 199, 33}));
+    EXPECT_TRUE((placeOf(8) == Rect{218, 115, 199, 33}));
+    const layouts::Chooser seven = layouts::chooser(7);
+    EXPECT_EQ(seven.form.clientWidth, 436);
+    EXPECT_EQ(seven.form.clientHeight, 144 + 32);
+    EXPECT_EQ(seven.panel.rect.height, seven.form.clientHeight + 1);
+    EXPECT_EQ(layouts::chooser(8).form.clientHeight, seven.form.clientHeight);
+}
+
+TEST(ChooserLayout, EveryGamesButtonLiesWithinTheChoosersClient) {
+    const layouts::FormSpec& form = app::chooserLayout().form;
+    for (const app::GameInfo& g : app::games()) {
+        const Rect r = g.button().button.rect;
+        EXPECT_GE(r.left, 0) << g.cliName;
+        EXPECT_GE(r.top, 0) << g.cliName;
+        EXPECT_LE(r.left + r.width, form.clientWidth) << g.cliName;
+        EXPECT_LE(r.top + r.height, form.clientHeight) << g.cliName;
+        EXPECT_TRUE(r == placeOf(g.chooserButton)) << g.cliName;
+    }
+}
+
+TEST(Rules, TheMenuHoldsEachDistinctRuleOnceInTheOrderOfItsFirstGame) {
+    std::vector<const app::Rule*> expected;
+    for (const app::GameInfo& g : app::games())
+        if (std::find(expected.begin(), expected.end(), g.rule) == expected.end()) expected.push_back(g.rule);
+    EXPECT_EQ(app::rules(), expected);
+    std::set<std::string> items;
+    for (const app::Rule* r : app::rules()) items.insert(std::string(r->item));
+    EXPECT_EQ(items.size(), app::rules().size()) << "two menu items share an objectName";
+}
+
+TEST(Rules, TheSixGamesPlayByThreeRules) {
+    std::vector<std::string> items;
+    for (const app::Rule* r : app::rules()) items.emplace_back(r->item);
+    EXPECT_EQ(items, (std::vector<std::string>{"Carrmagique1", "Calculscroiss1", "Grillechiffe1"}));
+    for (app::Game g : {app::Game::Magic3, app::Game::Magic4, app::Game::Magic5, app::Game::Magic6})
+        EXPECT_EQ(&app::rule(app::gameInfo(g)), app::rules()[0]);
+}
+
+// A puzzle of each game for its lowest and highest numbers.
+std::vector<app::Puzzle> puzzlesOf(const app::GameInfo& g) {
+    rt::ClockRandom rng;
+    rng.seedWith(19);
+    return {app::newPuzzle(g.game, rt::intToStr(g.start.lowest), rng),
+            app::newPuzzle(g.game, rt::intToStr(g.start.highest), rng)};
+}
+
+TEST(WindowDescriptions, EachGameHasItsOwnQuotingItsNumber) {
+    std::set<std::string> seen;
+    for (const app::GameInfo& g : app::games())
+        for (const app::Puzzle& p : puzzlesOf(g)) {
+            const std::string d = app::windowDescription(p);
+            EXPECT_NE(d.find(p.number), std::string::npos) << g.cliName << ": " << d;
+            EXPECT_TRUE(seen.insert(d).second) << g.cliName << " says what another game says: " << d;
+        }
+}
+
+TEST(CellNames, EveryCellOfEveryGameSaysItsPlaceAndAKind) {
+    for (const app::GameInfo& g : app::games())
+        for (const app::Puzzle& p : puzzlesOf(g))
+            for (const app::PuzzleCell& c : p.cells) {
+                const std::string name = app::cellName(p, c, "");
+                const std::string place = "ligne " + std::to_string(c.row) + ", colonne " + std::to_string(c.col);
+                EXPECT_EQ(name.rfind(place, 0), 0u) << g.cliName << ": " << name;
+                EXPECT_GT(name.size(), place.size() + 2) << g.cliName << ": " << name;
+            }
+}
+
+TEST(FailureMessages, EveryGameHasOneWithinTheTextLimit) {
+    const std::string longest(rt::kMaxText, '9');
+    for (const app::GameInfo& g : app::games()) {
+        EXPECT_FALSE(g.frame.failure(rt::intToStr(g.start.lowest)).empty()) << g.cliName;
+        EXPECT_LE(rt::length(g.frame.failure(longest)), rt::kMaxText) << g.cliName;
+    }
+}
+
+}  // namespace
