@@ -22,7 +22,6 @@ using multiplication::expected;
 using multiplication::firstMismatch;
 
 using testing_support::ScriptedRandom;
-constexpr int kSeed = ScriptedRandom::kSeeding;
 
 Cases filled(std::int16_t value) {
     Cases cases;
@@ -30,16 +29,16 @@ Cases filled(std::int16_t value) {
     return cases;
 }
 
-TEST(Calculcases, SeedsOnceThenStoresEighteenDrawsPlusOne) {
+// The caller seeds the source (the window's calculcases, a sheet); the
+// border only draws from it.
+TEST(Calculcases, StoresEighteenDrawsPlusOneWithoutSeeding) {
     const std::vector<std::uint16_t> script{4, 0, 9, 2, 2, 7, 1, 8, 3, 5, 6, 0, 9, 9, 4, 1, 7, 3};
     ScriptedRandom rng([&](std::uint16_t, int i) { return script.at(static_cast<std::size_t>(i)); });
     Cases cases = filled(-7);
 
     multiplication::bordersForText("10", rng, cases);
 
-    std::vector<int> calls{kSeed};
-    calls.insert(calls.end(), 18, 10);
-    EXPECT_EQ(rng.calls, calls);
+    EXPECT_EQ(rng.calls, std::vector<int>(18, 10));
     EXPECT_EQ(cases[0], 10);
     for (std::size_t i = 1; i <= 18; ++i) EXPECT_EQ(cases[i], script[i - 1] + 1) << "element " << i;
     for (std::size_t i = 19; i < cases.size(); ++i) EXPECT_EQ(cases[i], -7) << "element " << i;

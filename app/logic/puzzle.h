@@ -52,7 +52,7 @@ struct Puzzle {
 
 // A new puzzle for a number the game accepts, drawn from rng as the game
 // draws it (the magic squares their variant then their square, the
-// multiplication grid its border after seeding rng).
+// multiplication grid its border). No game seeds rng: its caller does.
 Puzzle newPuzzle(Game game, std::string_view nombre, rt::RandomSource& rng);
 // The puzzle of a board.
 Puzzle puzzleOf(Game game, const Board& board);

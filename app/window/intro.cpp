@@ -108,7 +108,11 @@ void Tintro::startGame(Game game) {
         if (v >= start.lowest && v <= start.highest) break;
         notice = QString::fromStdString(outOfRangeNotice(start));
     }
-    if (start.drawsVariante) variante = magic::drawVariante(rt::random());
+    if (start.drawsVariante) {
+        // A new game starts a new sequence; the square's draws go on from it.
+        rt::random().seed();
+        variante = magic::drawVariante(rt::random());
+    }
     compteur = 0;
     gameWindow(game)->Show();
 }

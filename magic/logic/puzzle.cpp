@@ -12,10 +12,7 @@ app::Game gameOf(int k) { return static_cast<app::Game>(static_cast<int>(app::Ga
 
 }  // namespace
 
-std::int16_t drawVariante(rt::RandomSource& rng) {
-    rng.seed();
-    return rt::to16(rng.draw(5) + 1);
-}
+std::int16_t drawVariante(rt::RandomSource& rng) { return rt::to16(rng.draw(5) + 1); }
 
 void deal(int k, app::Board& board, rt::RandomSource& rng) {
     board.variante = drawVariante(rng);

@@ -5,8 +5,7 @@
 
 namespace magic {
 
-// The layout variant 1 to 5 of a new game, drawn after seeding rng, as the
-// chooser draws it.
+// The layout variant 1 to 5 of a new game, as the chooser draws it.
 std::int16_t drawVariante(rt::RandomSource& rng);
 // A new k x k game for board.nombre: its variant, then its square.
 void deal(int k, app::Board& board, rt::RandomSource& rng);

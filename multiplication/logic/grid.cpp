@@ -17,7 +17,6 @@ std::string caption(std::int16_t value) { return rt::intToStr(value); }
 }  // namespace
 
 void bordersForText(const std::string& nombre, rt::RandomSource& rng, Cases& cases) {
-    rng.seed();
     const std::int16_t n = rt::to16(rt::strToInt(nombre));
     cases[0] = n;
     // The bound is passed on as an unsigned count; zero or a negative bound

@@ -24,6 +24,7 @@ void TGrille_chiffree::prepareShow() {
 }
 
 void TGrille_chiffree::calculcases() {
+    rt::random().seed();  // a new grid starts a new sequence
     bordersForText(app::nombre, rt::random(), app::cases);
     affichcases();
 }

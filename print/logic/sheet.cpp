@@ -13,17 +13,13 @@ namespace print {
 
 namespace {
 
-// A sheet's sequence of draws: seeded once from the sheet's seed; a game
-// that seeds its source before drawing draws on from the same sequence.
-class Replay final : public rt::RandomSource {
-public:
-    explicit Replay(std::uint64_t seed) { rng_.seedWith(seed); }
-    void seed() override {}
-    std::uint16_t draw(std::uint16_t n) override { return rng_.draw(n); }
-
-private:
-    rt::ClockRandom rng_;
-};
+// A sheet's sequence of draws, from its seed alone: every puzzle of the
+// sheet draws on from the one before (no game seeds its source).
+rt::ClockRandom seeded(std::uint64_t seed) {
+    rt::ClockRandom rng;
+    rng.seedWith(seed);
+    return rng;
+}
 
 // Fresh draws tried for a puzzle that is already on the sheet.
 constexpr int kRedraws = 20;
@@ -46,7 +42,7 @@ bool numberFixesPuzzle(app::Game game) {
     static const std::vector<bool> fixed = [] {
         std::vector<bool> v;
         for (const app::GameInfo& info : app::games()) {
-            Replay a(1), b(2);
+            rt::ClockRandom a = seeded(1), b = seeded(2);
             v.push_back(
                 samePuzzle(puzzleFor(info.game, info.start.highest, a), puzzleFor(info.game, info.start.highest, b)));
         }
@@ -56,7 +52,7 @@ bool numberFixesPuzzle(app::Game game) {
 }
 
 int puzzlesPerPage(app::Game game, double paperWidth, double paperHeight) {
-    Replay rng(0);
+    rt::ClockRandom rng = seeded(0);
     const app::Puzzle p = puzzleFor(game, app::gameInfo(game).start.lowest, rng);
     const Frame frame = frameOf(paperWidth - 2 * kMargin, paperHeight - 2 * kMargin);
     return planPage(frame.body, p.rows, p.cols).perPage();
@@ -91,7 +87,7 @@ Sheet makeSheet(const SheetRequest& request) {
     Sheet sheet;
     sheet.request = request;
     sheet.code = sheetCode(request);
-    Replay rng(request.seed);
+    rt::ClockRandom rng = seeded(request.seed);
 
     if (numberFixesPuzzle(request.game)) {
         // As many numbers as puzzles, drawn from those given, kept in their order.

@@ -129,6 +129,25 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ChooserStart,
                                            Start{4, "$C", true}, Start{5, "16", false}, Start{6, "012", false},
                                            Start{6, "1", false}));
 
+// Whoever starts a game seeds the program's random source: the chooser
+// before the variant, the window before its border; no game's own draws
+// seed it again, so each game draws one sequence.
+TEST_F(Chooser, EveryGameDrawsOnlyAfterItsStartSeededTheRandomSourceOnce) {
+    for (const app::GameInfo& g : app::games()) {
+        random.forget();
+        random.seedings = 0;
+        dialogs.then(type(ui::text(g.start.defaultText)));
+        click(app::intro->gameButton(g.game));
+        app::GameWindow* w = app::gameWindow(g.game);
+        ASSERT_TRUE(w->isVisible()) << g.cliName;
+        if (!random.calls.empty()) {
+            EXPECT_EQ(random.calls.front(), ScriptedRandom::kSeeding) << g.cliName << ": a draw before any seeding";
+            EXPECT_EQ(random.seedings, 1) << g.cliName;
+        }
+        w->Close();
+    }
+}
+
 TEST_F(Chooser, RuleMessagesAreInformationWithOk) {
     const std::vector<std::pair<QString, QString>> rules{
         {"Carrmagique1",
