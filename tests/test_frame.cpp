@@ -93,8 +93,9 @@ TEST(Ticker, ALongNumberKeepsTheCaptionWithinTheTextLimit) {
 TEST(Ticker, TheCounterNeverLeavesZeroToTheResetCountWhateverItsStart) {
     // A counter left out of its range (another ticker shared it, or it was
     // never reset) comes back at the next step instead of climbing to overflow.
-    for (Game game : {Game::Magic3, Game::Magic4, Game::Crossed, Game::Grid}) {
-        const int reset = app::gameInfo(game).frame.resetCount;
+    for (const app::GameInfo& info : app::games()) {
+        const Game game = info.game;
+        const int reset = info.frame.resetCount;
         const app::TickerTexts t = app::tickerTexts(game, "10");
         for (int start = -32768; start <= 32767; ++start) {
             auto compteur = static_cast<std::int16_t>(start);

@@ -207,6 +207,22 @@ TEST(HintsAlone, WinEveryCrossedGrid) {
 
 TEST(HintsAlone, WinTheMultiplicationGrid) { playByHints(grid(), Game::Grid); }
 
+// Every game of the table, dealt for its lowest, default and highest
+// numbers, is won by its hints alone.
+TEST(HintsAlone, WinEveryGameOfTheTable) {
+    for (const app::GameInfo& info : app::games()) {
+        rt::ClockRandom rng;
+        rng.seedWith(2027);
+        for (const std::string& n : {std::to_string(info.start.lowest), std::string(info.start.defaultText),
+                                     std::to_string(info.start.highest)}) {
+            SCOPED_TRACE(std::string(info.cliName) + " " + n);
+            app::Board board{n, {}, 0};
+            info.deal(board, rng);
+            playByHints(board, info.game);
+        }
+    }
+}
+
 // Whatever is typed, every hint answers with some text and an empty cell or
 // none: no conversion, no overflow, no range fault.
 TEST(HintsAlone, NeverFaultOnAnyEntry) {

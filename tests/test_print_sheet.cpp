@@ -86,6 +86,19 @@ TEST(Sheet, PuzzlesOfOneNumberDiffer) {
     }
 }
 
+// Every game whose number leaves its puzzle to chance: a full sheet for its
+// highest number holds no puzzle twice.
+TEST(Sheet, PuzzlesOfTheHighestNumberDifferInEveryGameLeftToChance) {
+    for (const app::GameInfo& info : app::games()) {
+        if (print::numberFixesPuzzle(info.game)) continue;
+        const print::Sheet sheet = print::makeSheet({info.game, {info.start.highest}, print::kMostPuzzles, 5});
+        for (std::size_t i = 0; i < sheet.puzzles.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(print::samePuzzle(sheet.puzzles[i].puzzle, sheet.puzzles[j].puzzle))
+                    << info.cliName << ": " << j + 1 << " and " << i + 1;
+    }
+}
+
 TEST(Sheet, ANumberWithOnePuzzleStillFillsTheSheet) {
     // A bound of 1: every border is 1, every grid the same.
     const print::Sheet sheet = print::makeSheet({Game::Grid, {1}, 3, 9});

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "about/window/copyright.h"
 #include "app/logic/puzzle.h"
@@ -53,7 +55,7 @@ void grabNextDialog(const QString& name) {
     });
 }
 
-void showGame(app::Game game, const char* number, int variante) {
+void showGame(app::Game game, const std::string& number, int variante) {
     app::nombre = number;
     app::variante = static_cast<std::int16_t>(variante);
     app::compteur = 0;
@@ -91,12 +93,15 @@ int main(int argc, char* argv[]) {
     app::intro->Show();
     save(app::intro, QStringLiteral("intro"));
 
-    showGame(app::Game::Magic3, "10", 1);
-    showGame(app::Game::Magic4, "100", 2);
-    showGame(app::Game::Magic5, "1000", 3);
-    showGame(app::Game::Magic6, "250", 4);
-    showGame(app::Game::Crossed, "1", 0);
-    showGame(app::Game::Grid, "90", 0);
+    // Every game of the table; the numbers shown of some, the default text of the others.
+    const std::map<app::Game, std::string> numbers{
+        {app::Game::Magic4, "100"}, {app::Game::Magic5, "1000"}, {app::Game::Magic6, "250"}, {app::Game::Grid, "90"}};
+    int variante = 0;
+    for (const app::GameInfo& g : app::games()) {
+        const auto chosen = numbers.find(g.game);
+        showGame(g.game, chosen != numbers.end() ? chosen->second : std::string(g.start.defaultText),
+                 g.start.drawsVariante ? variante++ % 5 + 1 : 0);
+    }
 
     app::copyright->Show();
     save(app::copyright, QStringLiteral("copyright"));

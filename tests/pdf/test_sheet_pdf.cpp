@@ -88,7 +88,7 @@ struct GameSheet {
     int count;
 };
 
-// The sheet of each game, with its key, read back: the count and numbers of
+// The sheet of every game of the table, with its key, read back: the count and numbers of
 // its labels, the code on every page, each key a solution by the game's own
 // check, the given cells of each puzzle those of its key.
 TEST_F(SheetPdf, EachGamesSheetAndKeyReadBackRight) {
@@ -99,7 +99,10 @@ TEST_F(SheetPdf, EachGamesSheetAndKeyReadBackRight) {
     };
     for (const app::GameInfo& info : app::games()) {
         SCOPED_TRACE(std::string(info.cliName));
-        const GameSheet& g = sheets.at(info.game);
+        // A game not listed: two puzzles of its highest number.
+        const auto listed = sheets.find(info.game);
+        const GameSheet g =
+            listed != sheets.end() ? listed->second : GameSheet{{"--nombre", std::to_string(info.start.highest)}, 2};
         std::vector<std::string> args{"--fiche", std::string(info.cliName), "--combien", std::to_string(g.count),
                                       "--corrige"};
         args.insert(args.end(), g.args.begin(), g.args.end());

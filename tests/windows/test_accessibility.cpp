@@ -18,6 +18,7 @@
 #include "app/window/intro.h"
 #include "app/window/windows.h"
 #include "layout/contrast.h"
+#include "support/every_game.h"
 #include "support/fixture.h"
 #include "ui/contrast.h"
 #include "ui/dialogs.h"
@@ -44,12 +45,17 @@ void walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterf
 
 QString nameOf(QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); }
 
-// The number each game is started with: a grid whose colours fail by default.
-const char* numberFor(app::Game game) {
+// The number each game is started with (a crossed grid whose colours fail
+// by default); a game not named here, with its default text.
+QString numberFor(app::Game game) {
     switch (game) {
+    case app::Game::Magic3:
+    case app::Game::Magic4:
+    case app::Game::Magic5:
+    case app::Game::Magic6: return "100";
     case app::Game::Crossed: return "12";
     case app::Game::Grid: return "10";
-    default: return "100";
+    default: return ui::text(app::gameInfo(game).start.defaultText);
     }
 }
 
@@ -140,8 +146,7 @@ TEST_P(Entry, ChangesTheCellsNameOnceAndAnnouncesIt) {
     EXPECT_EQ(nameChanges(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, Entry, ::testing::Values(app::Game::Magic3, app::Game::Crossed, app::Game::Grid),
-                         nameOfGame);
+INSTANTIATE_TEST_SUITE_P(EveryGame, Entry, ::testing::ValuesIn(tableGames()), nameOfGame);
 
 class EveryWindow : public Speech {};
 
@@ -203,10 +208,7 @@ TEST_P(EveryWindow, HighContrastCellsReadWellAndGivenOnesAreBold) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, EveryWindow,
-                         ::testing::Values(app::Game::Magic3, app::Game::Magic4, app::Game::Magic5, app::Game::Magic6,
-                                           app::Game::Crossed, app::Game::Grid),
-                         nameOfGame);
+INSTANTIATE_TEST_SUITE_P(All, EveryWindow, ::testing::ValuesIn(tableGames()), nameOfGame);
 
 TEST_F(Speech, TheDefaultLookKeepsTheLayoutsColours) {
     app::GameWindow* w = start(app::Game::Crossed);

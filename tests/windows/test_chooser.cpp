@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "about/window/copyright.h"
@@ -9,6 +11,7 @@
 #include "app/window/intro.h"
 #include "app/window/windows.h"
 #include "magic/window/carre_magique.h"
+#include "support/every_game.h"
 #include "support/fixture.h"
 
 namespace {
@@ -46,7 +49,26 @@ INSTANTIATE_TEST_SUITE_P(Bounds, ChooserOutOfRange,
                                            Refused{4, "$3E9", "10"}, Refused{5, "0", "1"}, Refused{5, "17", "1"},
                                            Refused{6, "0", "10"}, Refused{6, "91", "10"}));
 
+// Just below and just above every game's range.
+std::vector<Refused> outOfEveryRange() {
+    std::vector<Refused> all;
+    for (const app::GameInfo& g : app::games())
+        for (const std::int32_t v : {g.start.lowest - 1, g.start.highest + 1})
+            all.push_back({g.chooserButton, QString::number(v), ui::text(g.start.defaultText)});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, ChooserOutOfRange, ::testing::ValuesIn(outOfEveryRange()));
+
 TEST_F(Chooser, PromptsWithEachButtonsTexts) {
+    for (const app::GameInfo& g : app::games()) {
+        dialogs.then(cancel());
+        click(app::intro->gameButton(g.game));
+        EXPECT_EQ(dialogs.last().text, ui::text(g.start.prompt)) << g.cliName;
+        EXPECT_EQ(dialogs.last().value, ui::text(g.start.defaultText)) << g.cliName;
+    }
+    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{app::intro});
+
     const QString magic = "Donnez un nombre à calculer\rde 10 à 1000.";
     const std::vector<std::pair<QString, QString>> expected{
         {magic, "10"},
@@ -57,12 +79,10 @@ TEST_F(Chooser, PromptsWithEachButtonsTexts) {
         {"Donnez un numéro \r à calculer (de 1 à 90).", "10"},
     };
     for (int n = 1; n <= 6; ++n) {
-        dialogs.then(cancel());
-        click(chooserButton(n));
-        EXPECT_EQ(dialogs.last().text, expected[static_cast<std::size_t>(n - 1)].first) << "button " << n;
-        EXPECT_EQ(dialogs.last().value, expected[static_cast<std::size_t>(n - 1)].second) << "button " << n;
+        const app::GameStart& start = app::gameOfButton(n).start;
+        EXPECT_EQ(ui::text(start.prompt), expected[static_cast<std::size_t>(n - 1)].first) << "button " << n;
+        EXPECT_EQ(ui::text(start.defaultText), expected[static_cast<std::size_t>(n - 1)].second) << "button " << n;
     }
-    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{app::intro});
 }
 
 TEST_F(Chooser, ATextThatIsNoIntegerIsReportedAndStartsNothing) {
@@ -129,6 +149,17 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ChooserStart,
                                            Start{4, "$C", true}, Start{5, "16", false}, Start{6, "012", false},
                                            Start{6, "1", false}));
 
+// Every game at its lowest and its highest number.
+std::vector<Start> everyStart() {
+    std::vector<Start> all;
+    for (const app::GameInfo& g : app::games())
+        for (const std::int32_t v : {g.start.lowest, g.start.highest})
+            all.push_back({g.chooserButton, QString::number(v), g.start.drawsVariante});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, ChooserStart, ::testing::ValuesIn(everyStart()));
+
 // Whoever starts a game seeds the program's random source: the chooser
 // before the variant, the window before its border; no game's own draws
 // seed it again, so each game draws one sequence.
@@ -190,15 +221,44 @@ TEST_F(Chooser, KeyboardStartsOnTheFiveByFiveAndEnterPressesTheFocusedButton) {
     EXPECT_EQ(dialogs.last().text, "Donnez un nombre à calculer\rde 10 à 1000.");
 }
 
+// Every game's button, wherever the table puts it, lies whole in the
+// chooser's client and covers no other; the window is sized to hold them.
+TEST_F(Chooser, EveryGamesButtonLiesWithinTheClientOverNoOther) {
+    app::intro->Show();
+    const QRect client = app::intro->client()->rect();
+    std::vector<QRect> places;
+    for (const app::GameInfo& g : app::games()) {
+        ui::BitBtn* b = app::intro->gameButton(g.game);
+        const QRect r(b->mapTo(app::intro->client(), QPoint(0, 0)), b->size());
+        EXPECT_TRUE(client.contains(r)) << g.cliName;
+        EXPECT_TRUE(b->isVisible()) << g.cliName;
+        // Rows overlap by the one pixel of their edges, as they always have.
+        for (const QRect& other : places) {
+            const QRect both = other & r;
+            EXPECT_LE(std::min(both.width(), both.height()), std::ceil(app::intro->scale())) << g.cliName;
+        }
+        places.push_back(r);
+    }
+}
+
+TEST_F(Chooser, TheTabOrderFollowsTheTableAndEndsOnTheLastButton) {
+    app::intro->Show();
+    std::vector<ui::BitBtn*> byTab(app::games().size());
+    for (const app::GameInfo& g : app::games())
+        byTab.at(static_cast<std::size_t>(g.chooser.tabOrder - 1)) = app::intro->gameButton(g.game);
+    for (std::size_t i = 0; i + 1 < byTab.size(); ++i) EXPECT_EQ(byTab[i]->nextInFocusChain(), byTab[i + 1]);
+}
+
 TEST_F(Chooser, ButtonsShowTheirPicturesAndCaptions) {
     std::set<QString> pictures;
-    for (int n = 1; n <= 6; ++n) {
-        ui::BitBtn* b = chooserButton(n);
+    for (const app::GameInfo& g : app::games()) {
+        ui::BitBtn* b = app::intro->gameButton(g.game);
         EXPECT_FALSE(b->glyph().isNull());
         pictures.insert(b->glyph().resource());
         EXPECT_EQ(b->accessibleName().isEmpty() ? b->text() : b->accessibleName(), b->caption());
+        EXPECT_EQ(b->caption(), ui::text(g.caption()));
     }
-    EXPECT_EQ(pictures.size(), 6u) << "a different picture on each button";
+    EXPECT_EQ(pictures.size(), app::games().size()) << "a different picture on each button";
     EXPECT_EQ(app::intro->BitBtn1->caption(), "Carré magique 9 cases");
     EXPECT_EQ(app::intro->BitBtn6->caption(), "Grille chiffrée");
     EXPECT_EQ(app::intro->windowTitle(), "Choisissez votre jeu.");

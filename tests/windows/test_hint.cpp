@@ -1,4 +1,4 @@
-// "Indice" in the six game windows: the Info menu item and its shortcut,
+// "Indice" in every game window: the Info menu item and its shortcut,
 // the message it shows and the cell it focuses, the full grid.
 #include <QAction>
 #include <QMenu>
@@ -7,29 +7,26 @@
 
 #include "app/logic/hint.h"
 #include "app/window/game_window.h"
+#include "app/window/intro.h"
+#include "app/window/windows.h"
+#include "support/every_game.h"
 #include "support/fixture.h"
 
 namespace {
 
 using namespace testing_support;
 
-struct Start {
-    int chooserButton;
-    QString number;
-    int variante;  // magic squares; 0 for the others
-};
+using app::Game;
 
-void PrintTo(const Start& s, std::ostream* os) { *os << "chooser button " << s.chooserButton; }
-
-class HintWindow : public WindowTest, public ::testing::WithParamInterface<Start> {
+class HintWindow : public WindowTest, public ::testing::WithParamInterface<GameCase> {
 protected:
-    app::GameWindow* window() const { return gameWindowOf(GetParam().chooserButton); }
+    app::GameWindow* window() const { return app::gameWindow(GetParam().game); }
 
     void SetUp() override {
         WindowTest::SetUp();
         if (GetParam().variante) random.draws = {static_cast<std::uint16_t>(GetParam().variante - 1)};
-        dialogs.then(type(GetParam().number));
-        click(chooserButton(GetParam().chooserButton));
+        dialogs.then(type(QString::fromStdString(GetParam().number)));
+        click(app::intro->gameButton(GetParam().game));
         ASSERT_TRUE(window()->isVisible());
         dialogs.asked.clear();
     }
@@ -101,9 +98,14 @@ TEST_P(HintWindow, AFullGridSuggestsTheCheck) {
     EXPECT_EQ(window()->focusWidget(), window()->verifButton);
 }
 
-INSTANTIATE_TEST_SUITE_P(SixWindows, HintWindow,
-                         ::testing::Values(Start{1, "10", 1}, Start{2, "100", 2}, Start{3, "1000", 3},
-                                           Start{4, "250", 5}, Start{5, "1", 0}, Start{6, "5", 0}));
+INSTANTIATE_TEST_SUITE_P(EveryWindow, HintWindow,
+                         ::testing::ValuesIn(everyGame({{Game::Magic3, "10", 1},
+                                                        {Game::Magic4, "100", 2},
+                                                        {Game::Magic5, "1000", 3},
+                                                        {Game::Magic6, "250", 5},
+                                                        {Game::Crossed, "1"},
+                                                        {Game::Grid, "5"}})),
+                         caseName);
 
 // The window hands the hint what the player wrote: once row 1 of grid 1
 // holds an answer, the next calculation is column 1.

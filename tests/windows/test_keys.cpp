@@ -1,5 +1,5 @@
-// The keyboard in the six game windows, and what every window does with a
-// cell entry: one table of games, the same behaviour asked of each.
+// The keyboard in every game window, and what every window does with a
+// cell entry: the table of games, the same behaviour asked of each.
 #include <QApplication>
 #include <QImage>
 #include <QKeySequence>
@@ -17,35 +17,28 @@
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
 #include "app/window/windows.h"
+#include "support/every_game.h"
 #include "support/fixture.h"
 
 namespace {
 
 using namespace testing_support;
 
-struct GameCase {
-    int chooserButton;
-    const char* number;
-    bool verifIsDefault;
-};
-
-void PrintTo(const GameCase& g, std::ostream* os) { *os << "game " << g.chooserButton << " \"" << g.number << '"'; }
-
-const GameCase kGames[] = {{1, "100", true},  {2, "100", false}, {3, "1000", true},
-                           {4, "250", false}, {5, "14", true},   {6, "10", true}};
+using app::Game;
 
 class Keys : public WindowTest, public ::testing::WithParamInterface<GameCase> {
 protected:
-    app::GameWindow* window() const { return gameWindowOf(GetParam().chooserButton); }
+    app::GameWindow* window() const { return app::gameWindow(GetParam().game); }
+    bool verifIsDefault() const { return GetParam().info().layout().verifIsDefault; }
 
     void start() {
-        dialogs.then(type(GetParam().number));
-        click(chooserButton(GetParam().chooserButton));
+        dialogs.then(type(QString::fromStdString(GetParam().number)));
+        click(app::intro->gameButton(GetParam().game));
         ASSERT_TRUE(window()->isVisible());
         QApplication::setActiveWindow(window());
         dialogs.asked.clear();
     }
-    app::Puzzle puzzle() const { return app::puzzleOf(gameOf(GetParam().chooserButton), app::currentBoard()); }
+    app::Puzzle puzzle() const { return app::puzzleOf(GetParam().game, app::currentBoard()); }
     // The first cell that takes an entry, and the first that does not.
     int firstCell(bool blank) const {
         for (const app::PuzzleCell& c : puzzle().cells)
@@ -106,12 +99,11 @@ TEST_P(Keys, EnterAwayFromTheCellsPressesVerificationWhereItIsTheDefault) {
     start();
     window()->verifButton->setFocus(Qt::OtherFocusReason);
     if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
-    if (GetParam().verifIsDefault) dialogs.then(press(ui::ModalResult::Ok));
+    if (verifIsDefault()) dialogs.then(press(ui::ModalResult::Ok));
     QTest::keyClick(window(), Qt::Key_Return);
-    if (GetParam().verifIsDefault) {
+    if (verifIsDefault()) {
         ASSERT_EQ(dialogs.asked.size(), 1u);
-        EXPECT_EQ(dialogs.last().text,
-                  QString::fromStdString(app::failureMessage(gameOf(GetParam().chooserButton), app::nombre)));
+        EXPECT_EQ(dialogs.last().text, QString::fromStdString(app::failureMessage(GetParam().game, app::nombre)));
     } else {
         EXPECT_TRUE(dialogs.asked.empty());
     }
@@ -241,10 +233,10 @@ TEST_P(Keys, TheFocusedCellIsPlainlyVisible) {
 TEST_P(Keys, BackInTheChooserTheFocusIsOnTheGamesButton) {
     start();
     menu(window(), "Quiter2");
-    EXPECT_EQ(app::intro->focusWidget(), chooserButton(GetParam().chooserButton));
+    EXPECT_EQ(app::intro->focusWidget(), app::intro->gameButton(GetParam().game));
     start();
     window()->close();  // the close box
-    EXPECT_EQ(app::intro->focusWidget(), chooserButton(GetParam().chooserButton));
+    EXPECT_EQ(app::intro->focusWidget(), app::intro->gameButton(GetParam().game));
 }
 
 TEST_P(Keys, BlanksAroundAnEntryAreDroppedAndAVisibleDifferenceStaysRefused) {
@@ -264,8 +256,7 @@ TEST_P(Keys, BlanksAroundAnEntryAreDroppedAndAVisibleDifferenceStaysRefused) {
         }
         dialogs.then(press(ui::ModalResult::Ok));
         click(window()->verifButton);
-        EXPECT_EQ(dialogs.last().text,
-                  QString::fromStdString(app::failureMessage(gameOf(GetParam().chooserButton), app::nombre)))
+        EXPECT_EQ(dialogs.last().text, QString::fromStdString(app::failureMessage(GetParam().game, app::nombre)))
             << wrong.toStdString();
     }
     const QStringList blanks{" ", "\t", "  \t"};
@@ -286,7 +277,7 @@ TEST_P(Keys, EveryNumberOfTheGridHasOneSizeAtWhichTheWidestFits) {
     std::set<int> sizes;
     for (const auto& [button, c] : window()->cells()) sizes.insert(c->font().pixelSize());
     ASSERT_EQ(sizes.size(), 1u);
-    const int digits = app::gameInfo(gameOf(GetParam().chooserButton)).widestNumber(app::currentBoard());
+    const int digits = app::gameInfo(GetParam().game).widestNumber(app::currentBoard());
     for (const auto& [button, c] : window()->cells()) {
         const QString widest = ui::widestNumber(c->font(), digits);
         const QString kept = c->caption();
@@ -298,7 +289,20 @@ TEST_P(Keys, EveryNumberOfTheGridHasOneSizeAtWhichTheWidestFits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, Keys, ::testing::ValuesIn(kGames));
+// Whether Enter in a cell checks the grid, from each window's layout.
+TEST(KeysLayouts, VerificationIsTheDefaultButtonInAllButTwoMagicSquares) {
+    for (const app::GameInfo& g : app::games())
+        EXPECT_EQ(g.layout().verifIsDefault, g.game != Game::Magic4 && g.game != Game::Magic6) << g.cliName;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, Keys,
+                         ::testing::ValuesIn(everyGame({{Game::Magic3, "100"},
+                                                        {Game::Magic4, "100"},
+                                                        {Game::Magic5, "1000"},
+                                                        {Game::Magic6, "250"},
+                                                        {Game::Crossed, "14"},
+                                                        {Game::Grid, "10"}})),
+                         caseName);
 
 class GameKeys : public WindowTest {};
 
@@ -325,10 +329,10 @@ TEST_F(GameKeys, TheMultiplicationGridsNumbersShrinkForFourDigitsFromThirtyTwoOn
     EXPECT_LE(cell->drawnCaptionWidth(), cell->width() - 6);
 }
 
-TEST_F(GameKeys, TheChoosersSixCaptionsShareOneSizeAtWhichAllFit) {
+TEST_F(GameKeys, TheChoosersCaptionsShareOneSizeAtWhichAllFit) {
     std::set<int> sizes;
-    for (int n = 1; n <= 6; ++n) {
-        ui::BitBtn* b = chooserButton(n);
+    for (const app::GameInfo& g : app::games()) {
+        ui::BitBtn* b = app::intro->gameButton(g.game);
         sizes.insert(b->font().pixelSize());
         EXPECT_EQ(b->fittingPixelSize(b->caption()), b->font().pixelSize()) << "fits: " << b->caption().toStdString();
     }
@@ -338,8 +342,8 @@ TEST_F(GameKeys, TheChoosersSixCaptionsShareOneSizeAtWhichAllFit) {
     const int size = *sizes.begin();
     const int layoutSize = ui::font(app::gameOfButton(1).button().button.font, app::intro->scale()).pixelSize();
     bool oneWouldNotFit = false;
-    for (int n = 1; n <= 6; ++n) {
-        ui::BitBtn* b = chooserButton(n);
+    for (const app::GameInfo& g : app::games()) {
+        ui::BitBtn* b = app::intro->gameButton(g.game);
         b->setPixelSize(size + 1);
         oneWouldNotFit = oneWouldNotFit || b->fittingPixelSize(b->caption()) <= size;
         b->setPixelSize(size);
@@ -351,7 +355,7 @@ TEST_F(GameKeys, TheChoosersSixCaptionsShareOneSizeAtWhichAllFit) {
 // key of its own.
 TEST_F(GameKeys, MenusAndTheirItemsHaveMnemonics) {
     std::vector<QWidget*> windows{app::intro};
-    for (int n = 1; n <= 6; ++n) windows.push_back(gameWindowOf(n));
+    for (const app::GameInfo& g : app::games()) windows.push_back(app::gameWindow(g.game));
     for (QWidget* w : windows) {
         auto* bar = static_cast<ui::Form*>(w)->menuBar();
         std::set<QString> barKeys;

@@ -71,6 +71,20 @@ TEST_F(Look, WindowsHaveTheirClientSizesAtTheirScale) {
     }
 }
 
+TEST_F(Look, EveryGameWindowHasItsLayoutsClientAtItsScale) {
+    for (const app::GameInfo& g : app::games()) {
+        app::nombre = std::string(g.start.defaultText);
+        app::variante = 1;
+        app::GameWindow* w = app::gameWindow(g.game);
+        w->Show();
+        const layouts::FormSpec& f = g.layout().form;
+        const double s = ui::scaleFor(f.designDpi);
+        EXPECT_EQ(w->client()->size(), QSize(ui::scaled(f.clientWidth, s), ui::scaled(f.clientHeight, s))) << g.cliName;
+        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "fixed size: " << g.cliName;
+        w->Close();
+    }
+}
+
 TEST_F(Look, ABevelsLightEdgesStopShortOfTheCornersItsDarkEdgesReach) {
     ui::Panel panel(nullptr, QStringLiteral("bevelled"), 1.0);
     panel.resize(12, 8);

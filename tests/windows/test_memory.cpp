@@ -47,9 +47,12 @@ protected:
     void playOnce(int button, int round) {
         static const char* const sums[] = {"10", "500", "1000"};
         static const char* const bounds[] = {"1", "45", "90"};
-        const QString number = button <= 4   ? sums[round % 3]
-                               : button == 5 ? QString::number(1 + round % 16)
-                                             : bounds[round % 3];
+        const app::GameInfo& g = app::gameOfButton(button);
+        const int range = g.start.highest - g.start.lowest + 1;
+        const QString number = g.start.drawsVariante          ? sums[round % 3]
+                               : g.game == app::Game::Crossed ? QString::number(1 + round % 16)
+                               : g.game == app::Game::Grid    ? bounds[round % 3]
+                                                              : QString::number(g.start.lowest + round % range);
         dialogs.then(type(number));
         click(chooserButton(button));
         app::GameWindow* w = gameWindowOf(button);
@@ -73,7 +76,8 @@ protected:
     }
 
     void play(int games, int& round) {
-        for (int g = 0; g < games && !HasFatalFailure(); ++g, ++round) playOnce(1 + round % 6, round);
+        for (int g = 0; g < games && !HasFatalFailure(); ++g, ++round)
+            playOnce(1 + round % static_cast<int>(app::games().size()), round);
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -25,14 +26,11 @@
 
 #include "about/window/copyright.h"
 #include "app/logic/games.h"
+#include "app/logic/puzzle.h"
 #include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
 #include "app/window/windows.h"
-#include "crossed/logic/catalogue.h"
-#include "magic/logic/variants.h"
-#include "magic/window/carre_magique.h"
-#include "multiplication/logic/grid.h"
 #include "rt/runtime.h"
 #include "support/fixture.h"
 
@@ -55,10 +53,12 @@ long fromEnvironment(const char* name, long fallback) {
 
 // The chooser button whose game window is on screen, or 0.
 int shownGame() {
-    for (int n = 1; n <= 6; ++n)
-        if (gameWindowOf(n)->isVisible()) return n;
+    for (const app::GameInfo& g : app::games())
+        if (app::gameWindow(g.game)->isVisible()) return g.chooserButton;
     return 0;
 }
+
+int gameCount() { return static_cast<int>(app::games().size()); }
 
 class Monkey : public WindowTest {
 protected:
@@ -111,8 +111,8 @@ protected:
 
     // The chooser's prompt: mostly a number in or near the button's range.
     QString startText(const Asked& a) {
-        for (int n = 1; n <= 6; ++n) {
-            const app::GameStart& s = app::gameOfButton(n).start;
+        for (const app::GameInfo& g : app::games()) {
+            const app::GameStart& s = g.start;
             if (a.text != ui::text(s.prompt)) continue;
             if (chance(60)) return QString::number(s.lowest + pick(s.highest - s.lowest + 1));
             if (chance(30)) return QString::number(chance(50) ? s.lowest - 1 - pick(3) : s.highest + 1 + pick(3));
@@ -182,20 +182,12 @@ protected:
         return reply;
     }
 
-    // What the cell should hold in the game on screen, if it is to be filled.
+    // What the cell should hold in the game on screen, if it has a solution.
     std::optional<QString> solutionOf(int game, int button) {
-        if (game <= 4) {
-            if (button < 1 || button > (game + 2) * (game + 2)) return std::nullopt;
-            return QString::fromStdString(rt::intToStr(app::cases[static_cast<std::size_t>(button)]));
-        }
-        if (game == 5) {
-            const crossed::Grid* grid = crossed::findGrid(app::nombre);
-            if (!grid || button < 1 || button > crossed::kCells) return std::nullopt;
-            return ui::text(grid->cells[static_cast<std::size_t>(button - 1)].text);
-        }
-        if (!multiplication::isProductCell(button)) return std::nullopt;
-        return QString::fromStdString(
-            multiplication::expected((button - 1) / 10 + 1, (button - 1) % 10 + 1, app::cases));
+        const app::Puzzle p = app::puzzleOf(app::gameOfButton(game).game, app::currentBoard());
+        for (const app::PuzzleCell& c : p.cells)
+            if (c.button == button && !c.solution.empty()) return QString::fromStdString(c.solution);
+        return std::nullopt;
     }
 
     void clickCell(int game, int button) {
@@ -222,11 +214,11 @@ protected:
         if (chooser) {
             add(12, [&] {
                 ++counts.starts;
-                click(chooserButton(1 + pick(6)));
+                click(chooserButton(1 + pick(gameCount())));
             });
             add(1, [&] { pressKey(app::intro, Qt::Key_Return); });
-            for (const char* item : {"APROPOSDE1", "Carrmagique1", "Calculscroiss1", "Grillechiffe1"})
-                add(1, [&, item] { menu(app::intro, item); });
+            add(1, [&] { menu(app::intro, "APROPOSDE1"); });
+            for (const app::Rule* r : app::rules()) add(1, [&, item = ui::text(r->item)] { menu(app::intro, item); });
             // Its "Quitter" and close box end the program: not played here.
         }
         if (game) {
@@ -280,14 +272,17 @@ protected:
         const auto shown = shownWindows();
         ASSERT_EQ(shown.size(), 1u) << "windows on screen";
         const int game = shownGame();
-        for (int n = 1; n <= 6; ++n) EXPECT_EQ(gameWindowOf(n)->Timer1->running(), n == game) << "ticker of game " << n;
+        for (int n = 1; n <= gameCount(); ++n)
+            EXPECT_EQ(gameWindowOf(n)->Timer1->running(), n == game) << "ticker of game " << n;
         EXPECT_EQ(app::copyright->Timer1->running(), app::copyright->isVisible()) << "About animation";
 
         EXPECT_LE(rt::length(app::nombre), rt::kMaxText);
         EXPECT_LE(rt::length(app::texte), rt::kMaxText);
         EXPECT_LE(rt::length(app::texte2), rt::kMaxText);
         EXPECT_TRUE(app::variante >= 0 && app::variante <= 5) << app::variante;
-        EXPECT_TRUE(app::compteur >= 0 && app::compteur <= 125) << app::compteur;
+        int longest = 0;
+        for (const app::GameInfo& g : app::games()) longest = std::max(longest, g.frame.resetCount);
+        EXPECT_TRUE(app::compteur >= 0 && app::compteur <= longest) << app::compteur;
         EXPECT_TRUE(app::imagealt == 0 || app::imagealt == 1) << app::imagealt;
 
         if (game) {

@@ -53,7 +53,7 @@ class OneGameHiddenChooser : public OneGame, public ::testing::WithParamInterfac
 
 TEST_P(OneGameHiddenChooser, PressingAButtonOfTheHiddenChooserStartsNothing) {
     const SecondStart& s = GetParam();
-    app::GameWindow* game = start(s.running, "10");
+    app::GameWindow* game = start(s.running, ui::text(app::gameOfButton(s.running).start.defaultText));
     const std::string nombre = app::nombre;
     app::compteur = 40;
     ui::BitBtn* hidden = chooserButton(s.asked);
@@ -87,6 +87,17 @@ INSTANTIATE_TEST_SUITE_P(Paths, OneGameHiddenChooser,
                          ::testing::Values(SecondStart{Path::Click, 5, 1}, SecondStart{Path::Click, 1, 1},
                                            SecondStart{Path::Enter, 6, 3}, SecondStart{Path::Accessibility, 5, 1},
                                            SecondStart{Path::Accessibility, 2, 6}));
+
+// Every game on screen, the next game's button pressed under it.
+std::vector<SecondStart> underEveryGame() {
+    std::vector<SecondStart> all;
+    const int count = static_cast<int>(app::games().size());
+    for (const app::GameInfo& g : app::games())
+        all.push_back({Path::Click, g.chooserButton, g.chooserButton % count + 1});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, OneGameHiddenChooser, ::testing::ValuesIn(underEveryGame()));
 
 TEST_F(OneGame, AStartFromInsideAnOpenPromptLeavesTheFirstPromptWithoutEffect) {
     // While the chooser asks for a magic square's number, its crossed-grid

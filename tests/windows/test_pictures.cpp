@@ -113,13 +113,13 @@ TEST_F(Pictures, TheChooserDrawsItsGlyphsFromTheirRasters) {
     const int vectorDraws = ui::Picture::vectorDraws();
     // Each glyph is there: the captions and frames are black, white and
     // greys, the glyphs in colour.
-    for (int n = 1; n <= 6; ++n) {
-        const QImage button = chooserButton(n)->grab().toImage();
+    for (const app::GameInfo& g : app::games()) {
+        const QImage button = app::intro->gameButton(g.game)->grab().toImage();
         int coloured = 0;
         for (int y = 0; y < button.height(); ++y)
             for (int x = 0; x < button.width(); ++x)
                 if (QColor(button.pixel(x, y)).hsvSaturation() > 80) ++coloured;
-        EXPECT_GT(coloured, 150) << "glyph of button " << n;
+        EXPECT_GT(coloured, 150) << "glyph of " << g.cliName;
     }
     EXPECT_EQ(ui::Picture::vectorDraws(), vectorDraws) << "no glyph of the chooser drawn from its SVG";
 }

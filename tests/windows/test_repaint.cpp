@@ -13,6 +13,7 @@
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
 #include "app/window/windows.h"
+#include "support/every_game.h"
 #include "support/fixture.h"
 
 namespace {
@@ -69,19 +70,12 @@ Painted paintedByOneStep(ui::Timer* timer) {
     return counter.painted;
 }
 
-struct Game {
-    int button;
-    const char* typed;
-};
-
-void PrintTo(const Game& g, std::ostream* os) { *os << "button " << g.button << ", \"" << g.typed << '"'; }
-
-class TickerRepaint : public WindowTest, public ::testing::WithParamInterface<Game> {
+class TickerRepaint : public WindowTest, public ::testing::WithParamInterface<GameCase> {
 protected:
-    app::GameWindow* start(const Game& g) {
-        dialogs.then(type(g.typed));
-        click(chooserButton(g.button));
-        app::GameWindow* w = gameWindowOf(g.button);
+    app::GameWindow* start(const GameCase& g) {
+        dialogs.then(type(QString::fromStdString(g.number)));
+        click(app::intro->gameButton(g.game));
+        app::GameWindow* w = app::gameWindow(g.game);
         EXPECT_TRUE(w->isVisible());
         return w;
     }
@@ -94,14 +88,12 @@ TEST_P(TickerRepaint, OneTickRepaintsTheTickerPanelAlone) {
     EXPECT_EQ(painted, (Painted{{w->tickerPanel, 1}})) << describe(painted);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, TickerRepaint,
-                         ::testing::Values(Game{1, "10"}, Game{2, "10"}, Game{3, "10"}, Game{4, "10"}, Game{5, "1"},
-                                           Game{6, "10"}));
+INSTANTIATE_TEST_SUITE_P(EveryGame, TickerRepaint, ::testing::ValuesIn(everyGameAtItsDefault()), caseName);
 
 TEST_F(TickerRepaint, ATickThatLeavesTheCaptionAsItIsPaintsNothing) {
     // 4x4 with "10": the message has 122 characters and the reset comes at
     // 125, so ticks 123 to 125 change nothing.
-    app::GameWindow* w = start({2, "10"});
+    app::GameWindow* w = start({app::Game::Magic4, "10"});
     for (int tick = 1; tick <= 122; ++tick) w->Timer1->fire();
     settle(w);
     const QString before = w->tickerPanel->caption();
