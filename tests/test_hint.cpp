@@ -22,15 +22,15 @@ using app::Game;
 app::Board square3() {
     app::Board b{"15", {}, 1};
     const int cells[] = {15, 2, 7, 6, 9, 5, 1, 4, 3, 8};
-    for (int i = 0; i < 10; ++i) b.cases[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(cells[i]);
+    for (int i = 0; i < 10; ++i) b.values[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(cells[i]);
     return b;
 }
 
 // Top border 1 .. 9 (columns 2 .. 10), left border 10 .. 18 (rows 2 .. 10).
 app::Board grid() {
     app::Board b{"20", {}, 0};
-    b.cases[0] = 20;
-    for (int i = 1; i <= 18; ++i) b.cases[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
+    b.values[0] = 20;
+    for (int i = 1; i <= 18; ++i) b.values[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
     return b;
 }
 
@@ -192,7 +192,7 @@ TEST(HintsAlone, WinEveryMagicSquareVariant) {
             rt::ClockRandom rng;
             rng.seedWith(static_cast<std::uint32_t>(100 * k + v));
             app::Board board{"300", {}, v};
-            magic::squareForText(k, board.nombre, rng, board.cases);
+            magic::squareForText(k, board.number, rng, board.values);
             playByHints(board, static_cast<Game>(static_cast<int>(Game::Magic3) + k - 3));
         }
     }
@@ -206,6 +206,15 @@ TEST(HintsAlone, WinEveryCrossedGrid) {
 }
 
 TEST(HintsAlone, WinTheMultiplicationGrid) { playByHints(grid(), Game::Grid); }
+
+// A game of the table dealt for its default text.
+app::Board dealt(const app::GameInfo& info) {
+    rt::ClockRandom rng;
+    rng.seedWith(2028);
+    app::Board board{std::string(info.start.defaultText), {}, 0};
+    info.deal(board, rng);
+    return board;
+}
 
 // Every game of the table, dealt for its lowest, default and highest
 // numbers, is won by its hints alone.
@@ -231,7 +240,8 @@ TEST(HintsAlone, NeverFaultOnAnyEntry) {
     for (const app::GameInfo& info : app::games()) {
         const app::Board board = info.game == Game::Grid      ? grid()
                                  : info.game == Game::Crossed ? app::Board{"9", {}, 0}
-                                                              : app::Board{"20", square3().cases, 3};
+                                 : info.start.drawsVariante   ? app::Board{"20", square3().values, 3}
+                                                              : dealt(info);
         const app::Puzzle puzzle = info.puzzle(board);
         for (const std::string& entry : entries) {
             SCOPED_TRACE(std::string(info.caption()) + " with " + entry);

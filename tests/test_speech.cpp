@@ -12,16 +12,16 @@ using app::Game;
 // A 4 x 4 square for 100 in variante 1 (blank: 1, 2, 6, 8, 9, 11, 15).
 app::Puzzle square4() {
     app::Board board{"100", {}, 1};
-    board.cases[0] = 100;
-    for (int n = 1; n <= 16; ++n) board.cases[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(n);
+    board.values[0] = 100;
+    for (int n = 1; n <= 16; ++n) board.values[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(n);
     return app::puzzleOf(Game::Magic4, board);
 }
 
 // A multiplication grid up to 10 whose border element i holds i % 10 + 1.
 app::Puzzle grid10() {
     app::Board board{"10", {}, 0};
-    board.cases[0] = 10;
-    for (int i = 1; i <= 18; ++i) board.cases[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i % 10 + 1);
+    board.values[0] = 10;
+    for (int i = 1; i <= 18; ++i) board.values[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i % 10 + 1);
     return app::puzzleOf(Game::Grid, board);
 }
 
@@ -104,7 +104,7 @@ TEST(WindowDescriptions, StateTheTaskAndTheNumberOnce) {
     }
     // The sum as the square was made for it, not as typed.
     app::Board typed{"012", {}, 2};
-    typed.cases[0] = 12;
+    typed.values[0] = 12;
     EXPECT_EQ(app::windowDescription(app::puzzleOf(Game::Magic6, typed)),
               "Carré magique 6 × 6 : chaque ligne et chaque colonne font 12");
 }

@@ -35,19 +35,19 @@ int digits(std::int64_t v) { return static_cast<int>(rt::intToStr(v).size()); }
 // Every cell of a square is at least 1, so none exceeds S - (k - 1).
 template <int k>
 int magicWidest(const Board& board) {
-    return digits(std::max<std::int64_t>(1, board.cases[0] - (k - 1)));
+    return digits(std::max<std::int64_t>(1, board.values[0] - (k - 1)));
 }
 
 int crossedWidest(const Board& board) {
     std::size_t widest = 1;
-    if (const crossed::Grid* grid = crossed::findGrid(board.nombre))
+    if (const crossed::Grid* grid = crossed::findGrid(board.number))
         for (const crossed::Cell& cell : grid->cells) widest = std::max(widest, cell.text.size());
     return static_cast<int>(widest);
 }
 
 // Border numbers run up to n, so products up to n * n.
 int gridWidest(const Board& board) {
-    const std::int64_t n = board.cases[0];
+    const std::int64_t n = board.values[0];
     return digits(std::max<std::int64_t>(n * n, n));
 }
 

@@ -90,7 +90,7 @@ struct GameInfo {
     NumberNames numberNames;
 
     // The game's logic, for what works over all games.
-    void (*deal)(Board& board, rt::RandomSource& rng);  // a new game for board.nombre
+    void (*deal)(Board& board, rt::RandomSource& rng);  // a new game for board.number
     Puzzle (*puzzle)(const Board& board);
     bool (*solves)(const Board& board, const std::vector<std::string>& captions);  // in cell order
     // "Indice": the next calculation to do, over the captions as the window

@@ -15,11 +15,11 @@
 namespace app {
 
 // The state a game is built from: what the chooser and the game's
-// calculcases leave in the shared variables.
+// calculcases leave in the shared variables nombre, cases and variante.
 struct Board {
-    std::string nombre;
-    Cases cases{};
-    std::int16_t variante = 0;
+    std::string number;        // as typed
+    Cases values{};            // the game's drawn values (app::cases)
+    std::int16_t variant = 0;  // a magic square's layout variant 1 to 5
 };
 
 // The board of the game on screen, from the shared variables.

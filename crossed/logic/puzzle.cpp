@@ -22,8 +22,8 @@ app::CellKind kindAt(Position p) {
 void deal(app::Board&, rt::RandomSource&) {}
 
 app::Puzzle puzzle(const app::Board& board) {
-    app::Puzzle p{app::Game::Crossed, 5, 5, {}, board.nombre, board};
-    const Grid* grid = findGrid(board.nombre);
+    app::Puzzle p{app::Game::Crossed, 5, 5, {}, board.number, board};
+    const Grid* grid = findGrid(board.number);
     for (int button = 1; button <= kCells; ++button) {
         const Position at = positionOf(button);
         const Cell* cell = grid ? &grid->cells[static_cast<std::size_t>(button - 1)] : nullptr;
@@ -38,7 +38,7 @@ bool solves(const app::Board& board, const std::vector<std::string>& captions) {
     if (captions.size() != static_cast<std::size_t>(kCells)) return false;
     std::array<std::string, kCells> all;
     std::copy(captions.begin(), captions.end(), all.begin());
-    return check(board.nombre, all);
+    return check(board.number, all);
 }
 
 }  // namespace crossed

@@ -51,7 +51,7 @@ app::Hint hint(int k, const app::Board& board, const std::vector<std::string>& c
                 }
             }
             anyEmpty = anyEmpty || count > 0;
-            if (count == 1) return lineHint(k, row, index, last, board.cases[0], captions);
+            if (count == 1) return lineHint(k, row, index, last, board.values[0], captions);
         }
     }
     return {std::string(anyEmpty ? app::kHintNoLine : app::kHintFull), 0};

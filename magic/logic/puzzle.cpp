@@ -15,20 +15,20 @@ app::Game gameOf(int k) { return static_cast<app::Game>(static_cast<int>(app::Ga
 std::int16_t drawVariante(rt::RandomSource& rng) { return rt::to16(rng.draw(5) + 1); }
 
 void deal(int k, app::Board& board, rt::RandomSource& rng) {
-    board.variante = drawVariante(rng);
-    squareForText(k, board.nombre, rng, board.cases);
+    board.variant = drawVariante(rng);
+    squareForText(k, board.number, rng, board.values);
 }
 
 app::Puzzle puzzle(int k, const app::Board& board) {
-    app::Puzzle p{gameOf(k), k, k, {}, rt::intToStr(board.cases[0]), board};
+    app::Puzzle p{gameOf(k), k, k, {}, rt::intToStr(board.values[0]), board};
     for (int n = 1; n <= k * k; ++n)
-        p.cells.push_back({n, (n - 1) / k + 1, (n - 1) % k + 1, app::CellKind::Number, !isBlank(k, n, board.variante),
-                           rt::intToStr(board.cases[static_cast<std::size_t>(n)])});
+        p.cells.push_back({n, (n - 1) / k + 1, (n - 1) % k + 1, app::CellKind::Number, !isBlank(k, n, board.variant),
+                           rt::intToStr(board.values[static_cast<std::size_t>(n)])});
     return p;
 }
 
 bool solves(int k, const app::Board& board, const std::vector<std::string>& captions) {
-    return firstMismatch(k, captions, board.cases) == 0;
+    return firstMismatch(k, captions, board.values) == 0;
 }
 
 }  // namespace magic

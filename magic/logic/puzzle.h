@@ -7,7 +7,7 @@ namespace magic {
 
 // The layout variant 1 to 5 of a new game, as the chooser draws it.
 std::int16_t drawVariante(rt::RandomSource& rng);
-// A new k x k game for board.nombre: its variant, then its square.
+// A new k x k game for board.number: its variant, then its square.
 void deal(int k, app::Board& board, rt::RandomSource& rng);
 app::Puzzle puzzle(int k, const app::Board& board);
 bool solves(int k, const app::Board& board, const std::vector<std::string>& captions);

@@ -10,8 +10,8 @@ app::Hint hint(const app::Board& board, const std::vector<std::string>& captions
             const int cell = button(row, col);
             if (!app::emptyCaption(app::captionOf(captions, cell))) continue;
             return {"Ligne " + std::to_string(row) + ", colonne " + std::to_string(col) + " : " +
-                        borderCaption(button(1, col), board.cases) + " × " +
-                        borderCaption(button(row, 1), board.cases) + " = ?",
+                        borderCaption(button(1, col), board.values) + " × " +
+                        borderCaption(button(row, 1), board.values) + " = ?",
                     cell};
         }
     }

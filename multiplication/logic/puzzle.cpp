@@ -7,19 +7,19 @@
 
 namespace multiplication {
 
-void deal(app::Board& board, rt::RandomSource& rng) { bordersForText(board.nombre, rng, board.cases); }
+void deal(app::Board& board, rt::RandomSource& rng) { bordersForText(board.number, rng, board.values); }
 
 app::Puzzle puzzle(const app::Board& board) {
-    app::Puzzle p{app::Game::Grid, kSize, kSize, {}, rt::intToStr(board.cases[0]), board};
+    app::Puzzle p{app::Game::Grid, kSize, kSize, {}, rt::intToStr(board.values[0]), board};
     for (int b = 1; b <= kButtons; ++b) {
         const int row = (b - 1) / kSize + 1;
         const int col = (b - 1) % kSize + 1;
         if (b == 1)
             p.cells.push_back({b, row, col, app::CellKind::Corner, true, "X"});
         else if (isProductCell(b))
-            p.cells.push_back({b, row, col, app::CellKind::Number, false, expected(row, col, board.cases)});
+            p.cells.push_back({b, row, col, app::CellKind::Number, false, expected(row, col, board.values)});
         else
-            p.cells.push_back({b, row, col, app::CellKind::Factor, true, borderCaption(b, board.cases)});
+            p.cells.push_back({b, row, col, app::CellKind::Factor, true, borderCaption(b, board.values)});
     }
     return p;
 }
@@ -28,7 +28,7 @@ bool solves(const app::Board& board, const std::vector<std::string>& captions) {
     if (captions.size() != static_cast<std::size_t>(kButtons)) return false;
     std::array<std::string, kButtons> all;
     std::copy(captions.begin(), captions.end(), all.begin());
-    return firstMismatch(all, board.cases) == 0;
+    return firstMismatch(all, board.values) == 0;
 }
 
 }  // namespace multiplication

@@ -5,7 +5,7 @@
 
 namespace multiplication {
 
-// A new grid for board.nombre: its border drawn from rng.
+// A new grid for board.number: its border drawn from rng.
 void deal(app::Board& board, rt::RandomSource& rng);
 app::Puzzle puzzle(const app::Board& board);
 bool solves(const app::Board& board, const std::vector<std::string>& captions);
