@@ -91,9 +91,16 @@ TEST(Rules, TheMenuHoldsEachDistinctRuleOnceInTheOrderOfItsFirstGame) {
     EXPECT_EQ(items.size(), app::rules().size()) << "two menu items share an objectName";
 }
 
+TEST(GameTable, TheSixGamesComeFirstUnderTheirNames) {
+    std::vector<std::string> names;
+    for (const app::GameInfo& g : app::games().first(6)) names.emplace_back(g.cliName);
+    EXPECT_EQ(names, (std::vector<std::string>{"carre3", "carre4", "carre5", "carre6", "croises", "grille"}));
+}
+
 TEST(Rules, TheSixGamesPlayByThreeRules) {
     std::vector<std::string> items;
     for (const app::Rule* r : app::rules()) items.emplace_back(r->item);
+    items.resize(3);
     EXPECT_EQ(items, (std::vector<std::string>{"Carrmagique1", "Calculscroiss1", "Grillechiffe1"}));
     for (app::Game g : {app::Game::Magic3, app::Game::Magic4, app::Game::Magic5, app::Game::Magic6})
         EXPECT_EQ(&app::rule(app::gameInfo(g)), app::rules()[0]);

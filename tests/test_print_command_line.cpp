@@ -155,6 +155,15 @@ const std::string kMistyped = [] {
 // A code of the format's next version.
 const std::string kNewer = "G114-GB2H-R0N";
 
+// The games' short names as a French sentence lists them: "carre3, …, croises et grille".
+std::string gameNames() {
+    std::string names;
+    const auto all = app::games();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == all.size() ? " et " : ", ") + std::string(all[i].cliName);
+    return names;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineErrors,
     ::testing::Values(
@@ -181,9 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"--fiche", "carre3", "--nombre", "100", "-o", "fiche.txt"},
                 "le fichier à écrire doit finir par .pdf : « fiche.txt »."},
         Refusal{{"--fiche", "carre7", "--nombre", "100", "-o", "f.pdf"},
-                "jeu inconnu : « carre7 » ; les jeux sont carre3, carre4, carre5, carre6, croises et grille."},
-        Refusal{{"--nombre", "100", "-o", "f.pdf"},
-                "« --fiche » manque : donnez le jeu (carre3, carre4, carre5, carre6, croises et grille)."},
+                "jeu inconnu : « carre7 » ; les jeux sont " + gameNames() + "."},
+        Refusal{{"--nombre", "100", "-o", "f.pdf"}, "« --fiche » manque : donnez le jeu (" + gameNames() + ")."},
         Refusal{{"--fiche", "carre5", "-o", "f.pdf"},
                 "« --nombre » manque : Donnez un nombre à calculer de 10 à 1000."},
         Refusal{{"--fiche", "croises", "-o", "f.pdf"},

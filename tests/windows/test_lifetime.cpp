@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QTimer>
 
+#include <set>
+
 #include "about/window/copyright.h"
 #include "app/logic/shared.h"
 #include "app/window/game_window.h"
@@ -52,7 +54,18 @@ TEST(StartUp, OnlyTheChooserIsBuiltAtStartAndAWindowIsBuiltAtItsFirstShow) {
     for (const char* name : {"intro", "Carre_magique4", "Carre_magique1", "Carre_magique2", "Carre_magique3",
                              "copyright", "Calculs", "Grille_chiffree"})
         expected.push_back({name, std::string(name) == "intro"});
-    EXPECT_EQ(builtAtStart(), expected) << "the windows in their creation order, built or not";
+    const auto& built = builtAtStart();
+    ASSERT_GE(built.size(), expected.size());
+    EXPECT_EQ(decltype(expected)(built.begin(), built.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected)
+        << "the windows in their creation order, built or not";
+    // The windows of the games added since come after, not built either.
+    std::set<std::string> gameWindows;
+    for (const app::GameInfo& g : app::games()) gameWindows.insert(g.layout().form.name);
+    for (std::size_t i = expected.size(); i < built.size(); ++i) {
+        EXPECT_EQ(gameWindows.count(built[i].first), 1u) << built[i].first;
+        EXPECT_FALSE(built[i].second) << built[i].first;
+    }
+    EXPECT_EQ(built.size(), app::games().size() + 2) << "the chooser, the About window and one window per game";
 }
 
 TEST(StartUp, AWindowBuildsItsControlsOnceAtItsFirstShow) {

@@ -54,9 +54,14 @@ TEST_F(Look, WindowsHaveTheirClientSizesAtTheirScale) {
         int width, height, dpi;
     };
     const std::vector<Expected> windows{
-        {app::intro, 436, 144, 96},       {gameWindowOf(1), 464, 514, 120}, {gameWindowOf(2), 441, 505, 120},
-        {gameWindowOf(3), 465, 529, 120}, {gameWindowOf(4), 464, 534, 120}, {gameWindowOf(5), 449, 513, 120},
-        {gameWindowOf(6), 448, 499, 120}, {app::copyright, 296, 252, 96},
+        {app::intro, app::chooserLayout().form.clientWidth, app::chooserLayout().form.clientHeight, 96},
+        {gameWindowOf(1), 464, 514, 120},
+        {gameWindowOf(2), 441, 505, 120},
+        {gameWindowOf(3), 465, 529, 120},
+        {gameWindowOf(4), 464, 534, 120},
+        {gameWindowOf(5), 449, 513, 120},
+        {gameWindowOf(6), 448, 499, 120},
+        {app::copyright, 296, 252, 96},
     };
     app::nombre = "10";
     app::variante = 1;

@@ -91,7 +91,7 @@ TEST_F(Pictures, EachRasterDrawsThePixelsItsSvgDraws) {
                                                               << " px, offset " << f.offset.y() << ", scale " << scale;
         }
     }
-    EXPECT_EQ(pictures.size(), 6u) << "a raster for each of the chooser's glyphs";
+    EXPECT_EQ(pictures.size(), app::games().size()) << "a raster for each of the chooser's glyphs";
 }
 
 TEST_F(Pictures, APlaceWithoutARasterIsDrawnFromTheSvg) {
