@@ -272,6 +272,55 @@ TEST_P(Keys, BlanksAroundAnEntryAreDroppedAndAVisibleDifferenceStaysRefused) {
     EXPECT_EQ(dialogs.last().text, "Bravo !! . Une autre partie ?");
 }
 
+// The arrow keys that lead from one cell to another, fewest first.
+std::vector<Qt::Key> arrowsFrom(app::GameWindow* w, int from, int to) {
+    std::map<int, std::vector<Qt::Key>> paths{{from, {}}};
+    std::vector<int> next{from};
+    for (std::size_t i = 0; i < next.size() && !paths.count(to); ++i)
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+            const int n = drawnNeighbour(w, next[i], k);
+            if (!n || paths.count(n)) continue;
+            paths[n] = paths[next[i]];
+            paths[n].push_back(k);
+            next.push_back(n);
+        }
+    return paths[to];
+}
+
+// The key that types a character of an answer.
+Qt::Key keyOf(QChar c) {
+    if (c.isDigit()) return static_cast<Qt::Key>(Qt::Key_0 + c.digitValue());
+    switch (c.unicode()) {
+    case '+': return Qt::Key_Plus;
+    case '-': return Qt::Key_Minus;
+    case '*': return Qt::Key_Asterisk;
+    default: return Qt::Key_Slash;
+    }
+}
+
+TEST_P(Keys, AWholeGameIsWonWithTheKeyboard) {
+    start();
+    // The arrows from cell to cell, each answer typed from its first
+    // character, then Space on "Vérification".
+    int at = puzzle().cells.front().button;
+    focus(at);
+    for (const app::PuzzleCell& c : puzzle().cells) {
+        if (c.given) continue;
+        for (Qt::Key k : arrowsFrom(window(), at, c.button)) key(k);
+        ASSERT_EQ(QApplication::focusWidget(), window()->cell(c.button)) << "cell " << c.button;
+        at = c.button;
+        const QString answer = QString::fromStdString(c.solution);
+        dialogs.then(type(answer));
+        key(keyOf(answer[0]));
+        ASSERT_EQ(dialogs.last().hint.typed, std::optional<QString>(answer.left(1))) << "cell " << c.button;
+        EXPECT_EQ(window()->cell(c.button)->caption(), answer);
+    }
+    window()->verifButton->setFocus(Qt::TabFocusReason);
+    dialogs.then(press(ui::ModalResult::No));
+    key(Qt::Key_Space);
+    EXPECT_EQ(dialogs.last().text, "Bravo !! . Une autre partie ?");
+}
+
 TEST_P(Keys, EveryNumberOfTheGridHasOneSizeAtWhichTheWidestFits) {
     start();
     std::set<int> sizes;
