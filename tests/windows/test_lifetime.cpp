@@ -18,12 +18,23 @@ using namespace testing_support;
 class Lifetime : public WindowTest {
 protected:
     // Runs the event loop as the program does, with steps played in it; a
-    // watchdog ends it with 99 if nothing else does.
+    // watchdog ends it with 99 if nothing else does. Timers of a run go with
+    // it (later() sets one): left behind, a watchdog would end an event loop
+    // of a later test.
     int runLoop(std::function<void()> steps) {
-        QTimer::singleShot(0, [steps] { steps(); });
-        QTimer::singleShot(3000, [] { QCoreApplication::exit(99); });
-        return QApplication::exec();
+        QObject run;
+        scope_ = &run;
+        QTimer::singleShot(0, &run, [steps] { steps(); });
+        QTimer::singleShot(3000, &run, [] { QCoreApplication::exit(99); });
+        const int status = QApplication::exec();
+        scope_ = nullptr;
+        return status;
     }
+    // Runs act after ms, within the current run only.
+    void later(int ms, std::function<void()> act) { QTimer::singleShot(ms, scope_, std::move(act)); }
+
+private:
+    QObject* scope_ = nullptr;
 };
 
 TEST_F(Lifetime, ClosingTheChooserEndsTheProgramEvenWithTheAboutWindowOpen) {
@@ -41,7 +52,7 @@ TEST_F(Lifetime, HidingTheChooserAndClosingOtherWindowsNeverEndsIt) {
         app::copyright->Show();
         app::copyright->close();
         gameWindowOf(6)->close();  // back to the chooser
-        QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
+        later(200, [] { QCoreApplication::exit(7); });
     });
     EXPECT_EQ(status, 7);
     EXPECT_TRUE(app::intro->isVisible());
