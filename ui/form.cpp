@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 
 #include "ui/picture.h"
@@ -149,9 +150,14 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && default_ && default_->isEnabled() && event->modifiers() == Qt::NoModifier) {
-        default_->click();
+    // Enter presses the focused button, as in a dialog; else the default one.
+    // The keypad's Enter is Enter.
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (!focused || !focused->isVisible() || !isAncestorOf(focused)) focused = default_;
+    if (enter && focused && focused->isEnabled()) {
+        focused->click();
         return;
     }
     // A window with a dialog border closes on Escape, as dialogs do.

@@ -51,7 +51,7 @@ public:
     // Connects a button's click to a handler under the error report.
     static void onClick(QPushButton* button, std::function<void()> handler);
 
-    // Enter presses this button unless a focused button takes Enter itself.
+    // Enter presses the focused button; with none focused, this one.
     void setDefaultButton(BitBtn* button);
     BitBtn* defaultButton() const { return default_; }
     // Closing this window ends the program.
