@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "rt/runtime.h"
 
@@ -181,10 +182,89 @@ QPoint promptPosition(QSize prompt, const QRect& window, const QRect& keep, cons
     return {across, clampY(below)};
 }
 
-Dialogs& dialogs() {
-    static QtDialogs real;
-    return replacement ? *replacement : real;
+namespace {
+
+// The rule of one prompt or message at a time, in front of the real dialogs
+// or their replacement.
+class OneAtATime final : public Dialogs {
+public:
+    bool open() const { return open_ > 0; }
+
+    bool inputQuery(const QString& caption, const QString& prompt, QString& value) override {
+        if (open()) return false;
+        const Opened opened(*this);
+        return target().inputQuery(caption, prompt, value);
+    }
+    bool inputQuery(const QString& caption, const QString& prompt, QString& value, const QString& notice) override {
+        if (open()) return false;
+        const Opened opened(*this);
+        return target().inputQuery(caption, prompt, value, notice);
+    }
+    QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText,
+                     const PromptHint& hint) override {
+        if (open()) return defaultText;
+        const Opened opened(*this);
+        return target().inputBox(caption, prompt, defaultText, hint);
+    }
+    ModalResult messageDlg(const QString& text, MsgType type, Buttons buttons) override {
+        if (open()) return ModalResult::None;
+        const Opened opened(*this);
+        return target().messageDlg(text, type, buttons);
+    }
+    void showMessage(const QString& text) override {
+        if (open()) return;
+        const Opened opened(*this);
+        target().showMessage(text);
+    }
+    void showError(const QString& text) override {
+        if (open()) {
+            if (pendingError_.isNull()) pendingError_ = text;
+            return;
+        }
+        const Opened opened(*this);
+        target().showError(text);
+    }
+
+private:
+    // Counts a dialog open for its lifetime; the last to close shows the
+    // error report that waited for it.
+    struct Opened {
+        OneAtATime& rule;
+        explicit Opened(OneAtATime& r) : rule(r) { ++rule.open_; }
+        ~Opened() {
+            if (--rule.open_ > 0 || rule.pendingError_.isNull()) return;
+            const QString waiting = std::exchange(rule.pendingError_, QString());
+            try {
+                rule.showError(waiting);
+            } catch (...) {
+                // A report must never throw out of a closing dialog.
+            }
+        }
+        Opened(const Opened&) = delete;
+        Opened& operator=(const Opened&) = delete;
+    };
+
+    static Dialogs& target() {
+        static QtDialogs real;
+        return replacement ? *replacement : real;
+    }
+
+    int open_ = 0;
+    QString pendingError_;
+};
+
+OneAtATime& oneAtATime() {
+    static OneAtATime rule;
+    return rule;
 }
+
+}  // namespace
+
+Dialogs& dialogs() { return oneAtATime(); }
+
+bool dialogOpen() { return oneAtATime().open(); }
+
+bool modalOpen() { return dialogOpen() || QApplication::activeModalWidget() != nullptr; }
 
 void setDialogs(Dialogs* d) { replacement = d; }
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/dialogs.h"
 #include "ui/picture.h"
 #include "ui/report.h"
 
@@ -195,15 +196,28 @@ QMenu* Form::addMenu(const QString& name, const QString& text) {
     return menu;
 }
 
-QAction* Form::addItem(QMenu* menu, const QString& name, const QString& text, std::function<void()> handler) {
+namespace {
+
+// The handler, doing nothing while a modal dialog is open.
+std::function<void()> waitingForDialogs(std::function<void()> handler) {
+    return [h = std::move(handler)] {
+        if (!modalOpen()) h();
+    };
+}
+
+}  // namespace
+
+QAction* Form::addItem(QMenu* menu, const QString& name, const QString& text, std::function<void()> handler,
+                       UnderDialog underDialog) {
     QAction* action = menu->addAction(text);
     action->setObjectName(name);
+    if (underDialog == UnderDialog::Waits) handler = waitingForDialogs(std::move(handler));
     QObject::connect(action, &QAction::triggered, this, reported(std::move(handler)));
     return action;
 }
 
 void Form::onClick(QPushButton* button, std::function<void()> handler) {
-    QObject::connect(button, &QPushButton::clicked, button, reported(std::move(handler)));
+    QObject::connect(button, &QPushButton::clicked, button, reported(waitingForDialogs(std::move(handler))));
 }
 
 void Form::setDefaultButton(BitBtn* button) {

@@ -1,9 +1,15 @@
 // When the program ends: closing the chooser ends it; nothing else does.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QTimer>
 
+#include <set>
+
 #include "about/window/copyright.h"
+#include "app/logic/grid_moves.h"
+#include "app/logic/puzzle.h"
 #include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
@@ -33,7 +39,6 @@ protected:
     // Runs act after ms, within the current run only.
     void later(int ms, std::function<void()> act) { QTimer::singleShot(ms, scope_, std::move(act)); }
 
-private:
     QObject* scope_ = nullptr;
 };
 
@@ -56,6 +61,41 @@ TEST_F(Lifetime, HidingTheChooserAndClosingOtherWindowsNeverEndsIt) {
     });
     EXPECT_EQ(status, 7);
     EXPECT_TRUE(app::intro->isVisible());
+}
+
+// Cells pressed through the accessibility interface under a real cell prompt
+// open no other prompt; the chooser's "Quitter", reached there too, still
+// ends the program.
+TEST_F(Lifetime, UnderACellsPromptPressesOpenNoOtherAndQuitterEndsTheProgram) {
+    dialogs.then(type("10"));
+    click(app::intro->BitBtn6);
+    app::GameWindow* grid = gameWindowOf(6);
+    ASSERT_TRUE(grid->isVisible());
+    ui::setDialogs(nullptr);
+    std::vector<ui::BitBtn*> products;
+    for (const auto& [number, cell] : grid->cells())
+        if (app::takesEntry(app::puzzleOf(app::Game::Grid, app::currentBoard()), number)) products.push_back(cell);
+    ASSERT_GT(products.size(), 11u);
+    std::set<QWidget*> prompts;
+    const int status = runLoop([&] {
+        auto* watch = new QTimer(scope_);
+        QObject::connect(watch, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "InputQuery" && w->isVisible()) prompts.insert(w);
+        });
+        watch->start(10);
+        later(100, [&] {
+            for (std::size_t i = 1; i <= 10; ++i) {
+                QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(products[i]);
+                a11y->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            }
+        });
+        // The menu item's press through the accessibility interface triggers it.
+        later(1000, [] { app::intro->Quiter2->trigger(); });
+        click(products[0]);
+    });
+    EXPECT_EQ(prompts.size(), 1u) << "one prompt at a time";
+    EXPECT_EQ(status, 0) << "the loop ended through the chooser's close, not the watchdog";
 }
 
 TEST(StartUp, OnlyTheChooserIsBuiltAtStartAndAWindowIsBuiltAtItsFirstShow) {

@@ -24,6 +24,7 @@
 #include <optional>
 #include <regex>
 
+#include "about/window/copyright.h"
 #include "app/window/intro.h"
 #include "app/window/windows.h"
 #include "print/logic/sheet.h"
@@ -59,10 +60,12 @@ protected:
         dialog = app::intro->findChild<SheetDialog*>();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(dialog->isVisible());
+        dialogs.asked.clear();
     }
     void TearDown() override {
-        dialog->reject();
-        dialog->code->clear();
+        // Each test fills a dialog of its own: the printer and the paper the
+        // last one chose go with it.
+        delete dialog;
         SheetDialog::setPrintChooser({});
         WindowTest::TearDown();
     }
@@ -482,6 +485,22 @@ TEST_F(SheetDialogTest, APreviewOpenTakesNoSecondPreviewNorPrint) {
     });
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(printDialogs, printsBefore) << "no print dialog over the preview";
+}
+
+}  // namespace
+
+namespace {
+
+// While the dialog is open, the chooser under it takes no press: no prompt,
+// no game, no message beside the dialog.
+TEST_F(SheetDialogTest, TheChooserUnderItTakesNoPress) {
+    for (int n = 1; n <= 6; ++n) chooserButton(n)->click();
+    for (const char* item : {"Carrmagique1", "Calculscroiss1", "Grillechiffe1", "APROPOSDE1"})
+        app::intro->findChild<QAction*>(item)->trigger();
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.last().text.toStdString();
+    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{app::intro});
+    EXPECT_FALSE(app::copyright->isVisible());
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 }  // namespace
