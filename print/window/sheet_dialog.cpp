@@ -98,7 +98,11 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
         countTyped_ = true;
         fieldEdited();
     });
-    connect(code, &QLineEdit::textEdited, this, [this] { codeEdited(); });
+    // However the code got there (typed, pasted, set through the
+    // accessibility interface), the fields follow it.
+    connect(code, &QLineEdit::textChanged, this, [this] {
+        if (!filling_) codeEdited();
+    });
     connect(previewButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { preview(); }); });
     connect(printButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { print(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -118,6 +122,15 @@ QPrinter& SheetDialog::printer() {
 
 app::Game SheetDialog::chosenGame() const { return app::games()[static_cast<std::size_t>(game->currentIndex())].game; }
 
+// The box is shown only for a game whose number fixes its puzzle; for any
+// other it says nothing, even checked (the accessibility interface reaches
+// a hidden box).
+bool SheetDialog::everyNumber() const { return every->isChecked() && numberFixesPuzzle(chosenGame()); }
+
+std::string SheetDialog::numbersAsked() const {
+    return everyNumber() ? std::string(kEveryNumber) : number->text().toStdString();
+}
+
 int SheetDialog::pageful() const {
     const QSizeF mm = const_cast<SheetDialog*>(this)->printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
     return puzzlesPerPage(chosenGame(), mm.width(), mm.height());
@@ -129,6 +142,7 @@ void SheetDialog::gameChosen() {
     filling_ = true;
     numberPrompt->setText(oneLineText(info.start.prompt));
     every->setVisible(numberFixesPuzzle(info.game));
+    every->setEnabled(numberFixesPuzzle(info.game));
     every->setChecked(false);
     number->setText(ui::text(info.start.defaultText));
     countTyped_ = false;
@@ -138,11 +152,10 @@ void SheetDialog::gameChosen() {
 }
 
 void SheetDialog::numbersChanged() {
-    number->setEnabled(!every->isChecked());
+    number->setEnabled(!everyNumber());
     // One of each grid unless the teacher typed how many.
     if (!countTyped_ && numberFixesPuzzle(chosenGame())) {
-        const auto numbers =
-            checkNumbers(chosenGame(), every->isChecked() ? kEveryNumber : number->text().toStdString());
+        const auto numbers = checkNumbers(chosenGame(), numbersAsked());
         if (numbers.value) count->setText(QString::number(numbers.value->size()));
     }
     fieldEdited();
@@ -154,7 +167,8 @@ void SheetDialog::fieldEdited() {
 }
 
 void SheetDialog::codeEdited() {
-    const auto request = requestOf(code->text().toStdString());
+    // Read as the sheet reads it: blanks around do not count.
+    const auto request = requestOf(code->text().trimmed().toStdString());
     if (request) fill(*request);
 }
 
@@ -201,7 +215,7 @@ std::optional<Sheet> SheetDialog::sheet() {
         return makeSheet(*request);
     }
     const app::Game g = chosenGame();
-    const auto numbers = checkNumbers(g, every->isChecked() ? kEveryNumber : number->text().toStdString());
+    const auto numbers = checkNumbers(g, numbersAsked());
     if (!numbers.value) {
         refuse(numbers.error, number);
         return std::nullopt;

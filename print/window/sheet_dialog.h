@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "print/logic/sheet.h"
 
@@ -52,6 +53,8 @@ public:
 
 private:
     app::Game chosenGame() const;
+    bool everyNumber() const;
+    std::string numbersAsked() const;
     void gameChosen();
     void numbersChanged();
     void codeEdited();

@@ -1,6 +1,8 @@
 // "Imprimer des fiches..." from the chooser's menu: the dialog filled as a
 // teacher fills it, its sheets printed to PDF through a stand-in for the
 // print dialog, and its refusals.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -501,6 +503,45 @@ TEST_F(SheetDialogTest, TheChooserUnderItTakesNoPress) {
     EXPECT_EQ(shownWindows(), std::vector<QWidget*>{app::intro});
     EXPECT_FALSE(app::copyright->isVisible());
     EXPECT_TRUE(dialog->isVisible());
+}
+
+// The "toutes les grilles" box is the crossed grids' only: checked while
+// hidden (the accessibility interface reaches it), it changes nothing for
+// another game.
+TEST_F(SheetDialogTest, TheHiddenEveryGridBoxChangesNothingForAnotherGame) {
+    choose(app::Game::Magic3);
+    ASSERT_FALSE(dialog->every->isVisibleTo(dialog));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(dialog->every);
+    ASSERT_NE(box, nullptr);
+    box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(dialog->every->isChecked()) << "a hidden box takes no press";
+    dialog->every->setChecked(true);
+    EXPECT_TRUE(dialog->number->isEnabled());
+    typeInto(dialog->number, "30");
+    typeInto(dialog->count, "2");
+    click(dialog->printButton);
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.last().text.toStdString();
+    ASSERT_EQ(printDialogs, 1);
+    EXPECT_EQ(labelNumbers(dir.filePath("fiche1.pdf").toStdString(), 1), std::vector<std::string>(2, "30"));
+}
+
+// A valid code however it gets into its field — typed, or set whole as the
+// accessibility interface sets a text — and the fields show its sheet.
+TEST_F(SheetDialogTest, TheFieldsFollowACodeSetWhole) {
+    const std::string crossed = print::sheetCode({app::Game::Crossed, {4, 6, 11}, 2, 4321});
+    const std::string magic = print::sheetCode({app::Game::Magic5, {250}, 3, 77});
+    choose(app::Game::Magic3);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(dialog->code);
+    ASSERT_NE(field, nullptr);
+    field->setText(QAccessible::Value, " " + QString::fromStdString(crossed) + " ");
+    EXPECT_EQ(dialog->game->currentText(), "Calculs croisés");
+    EXPECT_EQ(dialog->number->text(), "4,6,11");
+    EXPECT_EQ(dialog->count->text(), "2");
+    dialog->code->setText(QString::fromStdString(magic));
+    EXPECT_EQ(dialog->game->currentText(), ui::text(app::gameInfo(app::Game::Magic5).caption()));
+    EXPECT_EQ(dialog->number->text(), "250");
+    EXPECT_EQ(dialog->count->text(), "3");
+    EXPECT_EQ(dialog->code->text().toStdString(), magic) << "filling the fields keeps the code";
 }
 
 }  // namespace
