@@ -145,10 +145,43 @@ QString wrappable(const QString& text) {
     return out;
 }
 
+// The text with its middle cut out, down to what fits a label of this width
+// and height, the cut shown by an ellipsis: a message quoting a long entry
+// keeps the entry's start and end and what it says of it.
+QString fitting(const QString& text, const QFontMetrics& fm, int width, int height) {
+    const auto fits = [&](const QString& shown) {
+        return fm.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, shown).height() <= height;
+    };
+    QString whole = wrappable(text);
+    if (fits(whole)) return whole;
+    const auto cut = [&](qsizetype kept) {
+        qsizetype head = kept / 2, tail = text.size() - (kept - head);
+        if (head > 0 && text[head].isLowSurrogate()) --head;
+        if (tail < text.size() && text[tail].isLowSurrogate()) ++tail;
+        return wrappable(text.left(head) + QStringLiteral(" … ") + text.mid(tail));
+    };
+    qsizetype low = 0, high = text.size();  // cut(low) fits (or nothing does), cut(high) does not
+    while (high - low > 1) {
+        const qsizetype mid = (low + high) / 2;
+        (fits(cut(mid)) ? low : high) = mid;
+    }
+    return cut(low);
+}
+
 void plainBox(QMessageBox& box, const QString& caption, const QString& text, QMessageBox::Icon icon) {
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
-    box.setText(wrappable(displayText(text)));
+    // Whole on the screen with its buttons: the box is at least half the
+    // screen's width up to 500 pixels, its icon and margins beside the text;
+    // its title bar, buttons and margins take the rest of the height.
+    if (const QScreen* on = box.screen()) {
+        const QRect screen = on->availableGeometry();
+        const int labelWidth = std::min(screen.width() / 2, 500) - 100;
+        const int labelHeight = screen.height() - kFrameHeight - 120;
+        box.setText(fitting(displayText(text), QFontMetrics(box.font()), labelWidth, labelHeight));
+    } else {
+        box.setText(wrappable(displayText(text)));
+    }
     box.setIcon(icon);
     // A short message makes a narrow box whose title bar cuts the caption:
     // the box is at least as wide as the caption in a title bar's larger

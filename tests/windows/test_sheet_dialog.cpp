@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -542,6 +543,39 @@ TEST_F(SheetDialogTest, TheFieldsFollowACodeSetWhole) {
     EXPECT_EQ(dialog->number->text(), "250");
     EXPECT_EQ(dialog->count->text(), "3");
     EXPECT_EQ(dialog->code->text().toStdString(), magic) << "filling the fields keeps the code";
+}
+
+// The warning for a very long number fits the screen with its button: the
+// middle of the number is cut, its start, its end and what is said of it stay.
+TEST_F(SheetDialogTest, TheWarningForAVeryLongNumberFitsTheScreen) {
+    ui::setDialogs(nullptr);
+    dialog->number->setText(QString(5000, '7'));
+    QString text;
+    QRect box, ok, screen;
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!message) return;
+        poll->stop();
+        poll->deleteLater();
+        QTest::qWait(50);  // the box settles its size once shown
+        text = message->text().remove(QChar(0x200B));
+        box = message->frameGeometry();
+        QAbstractButton* button = message->buttons().value(0);
+        ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        screen = message->screen()->availableGeometry();
+        button->click();
+    });
+    poll->start();
+    click(dialog->printButton);
+    EXPECT_TRUE(text.startsWith("'777")) << text.left(20).toStdString();
+    EXPECT_TRUE(text.endsWith("777' n'est pas une valeur entière correcte")) << text.right(60).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(" … ")));
+    EXPECT_TRUE(screen.contains(box)) << box.width() << "x" << box.height() << " on " << screen.width() << "x"
+                                      << screen.height();
+    EXPECT_TRUE(screen.contains(ok)) << "the OK button is on the screen";
+    EXPECT_EQ(printDialogs, 0);
 }
 
 }  // namespace
