@@ -31,6 +31,7 @@ namespace print {
 namespace {
 
 std::function<bool(QPrinter&)> printChooser;
+std::function<QPrinterInfo()> defaultPrinter;
 
 QString oneLineText(std::string_view text) { return ui::text(oneLine(text)); }
 
@@ -45,6 +46,8 @@ std::uint32_t freshSeed() {
 }  // namespace
 
 void SheetDialog::setPrintChooser(std::function<bool(QPrinter&)> chooser) { printChooser = std::move(chooser); }
+
+void SheetDialog::setDefaultPrinter(std::function<QPrinterInfo()> printer) { defaultPrinter = std::move(printer); }
 
 SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Fiches"));
@@ -113,9 +116,14 @@ SheetDialog::~SheetDialog() = default;
 
 QPrinter& SheetDialog::printer() {
     if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        // Without a printer of its own, the paper is the locale's.
-        if (QPrinterInfo::defaultPrinter().isNull()) printer_->setPageSize(localePaper());
+        const QPrinterInfo chosen = defaultPrinter ? defaultPrinter() : QPrinterInfo::defaultPrinter();
+        printer_ = std::make_unique<QPrinter>(chosen, QPrinter::HighResolution);
+        // Without a printer, a file (the print dialog may still choose one),
+        // on the locale's paper.
+        if (chosen.isNull()) {
+            printer_->setOutputFormat(QPrinter::PdfFormat);
+            printer_->setPageSize(localePaper());
+        }
     }
     return *printer_;
 }

@@ -46,6 +46,8 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
+        // The same with a printer installed or none: none.
+        SheetDialog::setDefaultPrinter([] { return QPrinterInfo(); });
         SheetDialog::setPrintChooser([this](QPrinter& printer) {
             ++printDialogs;
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -70,6 +72,7 @@ protected:
         // last one chose go with it.
         delete dialog;
         SheetDialog::setPrintChooser({});
+        SheetDialog::setDefaultPrinter({});
         WindowTest::TearDown();
     }
 
