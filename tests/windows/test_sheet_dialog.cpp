@@ -15,6 +15,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,10 +48,12 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        // The same with a printer installed or none: none.
-        SheetDialog::setDefaultPrinter([] { return QPrinterInfo(); });
+        // The same with a printer installed or none: none, and a PDF file
+        // chosen in the print dialog; or the real printer, left as it is.
+        if (!onPrinter) SheetDialog::setDefaultPrinter([] { return QPrinterInfo(); });
         SheetDialog::setPrintChooser([this](QPrinter& printer) {
             ++printDialogs;
+            if (onPrinter) return accept;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(output.isEmpty() ? pdf() : output);
             if (paper) printer.setPageSize(*paper);
@@ -116,6 +120,7 @@ protected:
     std::optional<QPageSize> paper;  // chosen in the print dialog
     QString output;                  // the file printed to, if not fiche1.pdf …
     std::function<void(QPrinter&)> inPrintDialog;
+    bool onPrinter = false;  // the desktop's default printer, not a stand-in
 
     // Prints a large sheet to output: sixty squares and their key.
     void printLargeSheet() {
@@ -579,6 +584,64 @@ TEST_F(SheetDialogTest, TheWarningForAVeryLongNumberFitsTheScreen) {
                                       << screen.height();
     EXPECT_TRUE(screen.contains(ok)) << "the OK button is on the screen";
     EXPECT_EQ(printDialogs, 0);
+}
+
+// A real printer: the CUPS PDF queue that tests/printer/session.sh makes the
+// default of a CUPS server of its own. Without it, skipped.
+class SheetDialogOnAPrinter : public SheetDialogTest {
+protected:
+    void SetUp() override {
+        name = qEnvironmentVariable("TORVELIN_TEST_PRINTER");
+        if (name.isEmpty()) GTEST_SKIP() << "no test printer: run under tests/printer/session.sh";
+        onPrinter = true;
+        SheetDialogTest::SetUp();
+    }
+    // The printer's jobs, done or not, as CUPS lists them.
+    int jobs() const {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"),
+                     {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), name});
+        lpstat.waitForFinished(10000);
+        return static_cast<int>(lpstat.readAllStandardOutput().count('\n'));
+    }
+
+    QString name;
+};
+
+TEST_F(SheetDialogOnAPrinter, TheSheetIsShownOnItsPaperAndSentToIt) {
+    QPrinter& printer = dialog->printer();
+    EXPECT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+    EXPECT_EQ(printer.printerName(), name);
+    const QPageSize paper = QPrinterInfo::printerInfo(name).defaultPageSize();
+    EXPECT_TRUE(printer.pageLayout().pageSize().isEquivalentTo(paper))
+        << printer.pageLayout().pageSize().name().toStdString();
+    const QSizeF mm = paper.size(QPageSize::Millimeter);
+    const int perPage = print::puzzlesPerPage(app::Game::Magic4, mm.width(), mm.height());
+    ASSERT_GT(perPage, 0);
+
+    choose(app::Game::Magic4);
+    EXPECT_EQ(dialog->count->text().toInt(), perPage) << "a page of the printer's paper";
+    typeInto(dialog->number, "60");
+    typeInto(dialog->count, "7");
+    dialog->key->setChecked(true);
+    int pages = -1;
+    bool pageSetup = false;
+    whilePreviewShows([&](QPrintPreviewDialog* preview) {
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        if (!widget || widget->pageCount() == 0) return false;
+        pages = widget->pageCount();
+        for (QAction* a : preview->findChildren<QAction*>())
+            if (a->text() == QPrintPreviewDialog::tr("Page setup") && a->isVisible()) pageSetup = true;
+        return true;
+    });
+    EXPECT_EQ(pages, 2 * ((7 + perPage - 1) / perPage)) << "the squares, then their key";
+    EXPECT_TRUE(pageSetup) << "a printer of the desktop has its page setup";
+
+    const int before = jobs();
+    click(dialog->printButton);
+    EXPECT_EQ(printDialogs, 1);
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.last().text.toStdString();
+    EXPECT_EQ(jobs(), before + 1) << "the sheet went to the printer";
 }
 
 }  // namespace
