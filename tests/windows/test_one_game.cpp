@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QTest>
 
+#include <map>
+
 #include "app/logic/grid_moves.h"
 #include "app/logic/puzzle.h"
 #include "app/logic/shared.h"
@@ -115,10 +117,16 @@ TEST_F(OneGame, UnderACellsPromptTheWindowsControlsDoNothing) {
         if (!product && app::takesEntry(app::puzzleOf(app::Game::Grid, app::currentBoard()), number)) product = number;
     ui::BitBtn* first = grid->cell(product);
     const QString caption = first->caption();
+    std::map<int, QString> captions;
+    for (const auto& [number, cell] : grid->cells()) captions[number] = cell->caption();
     Answer a = type(caption);
     a.whileOpen = [grid, first] {
         for (const auto& [number, cell] : grid->cells())
-            if (cell != first) cell->click();
+            if (cell != first) {
+                cell->click();
+                QTest::keyClick(cell, Qt::Key_Return);
+                QTest::keyClick(cell, Qt::Key_7);
+            }
         grid->verifButton->click();
         for (const char* item : {"Quiter1", "Quiter2", "Indice1", "Regle1"}) grid->findChild<QAction*>(item)->trigger();
         for (int n = 1; n <= 6; ++n) chooserButton(n)->click();
@@ -129,6 +137,8 @@ TEST_F(OneGame, UnderACellsPromptTheWindowsControlsDoNothing) {
     ASSERT_EQ(dialogs.asked.size(), 1u) << dialogs.last().text.toStdString();
     EXPECT_EQ(shownWindows(), std::vector<QWidget*>{grid});
     EXPECT_EQ(first->caption(), caption);
+    for (const auto& [number, cell] : grid->cells())
+        EXPECT_EQ(cell->caption(), captions.at(number)) << "cell " << number;
     auto* sheets = app::intro->findChild<QDialog*>("Fiches");
     EXPECT_TRUE(!sheets || !sheets->isVisible()) << "no worksheet dialog under the prompt";
     // Once it has closed, the controls act again.
