@@ -63,7 +63,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries come from dpkg-shlibdeps; the rest is loaded at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation2, fonts-rampart, fonts-oldstandard, fonts-gfs-didot")
+    "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core, fonts-liberation2, fonts-rampart, fonts-oldstandard, fonts-gfs-didot")
 # The packaged binary is stripped; its debug information would be most of it.
 # lintian's one remaining tag is informational: binary-has-unneeded-section
 # .comment (the compiler's version string, a few bytes that the plain strip

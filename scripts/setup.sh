@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi python3-xlib
-  poppler-utils
+  poppler-utils cups printer-driver-cups-pdf
   fonts-dejavu-core fonts-liberation2 fonts-rampart fonts-oldstandard fonts-gfs-didot
 )
 if [ "${TORVELIN_EXTRA_PACKAGES:-}" ]; then

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "rt/runtime.h"
 
@@ -144,10 +145,43 @@ QString wrappable(const QString& text) {
     return out;
 }
 
+// The text with its middle cut out, down to what fits a label of this width
+// and height, the cut shown by an ellipsis: a message quoting a long entry
+// keeps the entry's start and end and what it says of it.
+QString fitting(const QString& text, const QFontMetrics& fm, int width, int height) {
+    const auto fits = [&](const QString& shown) {
+        return fm.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, shown).height() <= height;
+    };
+    QString whole = wrappable(text);
+    if (fits(whole)) return whole;
+    const auto cut = [&](qsizetype kept) {
+        qsizetype head = kept / 2, tail = text.size() - (kept - head);
+        if (head > 0 && text[head].isLowSurrogate()) --head;
+        if (tail < text.size() && text[tail].isLowSurrogate()) ++tail;
+        return wrappable(text.left(head) + QStringLiteral(" … ") + text.mid(tail));
+    };
+    qsizetype low = 0, high = text.size();  // cut(low) fits (or nothing does), cut(high) does not
+    while (high - low > 1) {
+        const qsizetype mid = (low + high) / 2;
+        (fits(cut(mid)) ? low : high) = mid;
+    }
+    return cut(low);
+}
+
 void plainBox(QMessageBox& box, const QString& caption, const QString& text, QMessageBox::Icon icon) {
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
-    box.setText(wrappable(displayText(text)));
+    // Whole on the screen with its buttons: the box is at least half the
+    // screen's width up to 500 pixels, its icon and margins beside the text;
+    // its title bar, buttons and margins take the rest of the height.
+    if (const QScreen* on = box.screen()) {
+        const QRect screen = on->availableGeometry();
+        const int labelWidth = std::min(screen.width() / 2, 500) - 100;
+        const int labelHeight = screen.height() - kFrameHeight - 120;
+        box.setText(fitting(displayText(text), QFontMetrics(box.font()), labelWidth, labelHeight));
+    } else {
+        box.setText(wrappable(displayText(text)));
+    }
     box.setIcon(icon);
     // A short message makes a narrow box whose title bar cuts the caption:
     // the box is at least as wide as the caption in a title bar's larger
@@ -181,10 +215,89 @@ QPoint promptPosition(QSize prompt, const QRect& window, const QRect& keep, cons
     return {across, clampY(below)};
 }
 
-Dialogs& dialogs() {
-    static QtDialogs real;
-    return replacement ? *replacement : real;
+namespace {
+
+// The rule of one prompt or message at a time, in front of the real dialogs
+// or their replacement.
+class OneAtATime final : public Dialogs {
+public:
+    bool open() const { return open_ > 0; }
+
+    bool inputQuery(const QString& caption, const QString& prompt, QString& value) override {
+        if (open()) return false;
+        const Opened opened(*this);
+        return target().inputQuery(caption, prompt, value);
+    }
+    bool inputQuery(const QString& caption, const QString& prompt, QString& value, const QString& notice) override {
+        if (open()) return false;
+        const Opened opened(*this);
+        return target().inputQuery(caption, prompt, value, notice);
+    }
+    QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText,
+                     const PromptHint& hint) override {
+        if (open()) return defaultText;
+        const Opened opened(*this);
+        return target().inputBox(caption, prompt, defaultText, hint);
+    }
+    ModalResult messageDlg(const QString& text, MsgType type, Buttons buttons) override {
+        if (open()) return ModalResult::None;
+        const Opened opened(*this);
+        return target().messageDlg(text, type, buttons);
+    }
+    void showMessage(const QString& text) override {
+        if (open()) return;
+        const Opened opened(*this);
+        target().showMessage(text);
+    }
+    void showError(const QString& text) override {
+        if (open()) {
+            if (pendingError_.isNull()) pendingError_ = text;
+            return;
+        }
+        const Opened opened(*this);
+        target().showError(text);
+    }
+
+private:
+    // Counts a dialog open for its lifetime; the last to close shows the
+    // error report that waited for it.
+    struct Opened {
+        OneAtATime& rule;
+        explicit Opened(OneAtATime& r) : rule(r) { ++rule.open_; }
+        ~Opened() {
+            if (--rule.open_ > 0 || rule.pendingError_.isNull()) return;
+            const QString waiting = std::exchange(rule.pendingError_, QString());
+            try {
+                rule.showError(waiting);
+            } catch (...) {
+                // A report must never throw out of a closing dialog.
+            }
+        }
+        Opened(const Opened&) = delete;
+        Opened& operator=(const Opened&) = delete;
+    };
+
+    static Dialogs& target() {
+        static QtDialogs real;
+        return replacement ? *replacement : real;
+    }
+
+    int open_ = 0;
+    QString pendingError_;
+};
+
+OneAtATime& oneAtATime() {
+    static OneAtATime rule;
+    return rule;
 }
+
+}  // namespace
+
+Dialogs& dialogs() { return oneAtATime(); }
+
+bool dialogOpen() { return oneAtATime().open(); }
+
+bool modalOpen() { return dialogOpen() || QApplication::activeModalWidget() != nullptr; }
 
 void setDialogs(Dialogs* d) { replacement = d; }
 

@@ -60,10 +60,21 @@ public:
     virtual void showError(const QString& text) = 0;
 };
 
-// The dialogs every window uses.
+// The dialogs every window uses. One prompt or message at a time: while one
+// is open, a second (reached through the accessibility interface, which a
+// modal dialog does not block) is refused — a prompt as if cancelled, a
+// message unshown, messageDlg answering ModalResult::None — and an error
+// report waits until the open one has closed.
 Dialogs& dialogs();
-// Replaces them (tests); nullptr restores the real ones.
+// Replaces them (tests); nullptr restores the real ones. The rule above
+// holds for a replacement too.
 void setDialogs(Dialogs* replacement);
+
+// Whether a prompt or message of dialogs() is open.
+bool dialogOpen();
+// Whether that, or another modal window (the worksheet dialog, Qt's print
+// dialogs), is open: the windows it blocks take no press meanwhile.
+bool modalOpen();
 
 // The application title, caption of plain message boxes and error reports.
 QString applicationTitle();

@@ -12,8 +12,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 
+#include "ui/dialogs.h"
 #include "ui/picture.h"
 #include "ui/report.h"
 
@@ -149,9 +151,14 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && default_ && default_->isEnabled() && event->modifiers() == Qt::NoModifier) {
-        default_->click();
+    // Enter presses the focused button, as in a dialog; else the default one.
+    // The keypad's Enter is Enter.
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (!focused || !focused->isVisible() || !isAncestorOf(focused)) focused = default_;
+    if (enter && focused && focused->isEnabled()) {
+        focused->click();
         return;
     }
     // A window with a dialog border closes on Escape, as dialogs do.
@@ -189,15 +196,28 @@ QMenu* Form::addMenu(const QString& name, const QString& text) {
     return menu;
 }
 
-QAction* Form::addItem(QMenu* menu, const QString& name, const QString& text, std::function<void()> handler) {
+namespace {
+
+// The handler, doing nothing while a modal dialog is open.
+std::function<void()> waitingForDialogs(std::function<void()> handler) {
+    return [h = std::move(handler)] {
+        if (!modalOpen()) h();
+    };
+}
+
+}  // namespace
+
+QAction* Form::addItem(QMenu* menu, const QString& name, const QString& text, std::function<void()> handler,
+                       UnderDialog underDialog) {
     QAction* action = menu->addAction(text);
     action->setObjectName(name);
+    if (underDialog == UnderDialog::Waits) handler = waitingForDialogs(std::move(handler));
     QObject::connect(action, &QAction::triggered, this, reported(std::move(handler)));
     return action;
 }
 
 void Form::onClick(QPushButton* button, std::function<void()> handler) {
-    QObject::connect(button, &QPushButton::clicked, button, reported(std::move(handler)));
+    QObject::connect(button, &QPushButton::clicked, button, reported(waitingForDialogs(std::move(handler))));
 }
 
 void Form::setDefaultButton(BitBtn* button) {

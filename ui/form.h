@@ -44,14 +44,21 @@ public:
     Panel* makePanel(QWidget* parent, const PanelSpec& spec) const;
     BitBtn* makeButton(QWidget* parent, const ButtonSpec& spec) const;
 
+    // Whether a handler runs while a modal dialog is open. A modal dialog
+    // keeps the mouse and keyboard from the windows under it, not the
+    // accessibility interface: their handlers wait, as for a click, unless
+    // they end the program.
+    enum class UnderDialog { Waits, Runs };
+
     // Menu helpers: the item's objectName is its layout name; its handler
     // runs under the error report.
     QMenu* addMenu(const QString& name, const QString& text);
-    QAction* addItem(QMenu* menu, const QString& name, const QString& text, std::function<void()> handler);
+    QAction* addItem(QMenu* menu, const QString& name, const QString& text, std::function<void()> handler,
+                     UnderDialog underDialog = UnderDialog::Waits);
     // Connects a button's click to a handler under the error report.
     static void onClick(QPushButton* button, std::function<void()> handler);
 
-    // Enter presses this button unless a focused button takes Enter itself.
+    // Enter presses the focused button; with none focused, this one.
     void setDefaultButton(BitBtn* button);
     BitBtn* defaultButton() const { return default_; }
     // Closing this window ends the program.

@@ -5,6 +5,7 @@
 #include "app/logic/grid_moves.h"
 #include "app/logic/puzzle.h"
 #include "app/window/game_window.h"
+#include "ui/dialogs.h"
 #include "ui/report.h"
 
 namespace app {
@@ -35,6 +36,9 @@ bool GridKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     const int button = window_.buttonOf(watched);
     if (button == 0) return false;
+    // A key sent to a cell under a modal dialog (only a program can) opens
+    // no prompt: a second one would be refused and read as a cancel.
+    if (ui::modalOpen()) return true;
     auto* key = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::KeyRelease) {
         // The press opened the prompt already; a button would click again.

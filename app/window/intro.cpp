@@ -30,7 +30,8 @@ void Tintro::buildControls() {
     Fichier1 = addMenu(QStringLiteral("Fichier1"), QStringLiteral("&Fichier"));
     Imprimerdesfiches1 = addItem(Fichier1, QStringLiteral("Imprimerdesfiches1"),
                                  QStringLiteral("&Imprimer des fiches..."), [this] { Imprimerdesfiches1Click(); });
-    Quiter2 = addItem(Fichier1, QStringLiteral("Quiter2"), QStringLiteral("&Quitter"), [this] { Quiter2Click(); });
+    Quiter2 = addItem(
+        Fichier1, QStringLiteral("Quiter2"), QStringLiteral("&Quitter"), [this] { Quiter2Click(); }, UnderDialog::Runs);
     Info1 = addMenu(QStringLiteral("Info1"), QStringLiteral("&Info"));
     APROPOSDE1 =
         addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("&A propos..."), [this] { APROPOSDE1Click(); });
@@ -126,7 +127,12 @@ void Tintro::showRule(const Rule& r) {
     ui::dialogs().messageDlg(ui::text(r.message), ui::MsgType::Information, ui::mbOK);
 }
 
-void Tintro::Imprimerdesfiches1Click() { print::showSheetDialog(this); }
+void Tintro::Imprimerdesfiches1Click() {
+    // Not over a game: the hidden chooser's menu still acts through the
+    // accessibility interface.
+    if (gameShown()) return;
+    print::showSheetDialog(this);
+}
 
 void Tintro::Quiter2Click() { Close(); }
 

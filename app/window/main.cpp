@@ -12,6 +12,7 @@
 #include "print/logic/command_line.h"
 #include "print/window/sheet_command.h"
 #include "ui/contrast.h"
+#include "ui/translation.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ int main(int argc, char* argv[]) {
     for (const Held& h : std::exchange(held, {}))
         qt_message_output(h.type, QMessageLogContext(h.file, h.line, h.function, h.category), h.text);
 
+    ui::translateQtIntoFrench();
     QApplication::setApplicationName(QStringLiteral("torvelin"));
     QApplication::setQuitOnLastWindowClosed(false);
     app::createWindows();

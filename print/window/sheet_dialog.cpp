@@ -31,6 +31,7 @@ namespace print {
 namespace {
 
 std::function<bool(QPrinter&)> printChooser;
+std::function<QPrinterInfo()> defaultPrinter;
 
 QString oneLineText(std::string_view text) { return ui::text(oneLine(text)); }
 
@@ -45,6 +46,8 @@ std::uint32_t freshSeed() {
 }  // namespace
 
 void SheetDialog::setPrintChooser(std::function<bool(QPrinter&)> chooser) { printChooser = std::move(chooser); }
+
+void SheetDialog::setDefaultPrinter(std::function<QPrinterInfo()> printer) { defaultPrinter = std::move(printer); }
 
 SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Fiches"));
@@ -98,7 +101,11 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
         countTyped_ = true;
         fieldEdited();
     });
-    connect(code, &QLineEdit::textEdited, this, [this] { codeEdited(); });
+    // However the code got there (typed, pasted, set through the
+    // accessibility interface), the fields follow it.
+    connect(code, &QLineEdit::textChanged, this, [this] {
+        if (!filling_) codeEdited();
+    });
     connect(previewButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { preview(); }); });
     connect(printButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { print(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -109,14 +116,28 @@ SheetDialog::~SheetDialog() = default;
 
 QPrinter& SheetDialog::printer() {
     if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        // Without a printer of its own, the paper is the locale's.
-        if (QPrinterInfo::defaultPrinter().isNull()) printer_->setPageSize(localePaper());
+        const QPrinterInfo chosen = defaultPrinter ? defaultPrinter() : QPrinterInfo::defaultPrinter();
+        printer_ = std::make_unique<QPrinter>(chosen, QPrinter::HighResolution);
+        // Without a printer, a file (the print dialog may still choose one),
+        // on the locale's paper.
+        if (chosen.isNull()) {
+            printer_->setOutputFormat(QPrinter::PdfFormat);
+            printer_->setPageSize(localePaper());
+        }
     }
     return *printer_;
 }
 
 app::Game SheetDialog::chosenGame() const { return app::games()[static_cast<std::size_t>(game->currentIndex())].game; }
+
+// The box is shown only for a game whose number fixes its puzzle; for any
+// other it says nothing, even checked (the accessibility interface reaches
+// a hidden box).
+bool SheetDialog::everyNumber() const { return every->isChecked() && numberFixesPuzzle(chosenGame()); }
+
+std::string SheetDialog::numbersAsked() const {
+    return everyNumber() ? std::string(kEveryNumber) : number->text().toStdString();
+}
 
 int SheetDialog::pageful() const {
     const QSizeF mm = const_cast<SheetDialog*>(this)->printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
@@ -129,6 +150,7 @@ void SheetDialog::gameChosen() {
     filling_ = true;
     numberPrompt->setText(oneLineText(info.start.prompt));
     every->setVisible(numberFixesPuzzle(info.game));
+    every->setEnabled(numberFixesPuzzle(info.game));
     every->setChecked(false);
     number->setText(ui::text(info.start.defaultText));
     countTyped_ = false;
@@ -138,11 +160,10 @@ void SheetDialog::gameChosen() {
 }
 
 void SheetDialog::numbersChanged() {
-    number->setEnabled(!every->isChecked());
+    number->setEnabled(!everyNumber());
     // One of each grid unless the teacher typed how many.
     if (!countTyped_ && numberFixesPuzzle(chosenGame())) {
-        const auto numbers =
-            checkNumbers(chosenGame(), every->isChecked() ? kEveryNumber : number->text().toStdString());
+        const auto numbers = checkNumbers(chosenGame(), numbersAsked());
         if (numbers.value) count->setText(QString::number(numbers.value->size()));
     }
     fieldEdited();
@@ -154,7 +175,8 @@ void SheetDialog::fieldEdited() {
 }
 
 void SheetDialog::codeEdited() {
-    const auto request = requestOf(code->text().toStdString());
+    // Read as the sheet reads it: blanks around do not count.
+    const auto request = requestOf(code->text().trimmed().toStdString());
     if (request) fill(*request);
 }
 
@@ -201,7 +223,7 @@ std::optional<Sheet> SheetDialog::sheet() {
         return makeSheet(*request);
     }
     const app::Game g = chosenGame();
-    const auto numbers = checkNumbers(g, every->isChecked() ? kEveryNumber : number->text().toStdString());
+    const auto numbers = checkNumbers(g, numbersAsked());
     if (!numbers.value) {
         refuse(numbers.error, number);
         return std::nullopt;

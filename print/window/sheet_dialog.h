@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QPrinterInfo>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "print/logic/sheet.h"
 
@@ -28,6 +30,10 @@ public:
     // Stands in for the modal print dialog (tests): given the printer, says
     // whether to print on it. Empty: Qt's print dialog.
     static void setPrintChooser(std::function<bool(QPrinter&)> chooser);
+    // Stands in for the desktop's default printer (tests): a null
+    // QPrinterInfo for none. Empty: QPrinterInfo::defaultPrinter(). Read when
+    // a dialog first needs its printer.
+    static void setDefaultPrinter(std::function<QPrinterInfo()> printer);
 
     QComboBox* game;
     QLabel* numberPrompt;
@@ -52,6 +58,8 @@ public:
 
 private:
     app::Game chosenGame() const;
+    bool everyNumber() const;
+    std::string numbersAsked() const;
     void gameChosen();
     void numbersChanged();
     void codeEdited();

@@ -6,7 +6,8 @@ chooser's buttons and menu items included —, types random texts into the
 prompts and edit boxes, answers the dialogs and closes windows through the X
 server (WM_DELETE_WINDOW, as a window manager's close box would).
 
-After each step: at most one game window is showing, and the program is alive
+After each step: at most one game window and at most one of the program's
+prompts and message boxes are showing, and the program is alive
 and answers on the accessibility bus. A quit the player asked for (the
 chooser's "Quitter" or its close box) starts the program again.
 
@@ -39,6 +40,8 @@ GAMES = {
     "La grille chiffrée",
 }
 PROMPT_TITLES = {"Initialisation", "Torvélin", "Torvelin"}
+# The program's prompts and message boxes: one at a time.
+ASKING_TITLES = PROMPT_TITLES | {"Avertissement", "Erreur", "Information", "Confirmation"}
 
 
 class Failure(Exception):
@@ -270,13 +273,17 @@ class Monkey:
         # A loaded machine may miss one call's timeout; five in a row is no answer.
         for attempt in range(5):
             try:
-                games = [t for _, t, s in self.windows() if s and t in GAMES]
+                shown = [t for _, t, s in self.windows() if s]
+                games = [t for t in shown if t in GAMES]
+                asking = [t for t in shown if t in ASKING_TITLES]
                 break
             except GLib.Error as e:
                 if attempt == 4:
                     raise Failure(f"the program does not answer on the accessibility bus after {self.last}: {e}")
         if len(games) > 1:
             raise Failure(f"{len(games)} game windows are showing after {self.last}: {games}")
+        if len(asking) > 1:
+            raise Failure(f"{len(asking)} prompts or messages are showing after {self.last}: {asking}")
 
 
 def main():

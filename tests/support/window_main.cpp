@@ -7,6 +7,7 @@
 #include "app/window/windows.h"
 #include "support/fixture.h"
 #include "ui/form.h"
+#include "ui/translation.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    ui::translateQtIntoFrench();  // as the program does
     app::createWindows([](const char* name) {
         if (ui::Form* form = testing_support::formNamed(name))
             testing_support::builtAtStart().push_back({name, form->built()});

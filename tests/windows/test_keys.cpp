@@ -109,6 +109,23 @@ TEST_P(Keys, EnterAwayFromTheCellsPressesVerificationWhereItIsTheDefault) {
     }
 }
 
+// The focused button acts as the default: Enter, or the keypad's Enter,
+// on the focused "Vérification" checks the grid in every window.
+TEST_P(Keys, EnterOnTheFocusedVerificationPressesIt) {
+    start();
+    const QString failure = QString::fromStdString(app::failureMessage(GetParam().game, app::nombre));
+    for (const auto& [k, mods] :
+         {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        window()->verifButton->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), window()->verifButton);
+        dialogs.then(press(ui::ModalResult::Ok));
+        QTest::keyClick(window()->verifButton, k, mods);
+        ASSERT_EQ(dialogs.asked.size(), 1u) << k;
+        EXPECT_EQ(dialogs.last().text, failure);
+        dialogs.asked.clear();
+    }
+}
+
 // The cell drawn next to another in a direction: same row or column on
 // screen, nearest first; none past the grid's edge.
 int drawnNeighbour(app::GameWindow* w, int from, Qt::Key k) {

@@ -1,4 +1,6 @@
 // When the program ends: closing the chooser ends it; nothing else does.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QTimer>
@@ -6,6 +8,8 @@
 #include <set>
 
 #include "about/window/copyright.h"
+#include "app/logic/grid_moves.h"
+#include "app/logic/puzzle.h"
 #include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
@@ -20,12 +24,22 @@ using namespace testing_support;
 class Lifetime : public WindowTest {
 protected:
     // Runs the event loop as the program does, with steps played in it; a
-    // watchdog ends it with 99 if nothing else does.
+    // watchdog ends it with 99 if nothing else does. Timers of a run go with
+    // it (later() sets one): left behind, a watchdog would end an event loop
+    // of a later test.
     int runLoop(std::function<void()> steps) {
-        QTimer::singleShot(0, [steps] { steps(); });
-        QTimer::singleShot(3000, [] { QCoreApplication::exit(99); });
-        return QApplication::exec();
+        QObject run;
+        scope_ = &run;
+        QTimer::singleShot(0, &run, [steps] { steps(); });
+        QTimer::singleShot(3000, &run, [] { QCoreApplication::exit(99); });
+        const int status = QApplication::exec();
+        scope_ = nullptr;
+        return status;
     }
+    // Runs act after ms, within the current run only.
+    void later(int ms, std::function<void()> act) { QTimer::singleShot(ms, scope_, std::move(act)); }
+
+    QObject* scope_ = nullptr;
 };
 
 TEST_F(Lifetime, ClosingTheChooserEndsTheProgramEvenWithTheAboutWindowOpen) {
@@ -43,10 +57,45 @@ TEST_F(Lifetime, HidingTheChooserAndClosingOtherWindowsNeverEndsIt) {
         app::copyright->Show();
         app::copyright->close();
         gameWindowOf(6)->close();  // back to the chooser
-        QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
+        later(200, [] { QCoreApplication::exit(7); });
     });
     EXPECT_EQ(status, 7);
     EXPECT_TRUE(app::intro->isVisible());
+}
+
+// Cells pressed through the accessibility interface under a real cell prompt
+// open no other prompt; the chooser's "Quitter", reached there too, still
+// ends the program.
+TEST_F(Lifetime, UnderACellsPromptPressesOpenNoOtherAndQuitterEndsTheProgram) {
+    dialogs.then(type("10"));
+    click(app::intro->BitBtn6);
+    app::GameWindow* grid = gameWindowOf(6);
+    ASSERT_TRUE(grid->isVisible());
+    ui::setDialogs(nullptr);
+    std::vector<ui::BitBtn*> products;
+    for (const auto& [number, cell] : grid->cells())
+        if (app::takesEntry(app::puzzleOf(app::Game::Grid, app::currentBoard()), number)) products.push_back(cell);
+    ASSERT_GT(products.size(), 11u);
+    std::set<QWidget*> prompts;
+    const int status = runLoop([&] {
+        auto* watch = new QTimer(scope_);
+        QObject::connect(watch, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "InputQuery" && w->isVisible()) prompts.insert(w);
+        });
+        watch->start(10);
+        later(100, [&] {
+            for (std::size_t i = 1; i <= 10; ++i) {
+                QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(products[i]);
+                a11y->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            }
+        });
+        // The menu item's press through the accessibility interface triggers it.
+        later(1000, [] { app::intro->Quiter2->trigger(); });
+        click(products[0]);
+    });
+    EXPECT_EQ(prompts.size(), 1u) << "one prompt at a time";
+    EXPECT_EQ(status, 0) << "the loop ended through the chooser's close, not the watchdog";
 }
 
 TEST(StartUp, OnlyTheChooserIsBuiltAtStartAndAWindowIsBuiltAtItsFirstShow) {

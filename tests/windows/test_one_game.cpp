@@ -2,12 +2,18 @@
 // on screen does nothing — the hidden chooser's buttons (a click, Enter, the
 // accessibility interface's press), a second start from inside an open
 // prompt, and the replays of "Nouveau" and of Yes after a win from a game
-// that is not the one on screen.
+// that is not the one on screen. One prompt or message at a time: a press
+// that reaches a window under an open one does nothing.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QDialog>
 #include <QTest>
 
+#include <map>
+
+#include "app/logic/grid_moves.h"
+#include "app/logic/puzzle.h"
 #include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
@@ -99,19 +105,92 @@ std::vector<SecondStart> underEveryGame() {
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, OneGameHiddenChooser, ::testing::ValuesIn(underEveryGame()));
 
-TEST_F(OneGame, AStartFromInsideAnOpenPromptLeavesTheFirstPromptWithoutEffect) {
+TEST_F(OneGame, AStartFromInsideAnOpenPromptAsksNothingAndTheFirstPromptStartsItsGame) {
     // While the chooser asks for a magic square's number, its crossed-grid
     // button is pressed (the prompt is modal, the accessibility interface is
-    // not) and that game starts; the square's answer then starts nothing.
+    // not): no second prompt, and the square's answer starts the square.
     Answer outer = type("10");
-    outer.whileOpen = [this] {
-        dialogs.then(type("3"));
-        app::intro->BitBtn5->click();
-    };
+    outer.whileOpen = [] { app::intro->BitBtn5->click(); };
     dialogs.then(outer);
     click(app::intro->BitBtn1);
-    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{app::Calculs});
-    EXPECT_EQ(app::nombre, "3") << "the shared state is the running game's";
+    EXPECT_EQ(dialogs.asked.size(), 1u) << "one prompt at a time";
+    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{gameWindowOf(1)});
+    EXPECT_EQ(app::nombre, "10") << "the shared state is the running game's";
+}
+
+// Under a cell's prompt, every other control of the game window that a press
+// reaches does nothing: no second prompt, no message, no closed window.
+TEST_F(OneGame, UnderACellsPromptTheWindowsControlsDoNothing) {
+    app::GameWindow* grid = filledGrid();  // "Vérification" would win it
+    dialogs.asked.clear();
+    int product = 0;
+    for (const auto& [number, cell] : grid->cells())
+        if (!product && app::takesEntry(app::puzzleOf(app::Game::Grid, app::currentBoard()), number)) product = number;
+    ui::BitBtn* first = grid->cell(product);
+    const QString caption = first->caption();
+    std::map<int, QString> captions;
+    for (const auto& [number, cell] : grid->cells()) captions[number] = cell->caption();
+    Answer a = type(caption);
+    a.whileOpen = [grid, first] {
+        for (const auto& [number, cell] : grid->cells())
+            if (cell != first) {
+                cell->click();
+                QTest::keyClick(cell, Qt::Key_Return);
+                QTest::keyClick(cell, Qt::Key_7);
+            }
+        grid->verifButton->click();
+        for (const char* item : {"Quiter1", "Quiter2", "Indice1", "Regle1"}) grid->findChild<QAction*>(item)->trigger();
+        for (const app::GameInfo& g : app::games()) chooserButton(g.chooserButton)->click();
+        app::intro->Imprimerdesfiches1->trigger();
+    };
+    dialogs.then(a);
+    click(first);
+    ASSERT_EQ(dialogs.asked.size(), 1u) << dialogs.last().text.toStdString();
+    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{grid});
+    EXPECT_EQ(first->caption(), caption);
+    for (const auto& [number, cell] : grid->cells())
+        EXPECT_EQ(cell->caption(), captions.at(number)) << "cell " << number;
+    auto* sheets = app::intro->findChild<QDialog*>("Fiches");
+    EXPECT_TRUE(!sheets || !sheets->isVisible()) << "no worksheet dialog under the prompt";
+    // Once it has closed, the controls act again.
+    dialogs.then(press(ui::ModalResult::No));
+    click(grid->verifButton);
+    EXPECT_EQ(dialogs.last().text, "Bravo !! . Une autre partie ?");
+}
+
+TEST_F(OneGame, TheHiddenChoosersWorksheetItemOpensNothingOverAGame) {
+    start(3, "1000");
+    app::intro->Imprimerdesfiches1->trigger();
+    auto* sheets = app::intro->findChild<QDialog*>("Fiches");
+    EXPECT_TRUE(!sheets || !sheets->isVisible());
+    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{gameWindowOf(3)});
+}
+
+// The dialogs themselves: an ask under an open one is refused — a prompt as
+// if cancelled, a message unshown — and an error report waits for it.
+TEST_F(OneGame, ADialogAskedUnderAnOpenOneIsRefusedAndAnErrorWaits) {
+    bool queried = true;
+    QString boxed;
+    ui::ModalResult answered = ui::ModalResult::Ok;
+    Answer outer = press(ui::ModalResult::Ok);
+    outer.whileOpen = [&] {
+        QString value = "5";
+        queried = ui::dialogs().inputQuery("Initialisation", "Nombre ?", value);
+        boxed = ui::dialogs().inputBox("Torvélin", "Votre nombre SVP", "vide");
+        answered = ui::dialogs().messageDlg("Deux ?", ui::MsgType::Information, ui::mbOK);
+        ui::dialogs().showMessage("Trois ?");
+        ui::dialogs().showError("Panne");
+        EXPECT_TRUE(ui::dialogOpen());
+    };
+    dialogs.then(outer).then(press(ui::ModalResult::Ok));
+    ui::dialogs().messageDlg("Un", ui::MsgType::Information, ui::mbOK);
+    EXPECT_FALSE(queried);
+    EXPECT_EQ(boxed, "vide");
+    EXPECT_EQ(answered, ui::ModalResult::None);
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_EQ(dialogs.asked[1].kind, Kind::Error);
+    EXPECT_EQ(dialogs.asked[1].text, "Panne") << "shown once the first has closed";
+    EXPECT_FALSE(ui::dialogOpen());
 }
 
 TEST_F(OneGame, NouveauOfAGameNotOnScreenNeitherShowsTheChooserNorStartsAGame) {

@@ -1,6 +1,8 @@
 // "Imprimer des fiches..." from the chooser's menu: the dialog filled as a
 // teacher fills it, its sheets printed to PDF through a stand-in for the
 // print dialog, and its refusals.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,9 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +29,7 @@
 #include <optional>
 #include <regex>
 
+#include "about/window/copyright.h"
 #include "app/window/intro.h"
 #include "app/window/windows.h"
 #include "print/logic/sheet.h"
@@ -42,8 +48,12 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
+        // The same with a printer installed or none: none, and a PDF file
+        // chosen in the print dialog; or the real printer, left as it is.
+        if (!onPrinter) SheetDialog::setDefaultPrinter([] { return QPrinterInfo(); });
         SheetDialog::setPrintChooser([this](QPrinter& printer) {
             ++printDialogs;
+            if (onPrinter) return accept;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(output.isEmpty() ? pdf() : output);
             if (paper) printer.setPageSize(*paper);
@@ -59,11 +69,14 @@ protected:
         dialog = app::intro->findChild<SheetDialog*>();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(dialog->isVisible());
+        dialogs.asked.clear();
     }
     void TearDown() override {
-        dialog->reject();
-        dialog->code->clear();
+        // Each test fills a dialog of its own: the printer and the paper the
+        // last one chose go with it.
+        delete dialog;
         SheetDialog::setPrintChooser({});
+        SheetDialog::setDefaultPrinter({});
         WindowTest::TearDown();
     }
 
@@ -107,6 +120,7 @@ protected:
     std::optional<QPageSize> paper;  // chosen in the print dialog
     QString output;                  // the file printed to, if not fiche1.pdf …
     std::function<void(QPrinter&)> inPrintDialog;
+    bool onPrinter = false;  // the desktop's default printer, not a stand-in
 
     // Prints a large sheet to output: sixty squares and their key.
     void printLargeSheet() {
@@ -482,6 +496,152 @@ TEST_F(SheetDialogTest, APreviewOpenTakesNoSecondPreviewNorPrint) {
     });
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(printDialogs, printsBefore) << "no print dialog over the preview";
+}
+
+}  // namespace
+
+namespace {
+
+// While the dialog is open, the chooser under it takes no press: no prompt,
+// no game, no message beside the dialog.
+TEST_F(SheetDialogTest, TheChooserUnderItTakesNoPress) {
+    for (int n = 1; n <= 6; ++n) chooserButton(n)->click();
+    for (const char* item : {"Carrmagique1", "Calculscroiss1", "Grillechiffe1", "APROPOSDE1"})
+        app::intro->findChild<QAction*>(item)->trigger();
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.last().text.toStdString();
+    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{app::intro});
+    EXPECT_FALSE(app::copyright->isVisible());
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+// The "toutes les grilles" box is the crossed grids' only: checked while
+// hidden (the accessibility interface reaches it), it changes nothing for
+// another game.
+TEST_F(SheetDialogTest, TheHiddenEveryGridBoxChangesNothingForAnotherGame) {
+    choose(app::Game::Magic3);
+    ASSERT_FALSE(dialog->every->isVisibleTo(dialog));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(dialog->every);
+    ASSERT_NE(box, nullptr);
+    box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(dialog->every->isChecked()) << "a hidden box takes no press";
+    dialog->every->setChecked(true);
+    EXPECT_TRUE(dialog->number->isEnabled());
+    typeInto(dialog->number, "30");
+    typeInto(dialog->count, "2");
+    click(dialog->printButton);
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.last().text.toStdString();
+    ASSERT_EQ(printDialogs, 1);
+    EXPECT_EQ(labelNumbers(dir.filePath("fiche1.pdf").toStdString(), 1), std::vector<std::string>(2, "30"));
+}
+
+// A valid code however it gets into its field — typed, or set whole as the
+// accessibility interface sets a text — and the fields show its sheet.
+TEST_F(SheetDialogTest, TheFieldsFollowACodeSetWhole) {
+    const std::string crossed = print::sheetCode({app::Game::Crossed, {4, 6, 11}, 2, 4321});
+    const std::string magic = print::sheetCode({app::Game::Magic5, {250}, 3, 77});
+    choose(app::Game::Magic3);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(dialog->code);
+    ASSERT_NE(field, nullptr);
+    field->setText(QAccessible::Value, " " + QString::fromStdString(crossed) + " ");
+    EXPECT_EQ(dialog->game->currentText(), "Calculs croisés");
+    EXPECT_EQ(dialog->number->text(), "4,6,11");
+    EXPECT_EQ(dialog->count->text(), "2");
+    dialog->code->setText(QString::fromStdString(magic));
+    EXPECT_EQ(dialog->game->currentText(), ui::text(app::gameInfo(app::Game::Magic5).caption()));
+    EXPECT_EQ(dialog->number->text(), "250");
+    EXPECT_EQ(dialog->count->text(), "3");
+    EXPECT_EQ(dialog->code->text().toStdString(), magic) << "filling the fields keeps the code";
+}
+
+// The warning for a very long number fits the screen with its button: the
+// middle of the number is cut, its start, its end and what is said of it stay.
+TEST_F(SheetDialogTest, TheWarningForAVeryLongNumberFitsTheScreen) {
+    ui::setDialogs(nullptr);
+    dialog->number->setText(QString(5000, '7'));
+    QString text;
+    QRect box, ok, screen;
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!message) return;
+        poll->stop();
+        poll->deleteLater();
+        QTest::qWait(50);  // the box settles its size once shown
+        text = message->text().remove(QChar(0x200B));
+        box = message->frameGeometry();
+        QAbstractButton* button = message->buttons().value(0);
+        ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        screen = message->screen()->availableGeometry();
+        button->click();
+    });
+    poll->start();
+    click(dialog->printButton);
+    EXPECT_TRUE(text.startsWith("'777")) << text.left(20).toStdString();
+    EXPECT_TRUE(text.endsWith("777' n'est pas une valeur entière correcte")) << text.right(60).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(" … ")));
+    EXPECT_TRUE(screen.contains(box)) << box.width() << "x" << box.height() << " on " << screen.width() << "x"
+                                      << screen.height();
+    EXPECT_TRUE(screen.contains(ok)) << "the OK button is on the screen";
+    EXPECT_EQ(printDialogs, 0);
+}
+
+// A real printer: the CUPS PDF queue that tests/printer/session.sh makes the
+// default of a CUPS server of its own. Without it, skipped.
+class SheetDialogOnAPrinter : public SheetDialogTest {
+protected:
+    void SetUp() override {
+        name = qEnvironmentVariable("TORVELIN_TEST_PRINTER");
+        if (name.isEmpty()) GTEST_SKIP() << "no test printer: run under tests/printer/session.sh";
+        onPrinter = true;
+        SheetDialogTest::SetUp();
+    }
+    // The printer's jobs, done or not, as CUPS lists them.
+    int jobs() const {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"),
+                     {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), name});
+        lpstat.waitForFinished(10000);
+        return static_cast<int>(lpstat.readAllStandardOutput().count('\n'));
+    }
+
+    QString name;
+};
+
+TEST_F(SheetDialogOnAPrinter, TheSheetIsShownOnItsPaperAndSentToIt) {
+    QPrinter& printer = dialog->printer();
+    EXPECT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+    EXPECT_EQ(printer.printerName(), name);
+    const QPageSize paper = QPrinterInfo::printerInfo(name).defaultPageSize();
+    EXPECT_TRUE(printer.pageLayout().pageSize().isEquivalentTo(paper))
+        << printer.pageLayout().pageSize().name().toStdString();
+    const QSizeF mm = paper.size(QPageSize::Millimeter);
+    const int perPage = print::puzzlesPerPage(app::Game::Magic4, mm.width(), mm.height());
+    ASSERT_GT(perPage, 0);
+
+    choose(app::Game::Magic4);
+    EXPECT_EQ(dialog->count->text().toInt(), perPage) << "a page of the printer's paper";
+    typeInto(dialog->number, "60");
+    typeInto(dialog->count, "7");
+    dialog->key->setChecked(true);
+    int pages = -1;
+    bool pageSetup = false;
+    whilePreviewShows([&](QPrintPreviewDialog* preview) {
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        if (!widget || widget->pageCount() == 0) return false;
+        pages = widget->pageCount();
+        for (QAction* a : preview->findChildren<QAction*>())
+            if (a->text() == QPrintPreviewDialog::tr("Page setup") && a->isVisible()) pageSetup = true;
+        return true;
+    });
+    EXPECT_EQ(pages, 2 * ((7 + perPage - 1) / perPage)) << "the squares, then their key";
+    EXPECT_TRUE(pageSetup) << "a printer of the desktop has its page setup";
+
+    const int before = jobs();
+    click(dialog->printButton);
+    EXPECT_EQ(printDialogs, 1);
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.last().text.toStdString();
+    EXPECT_EQ(jobs(), before + 1) << "the sheet went to the printer";
 }
 
 }  // namespace
