@@ -11,49 +11,18 @@
 #include <vector>
 
 #include "crossed/logic/catalogue.h"
+#include "support/crossed_arithmetic.h"
 
 namespace {
 
 using crossed::buttonAt;
 using layouts::Colour;
+using testing_support::holds;
 
 const crossed::Cell& cellAt(const crossed::Grid& grid, int row, int col) {
     const int button = buttonAt(row, col);
     EXPECT_NE(button, 0) << "no cell at (" << row << "," << col << ")";
     return grid.cells.at(static_cast<std::size_t>(button - 1));
-}
-
-// A positive whole number written as the window writes numbers: digits only,
-// no leading zero.
-std::optional<long> number(std::string_view text) {
-    if (text.empty() || text[0] == '0') return std::nullopt;
-    long value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// Whether "a op b = result" holds, with exact division only.
-::testing::AssertionResult holds(std::string_view a, std::string_view op, std::string_view b, std::string_view result) {
-    const auto x = number(a), y = number(b), z = number(result);
-    const std::string shown =
-        std::string(a) + " " + std::string(op) + " " + std::string(b) + " = " + std::string(result);
-    if (!x || !y || !z) return ::testing::AssertionFailure() << shown << ": not a number";
-    long value = 0;
-    if (op == "+")
-        value = *x + *y;
-    else if (op == "-")
-        value = *x - *y;
-    else if (op == "*")
-        value = *x * *y;
-    else if (op == "/") {
-        if (*x % *y != 0) return ::testing::AssertionFailure() << shown << ": inexact division";
-        value = *x / *y;
-    } else {
-        return ::testing::AssertionFailure() << shown << ": unknown operator";
-    }
-    if (value != *z) return ::testing::AssertionFailure() << shown << ": gives " << value;
-    return ::testing::AssertionSuccess();
 }
 
 class CatalogueGrid : public ::testing::TestWithParam<int> {

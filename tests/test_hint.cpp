@@ -2,6 +2,7 @@
 // gives, and every game played to the end by following its hints alone.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -11,6 +12,8 @@
 
 #include "app/logic/games.h"
 #include "crossed/logic/catalogue.h"
+#include "crossed/logic/generator.h"
+#include "crossed/logic/puzzle.h"
 #include "magic/logic/generator.h"
 #include "rt/random_source.h"
 
@@ -166,9 +169,10 @@ std::optional<std::string> answerOf(const std::string& text) {
 
 // From the given cells alone, typing what each hint asks for wins the game,
 // and the hint goes to the full message then.
-void playByHints(const app::Board& board, Game game) {
+void playByHints(const app::Puzzle& puzzle, Game game,
+                 const std::function<bool(const std::vector<std::string>&)>& solves) {
     const app::GameInfo& info = app::gameInfo(game);
-    const app::Puzzle puzzle = info.puzzle(board);
+    const app::Board& board = puzzle.board;
     std::vector<std::string> captions;
     for (const app::PuzzleCell& c : puzzle.cells) captions.push_back(c.given ? c.solution : "");
     for (std::size_t step = 0; step <= captions.size(); ++step) {
@@ -182,7 +186,13 @@ void playByHints(const app::Board& board, Game game) {
         ASSERT_TRUE(captions.at(static_cast<std::size_t>(h.button - 1)).empty()) << h.text;
         captions[static_cast<std::size_t>(h.button - 1)] = *answer;
     }
-    EXPECT_TRUE(info.solves(board, captions));
+    EXPECT_TRUE(solves(captions));
+}
+
+void playByHints(const app::Board& board, Game game) {
+    const app::GameInfo& info = app::gameInfo(game);
+    playByHints(info.puzzle(board), game,
+                [&](const std::vector<std::string>& captions) { return info.solves(board, captions); });
 }
 
 TEST(HintsAlone, WinEveryMagicSquareVariant) {
@@ -202,6 +212,17 @@ TEST(HintsAlone, WinEveryCrossedGrid) {
     for (const crossed::Grid& g : crossed::catalogue()) {
         SCOPED_TRACE("grid " + std::string(g.key));
         playByHints({std::string(g.key), {}, 0}, Game::Crossed);
+    }
+}
+
+TEST(HintsAlone, WinGeneratedCrossedGridsAtEveryLevel) {
+    for (int level = 1; level <= crossed::kLevels; ++level) {
+        for (std::uint32_t number = 1; number <= 100; ++number) {
+            SCOPED_TRACE("level " + std::to_string(level) + ", number " + std::to_string(number));
+            const crossed::Grid grid = crossed::generatedGrid(level, number);
+            playByHints(crossed::puzzleOf(grid, {}), Game::Crossed,
+                        [&](const std::vector<std::string>& captions) { return crossed::solves(grid, captions); });
+        }
     }
 }
 

@@ -146,6 +146,26 @@ constexpr std::array<Position, kCells> kPositions{{
 
 // clang-format on
 
+constexpr int buttonOf(int row, int col) {
+    for (std::size_t i = 0; i < kPositions.size(); ++i)
+        if (kPositions[i].row == row && kPositions[i].col == col) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+constexpr std::array<Calculation, kCalculations> kCalculationsTable = [] {
+    std::array<Calculation, kCalculations> table{};
+    std::size_t n = 0;
+    for (const bool row : {true, false})
+        for (const int index : {1, 3, 5}) {
+            Calculation& c = table[n++];
+            c.row = row;
+            c.index = index;
+            std::size_t i = 0;
+            for (const int along : {1, 2, 3, 5}) c.buttons[i++] = row ? buttonOf(index, along) : buttonOf(along, index);
+        }
+    return table;
+}();
+
 bool validButton(int button) { return button >= 1 && button <= kCells; }
 
 }  // namespace
@@ -172,15 +192,17 @@ Position positionOf(int button) {
     return kPositions[static_cast<std::size_t>(button - 1)];
 }
 
-int buttonAt(int row, int col) {
-    for (std::size_t i = 0; i < kPositions.size(); ++i)
-        if (kPositions[i].row == row && kPositions[i].col == col) return static_cast<int>(i) + 1;
-    return 0;
-}
+int buttonAt(int row, int col) { return buttonOf(row, col); }
+
+const std::array<Calculation, kCalculations>& calculations() { return kCalculationsTable; }
 
 bool acceptsEntry(int button, std::string_view nombre) {
     const Grid* grid = findGrid(nombre);
-    return grid && validButton(button) && grid->cells[static_cast<std::size_t>(button - 1)].blank;
+    return grid && acceptsEntry(button, *grid);
+}
+
+bool acceptsEntry(int button, const Grid& grid) {
+    return validButton(button) && grid.cells[static_cast<std::size_t>(button - 1)].blank;
 }
 
 bool blankSomewhere(int button) {
@@ -191,15 +213,17 @@ bool blankSomewhere(int button) {
 }
 
 std::array<CellView, kCells> cellViews(std::string_view nombre) {
-    const Grid* grid = findGrid(nombre);
+    if (const Grid* grid = findGrid(nombre)) return cellViews(*grid);
     std::array<CellView, kCells> view;
-    if (!grid) {
-        view.fill(CellView{std::string(), Colour::clBlack});
-        return view;
-    }
+    view.fill(CellView{std::string(), Colour::clBlack});
+    return view;
+}
+
+std::array<CellView, kCells> cellViews(const Grid& grid) {
+    std::array<CellView, kCells> view;
     for (std::size_t i = 0; i < view.size(); ++i) {
-        const Cell& cell = grid->cells[i];
-        view[i] = cell.blank ? CellView{std::string(), grid->blank} : CellView{std::string(cell.text), grid->given};
+        const Cell& cell = grid.cells[i];
+        view[i] = cell.blank ? CellView{std::string(), grid.blank} : CellView{std::string(cell.text), grid.given};
     }
     return view;
 }
@@ -232,24 +256,25 @@ bool holds(std::string_view a, std::string_view op, std::string_view b, std::str
 }  // namespace
 
 bool calculationsHold(const std::array<std::string_view, kCells>& texts) {
-    auto at = [&](int row, int col) { return texts[static_cast<std::size_t>(buttonAt(row, col) - 1)]; };
-    for (int line : {1, 3, 5}) {
-        if (!holds(at(line, 1), at(line, 2), at(line, 3), at(line, 5))) return false;
-        if (!holds(at(1, line), at(2, line), at(3, line), at(5, line))) return false;
-    }
+    auto at = [&](int button) { return texts[static_cast<std::size_t>(button - 1)]; };
+    for (const Calculation& c : kCalculationsTable)
+        if (!holds(at(c.buttons[0]), at(c.buttons[1]), at(c.buttons[2]), at(c.buttons[3]))) return false;
     return true;
 }
 
 bool check(std::string_view nombre, const std::array<std::string, kCells>& captions) {
     const Grid* grid = findGrid(nombre);
-    if (!grid) return false;
+    return grid && check(*grid, captions);
+}
+
+bool check(const Grid& grid, const std::array<std::string, kCells>& captions) {
     // Numbers are compared as exact text. An operator other than the one
     // written in the catalogue also passes when, with it, every calculation
     // of the grid holds: "63 * 1 = 63" is as true as "63 / 1 = 63".
     std::array<std::string_view, kCells> texts;
     bool asWritten = true;
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        const Cell& cell = grid->cells[i];
+        const Cell& cell = grid.cells[i];
         texts[i] = cell.blank ? std::string_view(captions[i]) : cell.text;
         if (!cell.blank || captions[i] == cell.text) continue;
         if (!isOperator(cell.text) || !isOperator(captions[i])) return false;

@@ -27,7 +27,7 @@ struct Cell {
 };
 
 struct Grid {
-    std::string_view key;            // "1" .. "16"
+    std::string_view key;            // "1" .. "16"; empty for a generated grid
     layouts::Colour given;           // font colour of the given cells
     layouts::Colour blank;           // font colour of the blank cells (and of what is typed there)
     std::array<Cell, kCells> cells;  // indexed by button - 1
@@ -50,9 +50,19 @@ Position positionOf(int button);
 // Button at a position, or 0 where there is none.
 int buttonAt(int row, int col);
 
+// The six calculations "a op b = c": rows 1, 3, 5, then columns 1, 3, 5.
+struct Calculation {
+    bool row;                    // a row, else a column
+    int index;                   // 1, 3 or 5
+    std::array<int, 4> buttons;  // of a, op, b and c; the "=" before c is given in every grid
+};
+inline constexpr int kCalculations = 6;
+const std::array<Calculation, kCalculations>& calculations();
+
 // Whether the cell accepts entry while the grid selected by nombre is shown:
 // it is blank in that grid.
 bool acceptsEntry(int button, std::string_view nombre);
+bool acceptsEntry(int button, const Grid& grid);
 // Whether the cell can accept entry at all: it is blank in at least one grid.
 bool blankSomewhere(int button);
 
@@ -62,6 +72,7 @@ using layouts::CellView;
 // empty in the blank colour. When no grid matches, every cell is empty, so
 // that nothing of an earlier grid stays on screen.
 std::array<CellView, kCells> cellViews(std::string_view nombre);
+std::array<CellView, kCells> cellViews(const Grid& grid);
 
 // "+", "-", "*" or "/".
 bool isOperator(std::string_view text);
@@ -75,5 +86,6 @@ bool calculationsHold(const std::array<std::string_view, kCells>& texts);
 // calculation of the grid holds. Given cells are not read. False when no
 // grid matches.
 bool check(std::string_view nombre, const std::array<std::string, kCells>& captions);
+bool check(const Grid& grid, const std::array<std::string, kCells>& captions);
 
 }  // namespace crossed

@@ -86,22 +86,16 @@ app::Hint lineHint(bool row, int index, const std::array<int, 4>& buttons, int p
 app::Hint hint(const app::Board&, const std::vector<std::string>& captions) {
     bool anyEmpty = false;
     // Rows 1, 3, 5 first, then columns 1, 3, 5.
-    for (const bool row : {true, false}) {
-        for (const int index : {1, 3, 5}) {
-            // a, op, b and c; the "=" between them is given in every grid.
-            std::array<int, 4> buttons{};
-            const std::array<int, 4> along{1, 2, 3, 5};
-            for (int i = 0; i < 4; ++i) buttons[i] = row ? buttonAt(index, along[i]) : buttonAt(along[i], index);
-            int count = 0, place = 0;
-            for (int i = 0; i < 4; ++i) {
-                if (app::emptyCaption(app::captionOf(captions, buttons[i]))) {
-                    ++count;
-                    place = i;
-                }
+    for (const Calculation& c : calculations()) {
+        int count = 0, place = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (app::emptyCaption(app::captionOf(captions, c.buttons[i]))) {
+                ++count;
+                place = i;
             }
-            anyEmpty = anyEmpty || count > 0;
-            if (count == 1) return lineHint(row, index, buttons, place, captions);
         }
+        anyEmpty = anyEmpty || count > 0;
+        if (count == 1) return lineHint(c.row, c.index, c.buttons, place, captions);
     }
     return {std::string(anyEmpty ? app::kHintNoLine : app::kHintFull), 0};
 }

@@ -21,24 +21,36 @@ app::CellKind kindAt(Position p) {
 
 void deal(app::Board&, rt::RandomSource&) {}
 
-app::Puzzle puzzle(const app::Board& board) {
+namespace {
+
+app::Puzzle puzzleFor(const Grid* grid, const app::Board& board) {
     app::Puzzle p{app::Game::Crossed, 5, 5, {}, board.number, board};
-    const Grid* grid = findGrid(board.number);
     for (int button = 1; button <= kCells; ++button) {
         const Position at = positionOf(button);
         const Cell* cell = grid ? &grid->cells[static_cast<std::size_t>(button - 1)] : nullptr;
         p.cells.push_back(
             {button, at.row, at.col, kindAt(at), cell && !cell->blank, cell ? std::string(cell->text) : std::string()});
     }
-    if (grid) p.number = std::string(grid->key);
+    if (grid && !grid->key.empty()) p.number = std::string(grid->key);
     return p;
 }
 
+}  // namespace
+
+app::Puzzle puzzle(const app::Board& board) { return puzzleFor(findGrid(board.number), board); }
+
+app::Puzzle puzzleOf(const Grid& grid, const app::Board& board) { return puzzleFor(&grid, board); }
+
 bool solves(const app::Board& board, const std::vector<std::string>& captions) {
+    const Grid* grid = findGrid(board.number);
+    return grid && solves(*grid, captions);
+}
+
+bool solves(const Grid& grid, const std::vector<std::string>& captions) {
     if (captions.size() != static_cast<std::size_t>(kCells)) return false;
     std::array<std::string, kCells> all;
     std::copy(captions.begin(), captions.end(), all.begin());
-    return check(board.number, all);
+    return check(grid, all);
 }
 
 }  // namespace crossed

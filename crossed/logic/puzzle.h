@@ -5,9 +5,16 @@
 
 namespace crossed {
 
+struct Grid;
+
 // Nothing to draw: the grid is the one board.number selects.
 void deal(app::Board& board, rt::RandomSource& rng);
 app::Puzzle puzzle(const app::Board& board);
 bool solves(const app::Board& board, const std::vector<std::string>& captions);
+
+// The puzzle of any grid, a generated one as well as one of the catalogue's;
+// its number is the grid's key, or board.number for a grid without one.
+app::Puzzle puzzleOf(const Grid& grid, const app::Board& board);
+bool solves(const Grid& grid, const std::vector<std::string>& captions);
 
 }  // namespace crossed
