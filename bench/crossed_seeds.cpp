@@ -75,10 +75,27 @@ int main(int argc, char** argv) {
         std::sort(times.begin(), times.end());
         const auto at = [&](double q) { return times[static_cast<std::size_t>(q * (times.size() - 1))].first; };
         std::printf("## level %d: %u numbers from %u\n", level, count, first);
-        std::printf("grids per second: %.0f; median %.1f us, p99 %.1f us; slowest:", 1e6 * count / total, at(0.5),
-                    at(0.99));
+        std::printf("grids per second: %.0f; median %.1f us, p99 %.1f us; slowest as run:", 1e6 * count / total,
+                    at(0.5), at(0.99));
         for (std::size_t k = 0; k < 5 && k < times.size(); ++k)
             std::printf(" %u (%.0f us)", times[times.size() - 1 - k].second, times[times.size() - 1 - k].first);
+        // A single run can be held up by the machine; the 50 slowest numbers
+        // timed again, best of 20, give what the number itself costs.
+        std::vector<std::pair<double, std::uint32_t>> again;
+        for (std::size_t k = 0; k < 50 && k < times.size(); ++k) {
+            const std::uint32_t n = times[times.size() - 1 - k].second;
+            double best = 1e300;
+            for (int r = 0; r < 20; ++r) {
+                const Clock::time_point t = Clock::now();
+                crossed::generatedGrid(level, n);
+                best = std::min(best, microseconds(Clock::now() - t));
+            }
+            again.emplace_back(best, n);
+        }
+        std::sort(again.rbegin(), again.rend());
+        std::printf("\nslowest timed again:");
+        for (std::size_t k = 0; k < 5 && k < again.size(); ++k)
+            std::printf(" %u (%.0f us)", again[k].second, again[k].first);
         std::printf("\n\n| measure | share of grids |\n|---|---|\n");
         table("calculations on their own", own, count);
         table("calculations that need a crossing one", crossing, count);
