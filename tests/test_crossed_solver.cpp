@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "crossed/logic/catalogue.h"
 #include "crossed/logic/solver.h"
+#include "rt/random_source.h"
 #include "support/crossed_brute_force.h"
 
 namespace {
@@ -124,6 +128,82 @@ TEST(SolverOnTheCatalogue, FindsEachGridsOwnFillingAndTwoForGridFourteen) {
                 << "button " << button;
         }
     }
+}
+
+// Small grids with zeros, where 0 * x = 0 and 0 / x = 0 take any x, their
+// blanks drawn at random and, in one grid of four, a given changed by one:
+// what the solver proves, the brute force confirms with numbers up to 400.
+TEST(SolverAgainstTheBruteForce, AgreesOnSmallGridsWithZeros) {
+    const std::string_view operators = "+-*/";
+    auto calc = [](long x, char op, long y) -> std::optional<long> {
+        if (op == '+') return x + y;
+        if (op == '-' && x >= y) return x - y;
+        if (op == '*') return x * y;
+        if (op == '/' && y != 0 && x % y == 0) return x / y;
+        return std::nullopt;
+    };
+    constexpr long kLimit = 400;
+    rt::ClockRandom rng;
+    rng.seedWith(20261222);
+    int checked = 0;
+    std::map<Fillings, int> seen;
+    while (checked < 1500) {
+        auto draw = [&](int n) { return static_cast<long>(rng.draw(static_cast<std::uint16_t>(n))); };
+        const char r1 = operators[draw(4)], r3 = operators[draw(4)], r5 = operators[draw(4)];
+        const char c1 = operators[draw(4)], c3 = operators[draw(4)];
+        const long a = draw(5), b = draw(5), d = draw(5), e = draw(5);
+        const auto c = calc(a, r1, b), f = calc(d, r3, e), g = calc(a, c1, d), h = calc(b, c3, e);
+        if (!c || !f || !g || !h) continue;
+        const auto i = calc(*g, r5, *h);
+        if (!i) continue;
+        std::optional<char> c5;
+        for (const char op : operators)
+            if (calc(*c, op, *f) == i) c5 = op;
+        if (!c5) continue;
+
+        // clang-format off
+        std::array<std::string, crossed::kCells> texts{
+            std::to_string(a),  std::string(1, r1), std::to_string(b),  "=", std::to_string(*c),
+            std::string(1, c1),                     std::string(1, c3),      std::string(1, *c5),
+            std::to_string(d),  std::string(1, r3), std::to_string(e),  "=", std::to_string(*f),
+            "=",                                    "=",                     "=",
+            std::to_string(*g), std::string(1, r5), std::to_string(*h), "=", std::to_string(*i),
+        };
+        // clang-format on
+        crossed::Grid grid{{}, layouts::Colour::clMaroon, layouts::Colour::clNavy, {}};
+        int blanks = 0;
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            const bool blank = texts[k] != "=" && draw(3) == 0;
+            blanks += blank ? 1 : 0;
+            grid.cells[k] = {texts[k], blank};
+        }
+        if (blanks > 6) continue;
+        if (draw(4) == 0) {
+            const std::size_t k = static_cast<std::size_t>(std::array{0, 2, 4, 8, 10, 12, 16, 18, 20}[draw(9)]);
+            texts[k] = std::to_string(std::stol(texts[k]) + 1);
+            grid.cells[k].text = texts[k];
+        }
+
+        const crossed::Solution solution = crossed::solve(grid);
+        ++seen[solution.fillings];
+        if (solution.fillings == Fillings::Unsettled) continue;
+        ++checked;
+        long largest = 0;
+        for (int button = 1; button <= crossed::kCells; ++button)
+            if (!crossed::isOperator(texts[static_cast<std::size_t>(button - 1)]))
+                largest = std::max<long>(largest, solution.filling.at(button));
+        const int found = bruteForceFillings(grid, kLimit);
+        std::string shown;
+        for (const crossed::Cell& cell : grid.cells)
+            shown += (cell.blank ? "[" + std::string(cell.text) + "]" : std::string(cell.text)) + " ";
+        if (solution.fillings == Fillings::None) {
+            EXPECT_EQ(found, 0) << shown;
+        } else if (largest <= kLimit) {
+            EXPECT_EQ(found, solution.fillings == Fillings::One ? 1 : 2) << shown;
+        }
+    }
+    // The draws reach every answer.
+    EXPECT_EQ(seen.size(), 4u);
 }
 
 struct DifficultyCase {
