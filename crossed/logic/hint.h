@@ -16,8 +16,9 @@ namespace crossed {
 // says the calculation does not come out right instead. Where more than one
 // operator fits (x * 1 = x / 1), it also names the one the grid wants.
 //
-// The blank cells of every grid form a forest over the six calculations, so
-// such a calculation exists as long as a cell is empty.
+// The blank cells of every grid, of the catalogue or generated, can be filled
+// one calculation at a time, so such a calculation exists as long as a cell
+// is empty.
 app::Hint hint(const app::Board& board, const std::vector<std::string>& captions);
 
 }  // namespace crossed
