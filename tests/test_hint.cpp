@@ -91,15 +91,15 @@ std::vector<Position> positions() {
          "Ligne 2 : avec ce qui est écrit, cette ligne " + noLine, 4},
         {"magic full, wrong or not", Magic3, sq, Solution, {{5, "x"}, {9, "80"}}, std::string(app::kHintFull), 0},
 
-        {"crossed row", Crossed, g1, Given, {}, "Ligne 1 : 200 / ? = 50", 3},
-        {"crossed column", Crossed, g1, Given, {{3, "4"}}, "Colonne 1 : 200 / 5 = ?", 17},
+        {"crossed row", Crossed, g1, Given, {}, "Ligne 1 : 200 ÷ ? = 50", 3},
+        {"crossed column", Crossed, g1, Given, {{3, "4"}}, "Colonne 1 : 200 ÷ 5 = ?", 17},
         {"crossed operator", Crossed, g1, Solution, {{8, ""}}, "Colonne 5 : 50 ? 25 = 2", 8},
         {"crossed no operator fits", Crossed, g1, Solution, {{8, ""}, {13, "24"}},
          "Colonne 5 : 50 ? 24 = 2 : aucune opération ne convient, ce calcul " + noLine, 8},
         {"crossed inexact division", Crossed, g1, Solution, {{3, "3"}, {8, ""}, {11, ""}, {13, ""}},
-         "Colonne 3 : 3 * ? = 20 : aucun nombre ne convient, ce calcul " + noLine, 11},
+         "Colonne 3 : 3 × ? = 20 : aucun nombre ne convient, ce calcul " + noLine, 11},
         {"crossed difference below zero", Crossed, g2, Given, {{9, "5"}},
-         "Ligne 3 : 5 - 11 = ? : aucun nombre ne convient, ce calcul " + noLine, 13},
+         "Ligne 3 : 5 − 11 = ? : aucun nombre ne convient, ce calcul " + noLine, 13},
         {"crossed no number", Crossed, g1, Solution, {{8, ""}, {13, "abc"}},
          "Colonne 5 : avec ce qui est écrit, ce calcul " + noLine, 8},
         {"crossed operators that both fit", Crossed, g14, Solution, {{10, ""}},
@@ -120,6 +120,40 @@ TEST_P(HintAt, GivesItsCalculationAndCell) {
     const app::Hint h = app::gameInfo(p.game).hint(p.board, captionsOf(p.game, p.board, p.from, p.changes));
     EXPECT_EQ(h.text, p.text);
     EXPECT_EQ(h.button, p.button);
+}
+
+// What a screen reader says of a hint: its operations and its unknown in
+// words, where a synthesiser reads "/" as "barre oblique" and "-" not at all.
+TEST(HintSpoken, SaysTheCalculationInWords) {
+    const app::Board sq = square3(), g1{"1", {}, 0}, g2{"2", {}, 0};
+    const struct {
+        Game game;
+        app::Board board;
+        From from;
+        Changes changes;
+        const char* said;
+    } cases[] = {
+        {Game::Magic3, sq, From::Solution, {{3, ""}}, "Ligne 1 : 15 moins 2 moins 7 égale combien"},
+        {Game::Crossed, g1, From::Given, {}, "Ligne 1 : 200 divisé par combien égale 50"},
+        {Game::Crossed, g1, From::Solution, {{8, ""}}, "Colonne 5 : 50 quelle opération 25 égale 2"},
+        {Game::Crossed,
+         g1,
+         From::Solution,
+         {{3, "3"}, {8, ""}, {11, ""}, {13, ""}},
+         "Colonne 3 : 3 multiplié par combien égale 20 : aucun nombre ne convient, ce calcul ne tombe pas juste."},
+        {Game::Crossed,
+         g2,
+         From::Given,
+         {{9, "5"}},
+         "Ligne 3 : 5 moins 11 égale combien : aucun nombre ne convient, ce calcul ne tombe pas juste."},
+        {Game::Grid, grid(), From::Given, {}, "Ligne 2, colonne 2 : 1 multiplié par 10 égale combien"},
+        // Nothing to say in words: said as shown.
+        {Game::Grid, grid(), From::Solution, {{12, "7"}}, app::kHintFull.data()},
+    };
+    for (const auto& c : cases) {
+        const app::Hint h = app::gameInfo(c.game).hint(c.board, captionsOf(c.game, c.board, c.from, c.changes));
+        EXPECT_EQ(h.said(), c.said) << h.text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, HintAt, ::testing::ValuesIn(positions()), [](const auto& info) {
@@ -143,7 +177,10 @@ std::optional<std::string> answerOf(const std::string& text) {
     }
     if (std::regex_match(text, m, grid)) return std::to_string(std::stol(m[1]) * std::stol(m[2]));
     if (!std::regex_match(text, m, crossed)) return std::nullopt;
-    const std::string a = m[2], op = m[3], b = m[4], c = m[5];
+    const std::string a = m[2], b = m[4], c = m[5];
+    // The operator as the grid types it.
+    const std::map<std::string, std::string> typed{{"+", "+"}, {"−", "-"}, {"×", "*"}, {"÷", "/"}, {"?", "?"}};
+    const std::string op = typed.at(m[3]);
     const auto calc = [](long x, char o, long y) -> std::optional<long> {
         if (o == '+') return x + y;
         if (o == '-') return x - y;
@@ -181,6 +218,8 @@ void playByHints(const app::Puzzle& puzzle, Game game,
             EXPECT_EQ(h.text, app::kHintFull);
             break;
         }
+        for (const char* sign : {"?", "/", "*", "−", "×", "÷", " - ", " = "})
+            EXPECT_EQ(h.said().find(sign), std::string::npos) << h.said();
         const std::optional<std::string> answer = answerOf(h.text);
         ASSERT_TRUE(answer) << "no single answer in " << h.text;
         ASSERT_TRUE(captions.at(static_cast<std::size_t>(h.button - 1)).empty()) << h.text;

@@ -57,16 +57,29 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"magic blank, empty", square4, 2, 2, "", "ligne 2, colonne 2, à remplir, vide"},
         NameCase{"magic blank, typed", square4, 4, 3, "35", "ligne 4, colonne 3, à remplir, 35"},
         NameCase{"magic given", square4, 1, 3, "3", "ligne 1, colonne 3, donnée, 3"},
-        // What is typed is said as typed, even what no cell should hold.
-        NameCase{"magic typed text", square4, 1, 1, "a&b", "ligne 1, colonne 1, à remplir, a&b"},
+        // What is typed is said as typed, even what no cell should hold,
+        // and called what it is not.
+        NameCase{"magic typed text", square4, 1, 1, "a&b", "ligne 1, colonne 1, à remplir, a&b, pas un nombre"},
+        NameCase{"magic digits and a letter", square4, 2, 2, "5x", "ligne 2, colonne 2, à remplir, 5x, pas un nombre"},
+        NameCase{"magic signed number", square4, 2, 2, "-5", "ligne 2, colonne 2, à remplir, -5"},
         NameCase{"crossed given number", crossed5, 1, 1, "86", "ligne 1, colonne 1, nombre donné, 86"},
         NameCase{"crossed blank number", crossed5, 1, 3, "", "ligne 1, colonne 3, nombre à remplir, vide"},
-        NameCase{"crossed given operation", crossed5, 1, 2, "-", "ligne 1, colonne 2, opération donnée, -"},
-        NameCase{"crossed operation to fill", crossed5, 2, 5, "/", "ligne 2, colonne 5, opération à remplir, /"},
+        // Operations in words: a synthesiser says nothing for "-", "barre
+        // oblique" for "/" and "astérisque" for "*".
+        NameCase{"crossed given operation", crossed5, 1, 2, "-", "ligne 1, colonne 2, opération donnée, moins"},
+        NameCase{"crossed operation to fill", crossed5, 2, 5, "/",
+                 "ligne 2, colonne 5, opération à remplir, divisé par"},
+        NameCase{"crossed times", crossed5, 2, 5, "*", "ligne 2, colonne 5, opération à remplir, multiplié par"},
+        NameCase{"crossed plus", crossed5, 2, 5, "+", "ligne 2, colonne 5, opération à remplir, plus"},
+        NameCase{"crossed no operation", crossed5, 2, 5, "x",
+                 "ligne 2, colonne 5, opération à remplir, x, pas une opération"},
+        NameCase{"crossed number typed", crossed5, 1, 3, "12", "ligne 1, colonne 3, nombre à remplir, 12"},
+        NameCase{"crossed operation in a number", crossed5, 1, 3, "+",
+                 "ligne 1, colonne 3, nombre à remplir, +, pas un nombre"},
         NameCase{"crossed equals", crossed5, 4, 3, "=", "ligne 4, colonne 3, signe égal"},
         // (1,7) shows element 6 = 7, (5,1) element 13 = 4.
-        NameCase{"product to fill", grid10, 5, 7, "", "ligne 5, colonne 7 : 7 × 4, à remplir, vide"},
-        NameCase{"product typed", grid10, 10, 2, "18", "ligne 10, colonne 2 : 2 × 9, à remplir, 18"},
+        NameCase{"product to fill", grid10, 5, 7, "", "ligne 5, colonne 7 : 7 multiplié par 4, à remplir, vide"},
+        NameCase{"product typed", grid10, 10, 2, "18", "ligne 10, colonne 2 : 2 multiplié par 9, à remplir, 18"},
         NameCase{"top factor", grid10, 1, 7, "7", "ligne 1, colonne 7, facteur, 7"},
         NameCase{"left factor", grid10, 5, 1, "4", "ligne 5, colonne 1, facteur, 4"},
         NameCase{"corner", grid10, 1, 1, "X", "ligne 1, colonne 1, signe multiplier"}));

@@ -193,6 +193,13 @@ void plainBox(QMessageBox& box, const QString& caption, const QString& text, QMe
                       1, grid->columnCount());
 }
 
+// A screen reader reads a message box's label by its accessible name: spoken
+// takes the text's place there.
+void sayOtherwise(QMessageBox& box, const QString& spoken) {
+    if (spoken.isEmpty()) return;
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setAccessibleName(spoken);
+}
+
 }  // namespace
 
 QPoint promptPosition(QSize prompt, const QRect& window, const QRect& keep, const QRect& screen) {
@@ -345,9 +352,14 @@ QString QtDialogs::inputBox(const QString& caption, const QString& prompt, const
 }
 
 ModalResult QtDialogs::messageDlg(const QString& text, MsgType type, Buttons buttons) {
+    return messageDlg(text, type, buttons, QString());
+}
+
+ModalResult QtDialogs::messageDlg(const QString& text, MsgType type, Buttons buttons, const QString& spoken) {
     const FocusBack focusBack;
     QMessageBox box(focusBack.window);
     plainBox(box, captionOf(type), text, iconOf(type));
+    sayOtherwise(box, spoken);
     QAbstractButton* yes = nullptr;
     QAbstractButton* no = nullptr;
     QAbstractButton* ok = nullptr;

@@ -54,6 +54,12 @@ public:
                              const PromptHint& hint = {}) = 0;
     // A message with an icon of its type and a set of buttons; the button pressed.
     virtual ModalResult messageDlg(const QString& text, MsgType type, Buttons buttons) = 0;
+    // The same message said otherwise by a screen reader: spoken, in place of
+    // the text (a calculation in words where the text has signs).
+    virtual ModalResult messageDlg(const QString& text, MsgType type, Buttons buttons, const QString& spoken) {
+        (void)spoken;
+        return messageDlg(text, type, buttons);
+    }
     // A plain message with an OK button, captioned with the application title.
     virtual void showMessage(const QString& text) = 0;
     // The error report's box: error icon, application title, the fault's message.
@@ -100,6 +106,7 @@ public:
     QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText,
                      const PromptHint& hint = {}) override;
     ModalResult messageDlg(const QString& text, MsgType type, Buttons buttons) override;
+    ModalResult messageDlg(const QString& text, MsgType type, Buttons buttons, const QString& spoken) override;
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;
 };

@@ -1,5 +1,7 @@
 #include "app/logic/hint.h"
 
+#include "app/logic/speech.h"
+
 namespace app {
 
 bool emptyCaption(std::string_view caption) { return caption.find_first_not_of(' ') == std::string_view::npos; }
@@ -19,6 +21,25 @@ std::optional<std::int64_t> numberOf(std::string_view caption) {
     }
     return value;
 }
+
+Phrase& Phrase::operator<<(std::string_view both) { return add(both, both); }
+
+Phrase& Phrase::add(std::string_view shownPart, std::string_view saidPart) {
+    shown += shownPart;
+    said += saidPart;
+    return *this;
+}
+
+Phrase& Phrase::operation(std::string_view symbol) {
+    const std::string_view word = operationWord(symbol);
+    return add(writtenOperation(symbol), word.empty() ? symbol : word);
+}
+
+Phrase& Phrase::equals() { return add("=", "égale"); }
+
+Phrase& Phrase::unknownNumber() { return add("?", "combien"); }
+
+Phrase& Phrase::unknownOperation() { return add("?", "quelle opération"); }
 
 std::string lineName(bool row, int index) { return (row ? "Ligne " : "Colonne ") + std::to_string(index); }
 

@@ -16,13 +16,38 @@
 namespace app {
 
 struct Hint {
-    std::string text;  // UTF-8
+    std::string text;  // UTF-8, as shown
     int button = 0;    // the cell to focus, 0 when none
+    // What a screen reader says, when it differs from the text: its
+    // operations in words, where the text has signs a synthesiser misreads.
+    std::string spoken = {};
+
+    const std::string& said() const { return spoken.empty() ? text : spoken; }
+};
+
+// A text written two ways, as shown and as said: a hint's calculation shows
+// the signs pupils write (− × ÷, "?" for the cell to find) and says them in
+// words ("moins", "multiplié par", "combien").
+struct Phrase {
+    std::string shown, said;
+
+    // Appends the same text to both.
+    Phrase& operator<<(std::string_view both);
+    // Appends each its own text.
+    Phrase& add(std::string_view shownPart, std::string_view saidPart);
+    // The operator of a calculation (+ - * / as typed, or as written).
+    Phrase& operation(std::string_view symbol);
+    // " = " and the unknown, "?", said "combien".
+    Phrase& equals();
+    Phrase& unknownNumber();
+    Phrase& unknownOperation();
+
+    Hint hint(int button) const { return {shown, button, said}; }
 };
 
 // Every cell holds something: nothing left to calculate.
 inline constexpr std::string_view kHintFull =
-    "Toutes les cases sont remplies : cliquez sur « Vérification » pour savoir si tout est juste.";
+    "Toutes les cases sont remplies : choisissez « Vérification » pour savoir si tout est juste.";
 // Cells are empty, yet no calculation has a single one.
 inline constexpr std::string_view kHintNoLine = "Aucun calcul n'a encore une seule case vide.";
 

@@ -10,7 +10,40 @@ std::string place(const PuzzleCell& cell) {
     return "ligne " + std::to_string(cell.row) + ", colonne " + std::to_string(cell.col);
 }
 
-std::string held(std::string_view caption) { return caption.empty() ? std::string("vide") : std::string(caption); }
+struct Operation {
+    std::string_view typed, written, word;
+};
+
+// What the crossed grids type, what pupils write, what they say.
+constexpr Operation kOperations[] = {
+    {"+", "+", "plus"},
+    {"-", "−", "moins"},
+    {"*", "×", "multiplié par"},
+    {"/", "÷", "divisé par"},
+};
+
+const Operation* operationOf(std::string_view symbol) {
+    for (const Operation& o : kOperations)
+        if (symbol == o.typed || symbol == o.written) return &o;
+    return nullptr;
+}
+
+// A whole number as a pupil reads one: digits, after a sign or not.
+bool isNumber(std::string_view text) {
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// What a cell holds, as said after its kind.
+std::string held(CellKind kind, std::string_view caption) {
+    if (caption.find_first_not_of(' ') == std::string_view::npos) return "vide";
+    if (kind == CellKind::Operation) {
+        if (const Operation* o = operationOf(caption)) return std::string(o->word);
+        return std::string(caption) + ", pas une opération";
+    }
+    if (!isNumber(caption)) return std::string(caption) + ", pas un nombre";
+    return std::string(caption);
+}
 
 // The solution of the cell at a place, "" where there is none.
 std::string solutionAt(const Puzzle& puzzle, int row, int col) {
@@ -39,11 +72,22 @@ std::string kindOf(const Puzzle& puzzle, const PuzzleCell& cell) {
 std::string cellName(const Puzzle& puzzle, const PuzzleCell& cell, std::string_view caption) {
     std::string name = place(cell);
     if (cell.kind == CellKind::Number && gameInfo(puzzle.game).numberNames.saysFactors)
-        name += " : " + solutionAt(puzzle, 1, cell.col) + " × " + solutionAt(puzzle, cell.row, 1);
+        name += " : " + solutionAt(puzzle, 1, cell.col) + " " + std::string(operationWord("*")) + " " +
+                solutionAt(puzzle, cell.row, 1);
     name += ", " + kindOf(puzzle, cell);
     // "=" and "X" say what they are in their kind; their caption never changes.
-    if (cell.kind != CellKind::Equals && cell.kind != CellKind::Corner) name += ", " + held(caption);
+    if (cell.kind != CellKind::Equals && cell.kind != CellKind::Corner) name += ", " + held(cell.kind, caption);
     return name;
+}
+
+std::string_view operationWord(std::string_view symbol) {
+    const Operation* o = operationOf(symbol);
+    return o ? o->word : std::string_view();
+}
+
+std::string_view writtenOperation(std::string_view symbol) {
+    const Operation* o = operationOf(symbol);
+    return o ? o->written : symbol;
 }
 
 std::string windowDescription(const Puzzle& puzzle) { return gameInfo(puzzle.game).description(puzzle); }

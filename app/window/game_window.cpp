@@ -149,7 +149,7 @@ void GameWindow::APROPOSDE1Click() { copyright->Show(); }
 
 void GameWindow::Indice1Click() {
     const Hint hint = info().hint(currentBoard(), captions());
-    ui::dialogs().messageDlg(ui::text(hint.text), ui::MsgType::Information, ui::mbOK);
+    ui::dialogs().messageDlg(ui::text(hint.text), ui::MsgType::Information, ui::mbOK, ui::text(hint.said()));
     if (hint.button == 0) return;
     // Without a window manager nothing hands the keyboard back once the
     // message has closed; the window takes it, so the cell has the focus.

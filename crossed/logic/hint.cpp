@@ -48,10 +48,23 @@ std::optional<char> operatorOf(std::string_view caption) {
 app::Hint lineHint(bool row, int index, const std::array<int, 4>& buttons, int place,
                    const std::vector<std::string>& captions) {
     std::array<std::string_view, 4> shown;
-    for (int i = 0; i < 4; ++i) shown[i] = i == place ? "?" : app::captionOf(captions, buttons[i]);
+    for (int i = 0; i < 4; ++i) shown[i] = app::captionOf(captions, buttons[i]);
     const std::string name = app::lineName(row, index);
-    const std::string calculation = std::string(shown[0]) + " " + std::string(shown[1]) + " " + std::string(shown[2]) +
-                                    " = " + std::string(shown[3]);
+    // "200 ÷ ? = 50", said "200 divisé par combien égale 50".
+    app::Phrase calculation;
+    calculation << name << " : ";
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) calculation << " ";
+        if (i == 3) calculation.equals() << " ";
+        if (i == place && i == 1)
+            calculation.unknownOperation();
+        else if (i == place)
+            calculation.unknownNumber();
+        else if (i == 1)
+            calculation.operation(shown[i]);
+        else
+            calculation << shown[i];
+    }
 
     std::array<std::optional<Number>, 4> number{};
     std::optional<char> op;
@@ -73,10 +86,9 @@ app::Hint lineHint(bool row, int index, const std::array<int, 4>& buttons, int p
         possible = operandExists(place == 0, *number[place == 0 ? 2 : 0], *op, *number[3]);
     }
     if (!possible)
-        return {name + " : " + calculation + " : " + (place == 1 ? "aucune opération" : "aucun nombre") +
-                    " ne convient, ce calcul ne tombe pas juste.",
-                buttons[place]};
-    return {name + " : " + calculation, buttons[place]};
+        calculation << " : " << (place == 1 ? "aucune opération" : "aucun nombre")
+                    << " ne convient, ce calcul ne tombe pas juste.";
+    return calculation.hint(buttons[place]);
 }
 
 }  // namespace

@@ -8,9 +8,10 @@ namespace crossed {
 
 // The first calculation, rows 1, 3, 5 then columns 1, 3, 5, with exactly
 // one empty cell, written out as it reads with "?" in place of that cell —
-// "Ligne 1 : 200 / ? = 50", "Colonne 5 : 66 ? 26 = 40" — and the focus on
-// the empty cell. The captions are read as written, the operators as the
-// grid shows them (+ - * /). When no whole number (or no operator) can fill
+// "Ligne 1 : 200 ÷ ? = 50", "Colonne 5 : 66 ? 26 = 40" — and the focus on
+// the empty cell, said in words ("200 divisé par combien égale 50"). The
+// numbers are read as written, the operators written as pupils write them
+// (+ − × ÷). When no whole number (or no operator) can fill
 // the cell — a division that is not exact, a difference below zero — or the
 // calculation holds something that is no number or no operator, the hint
 // says the calculation does not come out right instead. Where more than one

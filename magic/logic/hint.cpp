@@ -6,14 +6,13 @@ namespace magic {
 
 namespace {
 
-constexpr std::string_view kMinus = " − ";  // U+2212
-
 // The hint of line index (1 to k), a row or a column, whose only empty
 // cell is button.
 app::Hint lineHint(int k, bool row, int index, int button, std::int64_t sum, const std::vector<std::string>& captions) {
     const std::string line = app::lineName(row, index);
     const std::string total = rt::intToStr(sum);
-    std::string calculation = total;
+    app::Phrase calculation;
+    calculation << line << " : " << total;
     std::int64_t rest = sum;
     for (int i = 1; i <= k; ++i) {
         const int cell = row ? k * (index - 1) + i : k * (i - 1) + index;
@@ -21,8 +20,8 @@ app::Hint lineHint(int k, bool row, int index, int button, std::int64_t sum, con
         const std::string_view caption = app::captionOf(captions, cell);
         const auto value = app::numberOf(caption);
         if (!value) return {app::unreadableLine(row, index, "cette ligne"), button};
-        calculation += kMinus;
-        calculation += caption;
+        calculation << " ";
+        calculation.operation("-") << " " << caption;
         rest -= *value;
     }
     if (rest < 0)
@@ -31,7 +30,9 @@ app::Hint lineHint(int k, bool row, int index, int button, std::int64_t sum, con
         return {line + " : les nombres écrits font déjà " + total +
                     ", il ne reste rien pour la case vide : cette ligne ne tombe pas juste.",
                 button};
-    return {line + " : " + calculation + " = ?", button};
+    calculation << " ";
+    calculation.equals() << " ";
+    return calculation.unknownNumber().hint(button);
 }
 
 }  // namespace

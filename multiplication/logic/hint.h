@@ -8,7 +8,8 @@ namespace multiplication {
 
 // The first empty product cell, row by row: its place and the
 // multiplication that fills it, the top border number times the left one,
-// as the rule reads — "Ligne 5, colonne 7 : 8 × 5 = ?" — and the focus on
+// as the rule reads — "Ligne 5, colonne 7 : 8 × 5 = ?", said "8 multiplié
+// par 5 égale combien" — and the focus on
 // the cell. The border numbers come from board.values.
 app::Hint hint(const app::Board& board, const std::vector<std::string>& captions);
 

@@ -10,7 +10,7 @@ import time
 
 import pyatspi
 
-from bus import calculate, cells, find_all, labels, wait_for, wait_for_window, windows
+from bus import OPERATIONS, calculate, cells, find_all, labels, wait_for, wait_for_window, windows
 
 TAB, RETURN, SPACE = 0xFF09, 0xFF0D, 0x20
 CHOOSER = "Choisissez votre jeu."
@@ -107,8 +107,9 @@ def fill(window, answers):
         text = answers[(int(m.group(1)), int(m.group(2)))]
         key(SPACE)
         answer(text)
+        said = {v: k for k, v in OPERATIONS.items()}.get(text, text)  # operations in words
         for _ in range(100):
-            if cell.name.endswith(", " + text):
+            if cell.name.endswith(", " + said):
                 break
             time.sleep(0.02)
         else:

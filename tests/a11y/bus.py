@@ -79,8 +79,10 @@ def labels(window):
     return [n.name for n in find_all(window, lambda n: n.getRoleName() == "label")]
 
 
-# A cell's accessible name: "ligne 5, colonne 7 : 8 × 5, à remplir, vide".
-CELL = re.compile(r"^ligne (\d+), colonne (\d+)(?: : (\d+) × (\d+))?, ([^,]+)(?:, (.*))?$")
+# A cell's accessible name: "ligne 5, colonne 7 : 8 multiplié par 5, à remplir, vide";
+# an operation is said in words: "ligne 1, colonne 2, opération donnée, moins".
+CELL = re.compile(r"^ligne (\d+), colonne (\d+)(?: : (\d+) multiplié par (\d+))?, ([^,]+)(?:, (.*))?$")
+OPERATIONS = {"plus": "+", "moins": "-", "multiplié par": "*", "divisé par": "/"}
 
 
 class Cell:
@@ -93,7 +95,7 @@ class Cell:
         self.factors = (int(m.group(3)), int(m.group(4))) if m.group(3) else None
         self.kind = m.group(5)
         held = m.group(6)
-        self.value = None if held in (None, "vide") else held
+        self.value = None if held in (None, "vide") else OPERATIONS.get(held, held)
 
     @property
     def to_fill(self):

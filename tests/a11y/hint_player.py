@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Plays Torvélin through the desktop's accessibility interface (AT-SPI) by
 asking for hints only: it opens "Indice", reads the calculation in the
-message, works it out, and types the answer into the cell that got the
+message as a screen reader hears it (operations in words), works it out, and types the answer into the cell that got the
 focus. "Vérification" only once the hint says every cell is filled. Wins
 every magic-square size and two crossed grids."""
 import re
@@ -14,9 +14,11 @@ from gi.repository import GLib
 from bus import application, button, calculate, cells, find_all, labels, press, wait_for, wait_gone
 from player import answer, bravo_then_no
 
-FULL = "Toutes les cases sont remplies : cliquez sur « Vérification » pour savoir si tout est juste."
-MAGIC = re.compile(r"^(?:Ligne|Colonne) \d : (\d+)((?: − \d+)+) = \?$")
-CROSSED = re.compile(r"^(?:Ligne|Colonne) \d : (\S+) (\S+) (\S+) = (\S+)$")
+FULL = "Toutes les cases sont remplies : choisissez « Vérification » pour savoir si tout est juste."
+MAGIC = re.compile(r"^(?:Ligne|Colonne) \d : (\d+)((?: moins \d+)+) égale combien$")
+CROSSED = re.compile(r"^(?:Ligne|Colonne) \d : (\d+|combien) (plus|moins|multiplié par|divisé par|quelle opération) "
+                     r"(\d+|combien) égale (\d+|combien)$")
+SIGNS = {"plus": "+", "moins": "-", "multiplié par": "*", "divisé par": "/", "quelle opération": "?"}
 ASKED = {"Ctrl+I": 0, "menu": 0}  # how the hints were asked for
 
 
@@ -25,11 +27,11 @@ def work_out(text):
     """The answer a pupil writes for the hint's calculation."""
     m = MAGIC.match(text)
     if m:
-        return str(int(m[1]) - sum(int(t) for t in m[2].split(" − ") if t))
+        return str(int(m[1]) - sum(int(t) for t in m[2].split(" moins ") if t))
     m = CROSSED.match(text)
     if not m:
         sys.exit(f"player: no calculation in the hint {text!r}")
-    a, op, b, c = m.groups()
+    a, op, b, c = (SIGNS.get(t, "?" if t == "combien" else t) for t in m.groups())
     if c == "?":
         return str(calculate(int(a), op, int(b)))
     if op == "?":

@@ -58,6 +58,13 @@ ui::ModalResult ScriptedDialogs::messageDlg(const QString& text, ui::MsgType typ
     return next("message dialog").result;
 }
 
+ui::ModalResult ScriptedDialogs::messageDlg(const QString& text, ui::MsgType type, ui::Buttons buttons,
+                                            const QString& spoken) {
+    asked.push_back({Kind::MessageDlg, ui::captionOf(type), text, {}, type, buttons});
+    asked.back().spoken = spoken;
+    return next("message dialog").result;
+}
+
 void ScriptedDialogs::showMessage(const QString& text) {
     asked.push_back({Kind::Message, ui::applicationTitle(), text, {}, ui::MsgType::Information, ui::mbOK});
     next("message");

@@ -26,6 +26,7 @@ struct Asked {
     ui::Buttons buttons = 0;
     QString notice{};       // input queries asked again: what the screen reader hears first
     ui::PromptHint hint{};  // cell prompts: what was typed, window and cell on screen
+    QString spoken{};       // messages said otherwise: what the screen reader hears in place of the text
 };
 
 // One scripted answer. For prompts: the text typed, or nullopt for Cancel.
@@ -60,6 +61,8 @@ public:
     QString inputBox(const QString& caption, const QString& prompt, const QString& defaultText,
                      const ui::PromptHint& hint = {}) override;
     ui::ModalResult messageDlg(const QString& text, ui::MsgType type, ui::Buttons buttons) override;
+    ui::ModalResult messageDlg(const QString& text, ui::MsgType type, ui::Buttons buttons,
+                               const QString& spoken) override;
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;
 

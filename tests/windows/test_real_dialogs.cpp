@@ -1,4 +1,5 @@
 // The real Qt dialogs, driven end to end as the player would use them.
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -170,6 +171,28 @@ TEST_F(RealDialogs, TheEndOfGameQuestionHasTheFrenchButtons) {
     EXPECT_EQ(answer, ui::ModalResult::No);
     EXPECT_EQ(title, "Avertissement");
     EXPECT_TRUE(buttons.contains("&Oui") && buttons.contains("&Non")) << buttons.join(",").toStdString();
+}
+
+// A message said otherwise shows its text and names its label with the
+// spoken one, which is what a screen reader reads of the box.
+TEST_F(RealDialogs, AMessageSaidOtherwiseShowsItsTextAndSaysTheOther) {
+    QString shown, said, plainSaid;
+    whenModal([&](QWidget* dialog) {
+        auto* label = dialog->findChild<QLabel*>("qt_msgbox_label");
+        shown = label->text();
+        said = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        buttonNamed(dialog, "OK")->click();
+    });
+    ui::dialogs().messageDlg("200 ÷ ? = 50", ui::MsgType::Information, ui::mbOK, "200 divisé par combien égale 50");
+    EXPECT_EQ(shown, "200 ÷ ? = 50");
+    EXPECT_EQ(said, "200 divisé par combien égale 50");
+    whenModal([&](QWidget* dialog) {
+        plainSaid = QAccessible::queryAccessibleInterface(dialog->findChild<QLabel*>("qt_msgbox_label"))
+                        ->text(QAccessible::Name);
+        buttonNamed(dialog, "OK")->click();
+    });
+    ui::dialogs().messageDlg("Aucun calcul", ui::MsgType::Information, ui::mbOK);
+    EXPECT_EQ(plainSaid, "Aucun calcul");
 }
 
 TEST_F(RealDialogs, ACellPromptTypesIntoTheCell) {
