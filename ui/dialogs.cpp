@@ -47,6 +47,39 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+// The edit's text goes in once the edit has the keyboard and the screen
+// reader has been told so: a default text selected, so that typing replaces
+// it, or what the player typed already with the cursor after it. A text or a
+// selection set before the prompt is on screen is read out ("10
+// sélectionné") before the prompt's title. Until then the edit stays empty
+// and `filled` false.
+void fillOnFocus(QLineEdit* edit, const QString& text, bool typed, bool& filled) {
+    struct FirstFocus final : QObject {
+        QString text;
+        bool typed;
+        bool& filled;
+        FirstFocus(QLineEdit* edit, QString t, bool ty, bool& f)
+            : QObject(edit), text(std::move(t)), typed(ty), filled(f) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() != QEvent::FocusIn) return false;
+            auto* edit = static_cast<QLineEdit*>(watched);
+            edit->removeEventFilter(this);
+            // After the focus event has gone out to the screen reader.
+            QTimer::singleShot(0, this, [this, edit] {
+                edit->setText(text);
+                if (typed)
+                    edit->end(false);
+                else
+                    edit->selectAll();
+                filled = true;
+                deleteLater();
+            });
+            return false;
+        }
+    };
+    edit->installEventFilter(new FirstFocus(edit, text, typed, filled));
+}
+
 // Room the desktop adds around a dialog: its title bar and borders.
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 32;
@@ -73,18 +106,9 @@ bool runPrompt(const QString& caption, const QString& prompt, QString& value, co
     auto* edit = new QLineEdit(&dialog);
     edit->setObjectName(QStringLiteral("edit"));
     edit->setMaxLength(static_cast<int>(rt::kMaxText));
-    if (hint.typed) {
-        edit->setText(hint.typed->left(static_cast<int>(rt::kMaxText)));
-        // The dialog's first focus selects the edit's text: the cursor is
-        // put after the typed text once it is on screen.
-        QTimer::singleShot(0, edit, [edit] {
-            edit->deselect();
-            edit->end(false);
-        });
-    } else {
-        edit->setText(value.left(static_cast<int>(rt::kMaxText)));
-        edit->selectAll();
-    }
+    bool filled = false;
+    fillOnFocus(edit, (hint.typed ? *hint.typed : value).left(static_cast<int>(rt::kMaxText)), hint.typed.has_value(),
+                filled);
     edit->setMinimumWidth(label->fontMetrics().averageCharWidth() * 36);
     label->setBuddy(edit);
     auto* buttons = new QDialogButtonBox(&dialog);
@@ -110,7 +134,12 @@ bool runPrompt(const QString& caption, const QString& prompt, QString& value, co
         }
     }
     if (dialog.exec() != QDialog::Accepted) return false;
-    value = edit->text();
+    // Never focused (a prompt answered before it had the keyboard): what it
+    // was to show.
+    if (filled)
+        value = edit->text();
+    else if (hint.typed)
+        value = *hint.typed;
     return true;
 }
 

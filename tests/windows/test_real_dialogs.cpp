@@ -76,6 +76,45 @@ TEST_F(RealDialogs, TheInputQueryStartsAGame) {
     EXPECT_EQ(app::nombre, "5");
 }
 
+// What a screen reader reads of the prompt's field: the whole text, as one
+// run of attributes (Qt 6.4's own interface gives one empty run per
+// character, and Orca then reads "1" of "10"), and the selection.
+TEST_F(RealDialogs, TheFieldIsReadWhole) {
+    struct Read {
+        QString all, selected;
+        int runStart = -1, runEnd = -1, lastStart = -1, lastEnd = -1;
+    } first, typed;
+    const auto read = [](QLineEdit* edit) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(edit);
+        QAccessibleTextInterface* t = a->textInterface();
+        Read r;
+        r.all = t->text(0, t->characterCount());
+        t->attributes(0, &r.runStart, &r.runEnd);
+        t->attributes(t->characterCount() - 1, &r.lastStart, &r.lastEnd);
+        int s = 0, e = 0;
+        if (t->selectionCount() == 1) t->selection(0, &s, &e);
+        r.selected = r.all.mid(s, e - s);
+        EXPECT_EQ(a->text(QAccessible::Value), edit->text());
+        EXPECT_EQ(a->role(), QAccessible::EditableText);
+        return r;
+    };
+    whenModal([&](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>("edit");
+        first = read(edit);
+        QTest::keyClicks(edit, "25");
+        typed = read(edit);
+        QTest::keyClick(edit, Qt::Key_Escape);
+    });
+    click(app::intro->BitBtn1);
+    EXPECT_EQ(first.all, "10");
+    EXPECT_EQ(first.selected, "10") << "the default text is selected, so that typing replaces it";
+    EXPECT_EQ(std::pair(first.runStart, first.runEnd), std::pair(0, 2));
+    EXPECT_EQ(typed.all, "25");
+    EXPECT_EQ(typed.selected, "");
+    EXPECT_EQ(std::pair(typed.runStart, typed.runEnd), std::pair(0, 2));
+    EXPECT_EQ(std::pair(typed.lastStart, typed.lastEnd), std::pair(0, 2));
+}
+
 TEST_F(RealDialogs, CancelLeavesTheDefaultText) {
     whenModal([](QWidget* dialog) {
         QTest::keyClicks(dialog->findChild<QLineEdit*>("edit"), "77");

@@ -1,0 +1,144 @@
+#include "ui/accessible_edit.h"
+
+#include <QAccessibleWidget>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+class AccessibleEdit final : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface {
+public:
+    explicit AccessibleEdit(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return shown();
+        return QAccessibleWidget::text(t);
+    }
+
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        edit()->setText(text);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectableText = true;
+        s.editable = !edit()->isReadOnly();
+        s.readOnly = edit()->isReadOnly();
+        s.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+        return s;
+    }
+
+    // Selection: a line edit has at most one.
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0 || !edit()->hasSelectedText()) return;
+        *start = edit()->selectionStart();
+        *end = *start + static_cast<int>(edit()->selectedText().size());
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0) edit()->setSelection(start, end - start);
+    }
+
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+
+    QString text(int start, int end) const override {
+        const QString all = shown();
+        start = std::clamp(start, 0, static_cast<int>(all.size()));
+        end = std::clamp(end < 0 ? static_cast<int>(all.size()) : end, start, static_cast<int>(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+
+    QRect characterRect(int offset) const override {
+        const QString all = shown();
+        if (offset < 0 || offset >= all.size()) return {};
+        const QFontMetrics fm = edit()->fontMetrics();
+        const QRect cursor = cursorRectAt(offset);
+        const QRect local(cursor.center().x(), cursor.top(), fm.horizontalAdvance(all.at(offset)), cursor.height());
+        return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int end) override { edit()->setCursorPosition(end); }
+
+    // The whole text is one run with no attributes of its own: a reader
+    // that reads the field run by run reads it all.
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        if (edit()->isReadOnly()) return;
+        QString all = edit()->text();
+        start = std::clamp(start, 0, static_cast<int>(all.size()));
+        end = std::clamp(end, start, static_cast<int>(all.size()));
+        all.replace(start, end - start, text);
+        edit()->setText(all);
+        edit()->setCursorPosition(start + static_cast<int>(text.size()));
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    // What the edit shows: its text, or its mask characters in a password
+    // field.
+    QString shown() const {
+        if (edit()->echoMode() == QLineEdit::Normal) return edit()->text();
+        if (edit()->echoMode() == QLineEdit::NoEcho) return {};
+        return edit()->displayText();
+    }
+
+    // Where the cursor would be drawn before offset, in the edit.
+    QRect cursorRectAt(int offset) const {
+        const QFontMetrics fm = edit()->fontMetrics();
+        const QRect contents = edit()->contentsRect();
+        const int x = contents.left() + fm.horizontalAdvance(shown().left(offset));
+        return {x, contents.top(), 1, contents.height()};
+    }
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QLineEdit")) return nullptr;
+    auto* edit = qobject_cast<QLineEdit*>(object);
+    return edit ? accessibleEdit(edit) : nullptr;
+}
+
+}  // namespace
+
+void installAccessibleEdits() {
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+QAccessibleInterface* accessibleEdit(QLineEdit* edit) { return new AccessibleEdit(edit); }
+
+}  // namespace ui
