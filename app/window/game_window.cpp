@@ -1,5 +1,6 @@
 #include "app/window/game_window.h"
 
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -103,9 +104,39 @@ void GameWindow::FormShow() {
     if (!buildFirst) buildPuzzle();
     fitNumbers();
     tickerPanel->setAccessibleName(QString::fromStdString(tickerName(game_, nombre)));
-    if (const std::optional<Puzzle> puzzle = shownPuzzle(game_))
-        setAccessibleDescription(QString::fromStdString(windowDescription(*puzzle)));
     refreshCells();
+    if (const std::optional<Puzzle> puzzle = shownPuzzle(game_)) {
+        describeOnOpening(QString::fromStdString(windowDescription(*puzzle)));
+        focusFirstCellToFill(*puzzle);
+    }
+}
+
+void GameWindow::describeOnOpening(const QString& description) {
+    // A screen reader reads a window's description each time the window is
+    // activated again: after every prompt and message. The task is said as
+    // the game opens, and the description goes once the window first gives
+    // the keyboard away; "Règle du jeu" says the task again.
+    struct UntilLeft final : QObject {
+        using QObject::QObject;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::WindowDeactivate)
+                static_cast<QWidget*>(watched)->setAccessibleDescription(QString());
+            return false;
+        }
+    };
+    if (!describer_) {
+        describer_ = new UntilLeft(this);
+        installEventFilter(describer_);
+    }
+    setAccessibleDescription(description);
+}
+
+void GameWindow::focusFirstCellToFill(const Puzzle& puzzle) {
+    for (const PuzzleCell& c : puzzle.cells) {
+        if (!takesEntry(puzzle, c.button)) continue;
+        cell(c.button)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }
 
 void GameWindow::FormClose() {

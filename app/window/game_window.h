@@ -100,6 +100,11 @@ protected:
 
 private:
     void refreshCell(int button, ui::BitBtn* cell, const Puzzle& puzzle);
+    // The window's task as its accessible description, until the window
+    // first loses the keyboard (a prompt, a message).
+    void describeOnOpening(const QString& description);
+    // A game starts with the keyboard on its first cell to fill.
+    void focusFirstCellToFill(const Puzzle& puzzle);
     // Every number of the grid at one size: the largest, up to the layout's,
     // at which the widest number the game can show fits its cell.
     void fitNumbers();
@@ -107,6 +112,7 @@ private:
     Game game_;
     const layouts::GameLayout& layout_;
     std::map<int, ui::BitBtn*> cells_;
+    QObject* describer_ = nullptr;  // clears the description on leaving
 };
 
 }  // namespace app

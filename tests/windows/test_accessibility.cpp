@@ -184,6 +184,43 @@ TEST_P(EveryWindow, NamesEveryFocusableControlAndExposesNothingUnseen) {
                   app::cellName(p, c, w->cell(c.button)->caption().toStdString()));
 }
 
+// The task is heard as the window opens, not each time the window has the
+// keyboard back after a prompt or a message (a screen reader reads a
+// window's description at each activation); a new game says it again.
+TEST_P(EveryWindow, SaysItsTaskOnOpeningOnly) {
+    app::GameWindow* w = start(GetParam());
+    const std::string task = app::windowDescription(app::puzzleOf(GetParam(), app::currentBoard()));
+    EXPECT_EQ(w->accessibleDescription().toStdString(), task);
+    QEvent away(QEvent::WindowDeactivate), back(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &away);
+    QApplication::sendEvent(w, &back);
+    EXPECT_EQ(w->accessibleDescription(), "");
+    w->Close();
+    start(GetParam());
+    EXPECT_EQ(w->accessibleDescription().toStdString(), task);
+}
+
+// Every game starts with the keyboard on its first cell to fill, whether
+// from the chooser, again after a game, or after a win answered « Oui ».
+TEST_P(EveryWindow, StartsOnTheFirstCellToFill) {
+    app::GameWindow* w = start(GetParam());
+    EXPECT_EQ(w->focusWidget(), w->cell(firstToFill(GetParam()).button));
+    w->cell(firstToFill(GetParam()).button)->setFocus();
+    w->verifButton->setFocus();
+    w->Close();
+    start(GetParam());
+    EXPECT_EQ(w->focusWidget(), w->cell(firstToFill(GetParam()).button));
+
+    // Won, and « Oui »: the new game's first cell.
+    const app::Puzzle p = app::puzzleOf(GetParam(), app::currentBoard());
+    for (const app::PuzzleCell& c : p.cells) w->cell(c.button)->setCaption(QString::fromStdString(c.solution));
+    w->verifButton->setFocus();
+    dialogs.then(press(ui::ModalResult::Yes)).then(type(numberFor(GetParam())));
+    click(w->verifButton);
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->focusWidget(), w->cell(firstToFill(GetParam()).button));
+}
+
 TEST_P(EveryWindow, OffersItsRuleInInfo) {
     app::GameWindow* w = start(GetParam());
     dialogs.then(press(ui::ModalResult::Ok));
