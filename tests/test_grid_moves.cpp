@@ -2,6 +2,7 @@
 
 #include "app/logic/grid_moves.h"
 #include "app/logic/puzzle.h"
+#include "app/logic/speech.h"
 
 namespace {
 
@@ -60,6 +61,34 @@ TEST(GridMoves, FollowRowsAndColumnsOverHolesAndStopAtTheEdge) {
         EXPECT_EQ(app::moveFrom(p, m.from, m.direction, m.toEntry), m.to)
             << "from " << m.from << " direction " << static_cast<int>(m.direction) << (m.toEntry ? " to entry" : "");
     EXPECT_EQ(app::moveFrom(p, 42, Direction::Right, false), 0) << "no such cell";
+}
+
+// What a screen reader is told where the focus alone says nothing.
+TEST(GridMoves, NoticesSayTheEdgeNoCellToFillAndHolesPassed) {
+    const app::Puzzle p = small();
+    const std::string edge(app::kEdgeNotice), none(app::kNoCellToFillNotice), hole(app::kHoleNotice);
+    const struct {
+        int from;
+        Direction direction;
+        bool toEntry;
+        std::string notice;
+    } cases[] = {
+        {1, Direction::Right, false, ""},                                        // a plain move
+        {4, Direction::Right, false, edge},                                      // at the edge
+        {1, Direction::Up, true, edge},                                          // at the edge, with Ctrl
+        {2, Direction::Right, true, none},                                       // given cells only, then the edge
+        {6, Direction::Up, true, none},     {5, Direction::Right, false, hole},  // over (2,2)
+        {9, Direction::Up, false, hole},    {1, Direction::Right, true, ""},     // over a given cell: nothing to say
+        {4, Direction::Down, true, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::moveNotice(p, c.from, c.direction, c.toEntry), c.notice)
+            << "from " << c.from << " direction " << static_cast<int>(c.direction) << (c.toEntry ? " to entry" : "");
+    // Two holes in a row are counted.
+    app::Puzzle wide{app::Game::Crossed, 1, 4, {}, "", {}};
+    wide.cells = {{1, 1, 1, app::CellKind::Number, true, ""}, {2, 1, 4, app::CellKind::Number, false, ""}};
+    EXPECT_EQ(app::moveNotice(wide, 1, Direction::Right, false), "2 cases noires sautées");
+    EXPECT_EQ(app::moveNotice(p, 42, Direction::Right, false), "") << "no such cell";
 }
 
 TEST(GridMoves, TheCrossedGridsHolesAreSkipped) {

@@ -1,5 +1,7 @@
 #include "app/logic/grid_moves.h"
 
+#include "app/logic/speech.h"
+
 namespace app {
 
 namespace {
@@ -16,6 +18,24 @@ const PuzzleCell* cellAt(const Puzzle& puzzle, int row, int col) {
     return nullptr;
 }
 
+struct Step {
+    int dr = 0, dc = 0;
+};
+
+Step stepOf(Direction direction) {
+    switch (direction) {
+    case Direction::Up: return {-1, 0};
+    case Direction::Down: return {1, 0};
+    case Direction::Left: return {0, -1};
+    case Direction::Right: return {0, 1};
+    }
+    return {};
+}
+
+bool inside(const Puzzle& puzzle, int row, int col) {
+    return row >= 1 && row <= puzzle.rows && col >= 1 && col <= puzzle.cols;
+}
+
 }  // namespace
 
 bool takesEntry(const Puzzle& puzzle, int button) {
@@ -26,19 +46,29 @@ bool takesEntry(const Puzzle& puzzle, int button) {
 int moveFrom(const Puzzle& puzzle, int from, Direction direction, bool toEntry) {
     const PuzzleCell* start = cellOf(puzzle, from);
     if (!start) return 0;
-    int dr = 0, dc = 0;
-    switch (direction) {
-    case Direction::Up: dr = -1; break;
-    case Direction::Down: dr = 1; break;
-    case Direction::Left: dc = -1; break;
-    case Direction::Right: dc = 1; break;
-    }
-    for (int r = start->row + dr, c = start->col + dc; r >= 1 && r <= puzzle.rows && c >= 1 && c <= puzzle.cols;
-         r += dr, c += dc) {
+    const auto [dr, dc] = stepOf(direction);
+    for (int r = start->row + dr, c = start->col + dc; inside(puzzle, r, c); r += dr, c += dc) {
         const PuzzleCell* there = cellAt(puzzle, r, c);
         if (there && (!toEntry || !there->given)) return there->button;
     }
     return 0;
+}
+
+std::string moveNotice(const Puzzle& puzzle, int from, Direction direction, bool toEntry) {
+    const PuzzleCell* start = cellOf(puzzle, from);
+    if (!start) return {};
+    const auto [dr, dc] = stepOf(direction);
+    const int to = moveFrom(puzzle, from, direction, toEntry);
+    if (to == 0) {
+        const bool anyCell = inside(puzzle, start->row + dr, start->col + dc);
+        return std::string(toEntry && anyCell ? kNoCellToFillNotice : kEdgeNotice);
+    }
+    const PuzzleCell* end = cellOf(puzzle, to);
+    int holes = 0;
+    for (int r = start->row + dr, c = start->col + dc; r != end->row || c != end->col; r += dr, c += dc)
+        if (!cellAt(puzzle, r, c)) ++holes;
+    if (holes == 0) return {};
+    return holes == 1 ? std::string(kHoleNotice) : std::to_string(holes) + " cases noires sautées";
 }
 
 }  // namespace app

@@ -2,6 +2,8 @@
 // columns as the puzzle places its cells, never past the grid's edge.
 #pragma once
 
+#include <string>
+
 #include "app/logic/puzzle.h"
 
 namespace app {
@@ -13,6 +15,13 @@ enum class Direction { Up, Down, Left, Right };
 // hold no cell (the crossed grids' holes). With toEntry, the nearest there
 // that takes an entry. 0 when there is none before the edge: the focus stays.
 int moveFrom(const Puzzle& puzzle, int from, Direction direction, bool toEntry);
+
+// What a screen reader is told of that move where the focus alone says
+// nothing: "bord de la grille" when it stays at the edge, "plus de case à
+// remplir de ce côté" when a move to the next cell to fill finds none before
+// the edge, "case noire sautée" (or "2 cases noires sautées") when it goes
+// over the crossed grids' holes; "" for a plain move.
+std::string moveNotice(const Puzzle& puzzle, int from, Direction direction, bool toEntry);
 
 // Whether the cell is one the player fills in.
 bool takesEntry(const Puzzle& puzzle, int button);

@@ -35,6 +35,14 @@ std::string windowDescription(const Puzzle& puzzle);
 // without the leading blanks of the crawl.
 std::string tickerName(Game game, std::string_view nombre);
 
+// Said of a key on the grid that the focus alone does not answer: an arrow
+// at the grid's edge, Ctrl+arrow with no cell to fill that way, a move over
+// a black square, a key that would write into a given cell.
+inline constexpr std::string_view kEdgeNotice = "bord de la grille";
+inline constexpr std::string_view kNoCellToFillNotice = "plus de case à remplir de ce côté";
+inline constexpr std::string_view kHoleNotice = "case noire sautée";
+inline constexpr std::string_view kGivenCellNotice = "case donnée, on n'y écrit pas";
+
 // Said when the chooser asks again after a number outside the game's range.
 std::string outOfRangeNotice(const GameStart& start);
 

@@ -4,6 +4,7 @@
 
 #include "app/logic/grid_moves.h"
 #include "app/logic/puzzle.h"
+#include "app/logic/speech.h"
 #include "app/window/game_window.h"
 #include "ui/dialogs.h"
 #include "ui/report.h"
@@ -33,9 +34,13 @@ bool GridKeys::opensWith(const QString& text) {
 }
 
 bool GridKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const bool focusOut = event->type() == QEvent::FocusOut;
+    if (!focusOut && event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     const int button = window_.buttonOf(watched);
     if (button == 0) return false;
+    // A notice is said once: it goes with the next key or as the focus leaves.
+    if (focusOut || event->type() == QEvent::KeyPress) silence(static_cast<QWidget*>(watched));
+    if (focusOut) return false;
     // A key sent to a cell under a modal dialog (only a program can) opens
     // no prompt: a second one would be refused and read as a cancel.
     if (ui::modalOpen()) return true;
@@ -55,8 +60,11 @@ bool GridKeys::handle(int button, const QKeyEvent& key) {
         if (mods != Qt::NoModifier && mods != Qt::ControlModifier) return false;
         const Puzzle puzzle = puzzleOf(window_.game(), currentBoard());
         // At the grid's edge the focus stays: the key is the grid's still.
-        if (const int to = moveFrom(puzzle, button, *direction, mods == Qt::ControlModifier))
-            window_.cell(to)->setFocus(Qt::OtherFocusReason);
+        const bool toEntry = mods == Qt::ControlModifier;
+        const int to = moveFrom(puzzle, button, *direction, toEntry);
+        QWidget* target = to ? window_.cell(to) : window_.cell(button);
+        say(target, moveNotice(puzzle, button, *direction, toEntry));
+        if (to) target->setFocus(Qt::OtherFocusReason);
         return true;
     }
     if (mods != Qt::NoModifier && mods != Qt::ShiftModifier) return false;
@@ -72,10 +80,24 @@ bool GridKeys::handle(int button, const QKeyEvent& key) {
     default: break;
     }
     if (opensWith(key.text())) {
+        if (!takesEntry(puzzleOf(window_.game(), currentBoard()), button)) say(window_.cell(button), kGivenCellNotice);
         window_.keyEntry(button, key.text());
         return true;
     }
     return false;
+}
+
+void GridKeys::say(QWidget* cell, std::string_view notice) {
+    // Qt 6.4 has no announcement to send; Orca says a change to the
+    // description of the control that has the focus, and the description of
+    // a control as it takes the focus.
+    if (notice.empty()) return;
+    cell->setAccessibleDescription(QString());
+    cell->setAccessibleDescription(QString::fromUtf8(notice.data(), static_cast<qsizetype>(notice.size())));
+}
+
+void GridKeys::silence(QWidget* cell) {
+    if (!cell->accessibleDescription().isEmpty()) cell->setAccessibleDescription(QString());
 }
 
 }  // namespace app

@@ -1,11 +1,18 @@
 // The keyboard in a game window's grid: arrows move the focus along the rows
 // and columns, a focused cell that takes an entry opens its prompt on Enter,
-// Space, Backspace, Delete or a typed digit, sign or operator.
+// Space, Backspace, Delete or a typed digit, sign or operator. What the focus
+// alone does not tell (the edge, no cell to fill that way, a black square
+// passed over, a key typed on a given cell) is given to a screen reader as
+// the cell's accessible description until the next key or until the focus
+// leaves.
 #pragma once
 
 #include <QObject>
 
+#include <string_view>
+
 class QKeyEvent;
+class QWidget;
 
 namespace app {
 
@@ -25,6 +32,8 @@ protected:
 private:
     // Whether the key was the grid's, for the cell with this button number.
     bool handle(int button, const QKeyEvent& key);
+    static void say(QWidget* cell, std::string_view notice);
+    static void silence(QWidget* cell);
 
     GameWindow& window_;
 };

@@ -12,8 +12,10 @@
 #include <set>
 
 #include "app/logic/frame.h"
+#include "app/logic/grid_moves.h"
 #include "app/logic/puzzle.h"
 #include "app/logic/shared.h"
+#include "app/logic/speech.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
 #include "app/window/windows.h"
@@ -171,6 +173,50 @@ TEST_P(Keys, CtrlArrowsJumpToTheNextCellThatTakesAnEntry) {
             EXPECT_EQ(QApplication::focusWidget(), window()->cell(to ? to : button))
                 << "from " << button << ", key " << k;
         }
+}
+
+// Where the focus alone says nothing, the focused cell's description does,
+// which a screen reader speaks as it changes (Qt 6.4 has no announcement):
+// once, until the next key or until the focus leaves.
+TEST_P(Keys, TheEdgeAndAGivenCellAreSaidOnTheFocusedCell) {
+    start();
+    const app::Puzzle p = puzzle();
+    // The cell at the top left: Up meets the edge.
+    int corner = 0;
+    for (const app::PuzzleCell& c : p.cells)
+        if (c.row == 1 && c.col == 1) corner = c.button;
+    ASSERT_NE(corner, 0);
+    ui::BitBtn* cell = window()->cell(corner);
+    focus(corner);
+    key(Qt::Key_Up);
+    EXPECT_EQ(cell->accessibleDescription().toStdString(), app::kEdgeNotice);
+    key(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(cell->accessibleDescription().toStdString(), app::kEdgeNotice);
+    key(Qt::Key_Right);
+    EXPECT_EQ(cell->accessibleDescription(), "") << "said once: gone as the focus left";
+    EXPECT_EQ(QApplication::focusWidget()->accessibleDescription(), "") << "a plain move says nothing more";
+
+    const int given = firstCell(false);
+    focus(given);
+    key(Qt::Key_5);
+    EXPECT_EQ(window()->cell(given)->accessibleDescription().toStdString(), app::kGivenCellNotice);
+    EXPECT_TRUE(dialogs.asked.empty());
+    key(Qt::Key_Shift);
+    EXPECT_EQ(window()->cell(given)->accessibleDescription(), "") << "gone with the next key";
+    focus(firstCell(true));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(window()->cell(firstCell(true))->accessibleDescription(), "");
+
+    // A move over a black square (the crossed grids) says so on the cell it
+    // lands on, which a screen reader reads with its name.
+    for (const app::PuzzleCell& c : p.cells) {
+        if (app::moveNotice(p, c.button, app::Direction::Right, false) != app::kHoleNotice) continue;
+        focus(c.button);
+        key(Qt::Key_Right);
+        const int to = app::moveFrom(p, c.button, app::Direction::Right, false);
+        EXPECT_EQ(QApplication::focusWidget(), window()->cell(to));
+        EXPECT_EQ(window()->cell(to)->accessibleDescription().toStdString(), app::kHoleNotice);
+    }
 }
 
 TEST_P(Keys, ADigitSignOrOperatorOpensThePromptWithItTyped) {
