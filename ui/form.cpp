@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -216,6 +217,12 @@ QAction* Form::addItem(QMenu* menu, const QString& name, const QString& text, st
     if (underDialog == UnderDialog::Waits) handler = waitingForDialogs(std::move(handler));
     QObject::connect(action, &QAction::triggered, this, reported(std::move(handler)));
     return action;
+}
+
+void Form::setShortcut(QAction* item, const QKeySequence& keys) {
+    item->setShortcut(keys);
+    item->setText(item->text().section(QLatin1Char('\t'), 0, 0) + QLatin1Char('\t') +
+                  keys.toString(QKeySequence::NativeText));
 }
 
 void Form::onClick(QPushButton* button, std::function<void()> handler) {

@@ -12,6 +12,7 @@
 #include "ui/widgets.h"
 
 class QAction;
+class QKeySequence;
 class QMenu;
 
 namespace ui {
@@ -55,6 +56,11 @@ public:
     QMenu* addMenu(const QString& name, const QString& text);
     QAction* addItem(QMenu* menu, const QString& name, const QString& text, std::function<void()> handler,
                      UnderDialog underDialog = UnderDialog::Waits);
+    // Gives a menu item its shortcut, written also after a tab in its text:
+    // a menu draws it the same, and a screen reader, which reads an item by
+    // its text, says it (Qt 6.4 hands Orca the shortcut where Orca reads
+    // none for a menu item).
+    static void setShortcut(QAction* item, const QKeySequence& keys);
     // Connects a button's click to a handler under the error report.
     static void onClick(QPushButton* button, std::function<void()> handler);
 

@@ -59,7 +59,7 @@ void GameWindow::buildControls() {
     APROPOSDE1 =
         addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("&A propos..."), [this] { APROPOSDE1Click(); });
     Indice1 = addItem(Info1, QStringLiteral("Indice1"), QStringLiteral("&Indice"), [this] { Indice1Click(); });
-    Indice1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    setShortcut(Indice1, QKeySequence(Qt::CTRL | Qt::Key_I));
     Regle1 = addItem(Info1, QStringLiteral("Regle1"), QStringLiteral("&Règle du jeu"), [this] { Regle1Click(); });
 
     cellPanel = makePanel(client(), layout_.cellPanel);

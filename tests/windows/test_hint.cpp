@@ -1,5 +1,6 @@
 // "Indice" in every game window: the Info menu item and its shortcut,
 // the message it shows and the cell it focuses, the full grid.
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QRegularExpression>
@@ -50,8 +51,17 @@ TEST_P(HintWindow, InfoMenuHasIndiceWithCtrlI) {
     QAction* item = window()->Indice1;
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->objectName(), "Indice1");
-    EXPECT_EQ(item->text(), "&Indice");
+    // Its caption, then its shortcut after a tab: drawn as the shortcut, and
+    // in the item's accessible name, which a screen reader reads.
+    EXPECT_EQ(item->text().section('\t', 0, 0), "&Indice");
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(window()->Info1);
+    ASSERT_NE(menu, nullptr);
+    QString spoken;
+    for (int i = 0; i < menu->childCount(); ++i)
+        if (menu->child(i)->text(QAccessible::Name).startsWith("Indice"))
+            spoken = menu->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(spoken, "Indice\tCtrl+I");
     EXPECT_TRUE(window()->Info1->actions().contains(item));
     EXPECT_EQ(window()->findChild<QAction*>(QStringLiteral("Indice1")), item);
 }
