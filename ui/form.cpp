@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/accessible_edit.h"
+#include "ui/accessible.h"
 #include "ui/dialogs.h"
 #include "ui/picture.h"
 #include "ui/report.h"
@@ -73,7 +73,7 @@ double scaleFor(int designDpi) {
 }
 
 Form::Form(const FormSpec& spec) : scale_(scaleFor(spec.designDpi)), dialog_(spec.border == BorderStyle::Dialog) {
-    installAccessibleEdits();
+    installAccessibleInterfaces();
     setObjectName(QString::fromUtf8(spec.name));
     setWindowTitle(QString::fromUtf8(spec.caption));
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -6,6 +6,7 @@
 #include "app/logic/puzzle.h"
 #include "app/logic/speech.h"
 #include "app/window/game_window.h"
+#include "ui/accessible.h"
 #include "ui/dialogs.h"
 #include "ui/report.h"
 
@@ -25,7 +26,7 @@ std::optional<Direction> directionOf(int key) {
 
 }  // namespace
 
-GridKeys::GridKeys(GameWindow& window) : QObject(&window), window_(window) {
+GridKeys::GridKeys(GameWindow& window) : QObject(&window), window_(window), notice_(new ui::Notice(window.client())) {
     for (const auto& [button, cell] : window.cells()) cell->installEventFilter(this);
 }
 
@@ -62,9 +63,14 @@ bool GridKeys::handle(int button, const QKeyEvent& key) {
         // At the grid's edge the focus stays: the key is the grid's still.
         const bool toEntry = mods == Qt::ControlModifier;
         const int to = moveFrom(puzzle, button, *direction, toEntry);
-        QWidget* target = to ? window_.cell(to) : window_.cell(button);
-        say(target, moveNotice(puzzle, button, *direction, toEntry));
-        if (to) target->setFocus(Qt::OtherFocusReason);
+        const std::string notice = moveNotice(puzzle, button, *direction, toEntry);
+        if (to) {
+            // Over a black square: said with the cell it lands on.
+            if (!notice.empty()) describe(window_.cell(to), notice);
+            window_.cell(to)->setFocus(Qt::OtherFocusReason);
+        } else {
+            say(notice);
+        }
         return true;
     }
     if (mods != Qt::NoModifier && mods != Qt::ShiftModifier) return false;
@@ -80,19 +86,20 @@ bool GridKeys::handle(int button, const QKeyEvent& key) {
     default: break;
     }
     if (opensWith(key.text())) {
-        if (!takesEntry(puzzleOf(window_.game(), currentBoard()), button)) say(window_.cell(button), kGivenCellNotice);
+        if (!takesEntry(puzzleOf(window_.game(), currentBoard()), button)) say(kGivenCellNotice);
         window_.keyEntry(button, key.text());
         return true;
     }
     return false;
 }
 
-void GridKeys::say(QWidget* cell, std::string_view notice) {
-    // Qt 6.4 has no announcement to send; Orca says a change to the
-    // description of the control that has the focus, and the description of
-    // a control as it takes the focus.
-    if (notice.empty()) return;
-    cell->setAccessibleDescription(QString());
+void GridKeys::say(std::string_view notice) {
+    if (!notice.empty()) notice_->say(QString::fromUtf8(notice.data(), static_cast<qsizetype>(notice.size())));
+}
+
+void GridKeys::describe(QWidget* cell, std::string_view notice) {
+    // A screen reader reads a control's description as the control takes
+    // the focus.
     cell->setAccessibleDescription(QString::fromUtf8(notice.data(), static_cast<qsizetype>(notice.size())));
 }
 

@@ -1,5 +1,6 @@
 // The keyboard in every game window, and what every window does with a
 // cell entry: the table of games, the same behaviour asked of each.
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QKeySequence>
@@ -175,40 +176,43 @@ TEST_P(Keys, CtrlArrowsJumpToTheNextCellThatTakesAnEntry) {
         }
 }
 
-// Where the focus alone says nothing, the focused cell's description does,
-// which a screen reader speaks as it changes (Qt 6.4 has no announcement):
-// once, until the next key or until the focus leaves.
-TEST_P(Keys, TheEdgeAndAGivenCellAreSaidOnTheFocusedCell) {
+// Where the focus alone says nothing, a notification says it: Qt 6.4 has no
+// announcement, and a screen reader speaks a notification as it shows.
+TEST_P(Keys, TheEdgeAndAGivenCellAreSaidByANotice) {
     start();
     const app::Puzzle p = puzzle();
+    QWidget* notice = window()->findChild<QWidget*>(QStringLiteral("Notice"));
+    ASSERT_NE(notice, nullptr);
+    const auto heard = [&] {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(notice);
+        EXPECT_EQ(a->role(), QAccessible::Notification);
+        EXPECT_FALSE(a->state().focusable);
+        return notice->isVisible() ? a->text(QAccessible::Name).toStdString() : std::string();
+    };
+    EXPECT_EQ(heard(), "");
     // The cell at the top left: Up meets the edge.
     int corner = 0;
     for (const app::PuzzleCell& c : p.cells)
         if (c.row == 1 && c.col == 1) corner = c.button;
     ASSERT_NE(corner, 0);
-    ui::BitBtn* cell = window()->cell(corner);
     focus(corner);
     key(Qt::Key_Up);
-    EXPECT_EQ(cell->accessibleDescription().toStdString(), app::kEdgeNotice);
-    key(Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_EQ(cell->accessibleDescription().toStdString(), app::kEdgeNotice);
-    key(Qt::Key_Right);
-    EXPECT_EQ(cell->accessibleDescription(), "") << "said once: gone as the focus left";
-    EXPECT_EQ(QApplication::focusWidget()->accessibleDescription(), "") << "a plain move says nothing more";
+    EXPECT_EQ(heard(), app::kEdgeNotice);
+    EXPECT_EQ(QApplication::focusWidget(), window()->cell(corner));
+    key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(heard(), app::kEdgeNotice);
 
     const int given = firstCell(false);
     focus(given);
     key(Qt::Key_5);
-    EXPECT_EQ(window()->cell(given)->accessibleDescription().toStdString(), app::kGivenCellNotice);
+    EXPECT_EQ(heard(), app::kGivenCellNotice);
     EXPECT_TRUE(dialogs.asked.empty());
-    key(Qt::Key_Shift);
-    EXPECT_EQ(window()->cell(given)->accessibleDescription(), "") << "gone with the next key";
-    focus(firstCell(true));
-    key(Qt::Key_Escape);
-    EXPECT_EQ(window()->cell(firstCell(true))->accessibleDescription(), "");
+    QTest::qWait(2200);
+    EXPECT_EQ(heard(), "") << "the notice hides a moment later";
 
-    // A move over a black square (the crossed grids) says so on the cell it
-    // lands on, which a screen reader reads with its name.
+    // A move over a black square (the crossed grids) says so with the cell
+    // it lands on: its description, read as it takes the focus, gone once
+    // the focus leaves.
     for (const app::PuzzleCell& c : p.cells) {
         if (app::moveNotice(p, c.button, app::Direction::Right, false) != app::kHoleNotice) continue;
         focus(c.button);
@@ -216,6 +220,8 @@ TEST_P(Keys, TheEdgeAndAGivenCellAreSaidOnTheFocusedCell) {
         const int to = app::moveFrom(p, c.button, app::Direction::Right, false);
         EXPECT_EQ(QApplication::focusWidget(), window()->cell(to));
         EXPECT_EQ(window()->cell(to)->accessibleDescription().toStdString(), app::kHoleNotice);
+        key(Qt::Key_Left);
+        EXPECT_EQ(window()->cell(to)->accessibleDescription(), "");
     }
 }
 

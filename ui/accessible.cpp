@@ -1,7 +1,8 @@
-#include "ui/accessible_edit.h"
+#include "ui/accessible.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -123,15 +124,47 @@ private:
     }
 };
 
+class AccessibleNotice final : public QAccessibleWidget {
+public:
+    explicit AccessibleNotice(Notice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<Notice*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
-    if (className != QLatin1String("QLineEdit")) return nullptr;
-    auto* edit = qobject_cast<QLineEdit*>(object);
-    return edit ? accessibleEdit(edit) : nullptr;
+    if (className == QLatin1String("QLineEdit")) {
+        auto* edit = qobject_cast<QLineEdit*>(object);
+        return edit ? accessibleEdit(edit) : nullptr;
+    }
+    // A notice has no meta-object of its own: it is known by its object name.
+    if (object && object->isWidgetType() && object->objectName() == QLatin1String("Notice"))
+        return new AccessibleNotice(static_cast<Notice*>(object));
+    return nullptr;
 }
 
 }  // namespace
 
-void installAccessibleEdits() {
+Notice::Notice(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Notice"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void Notice::say(const QString& text) {
+    constexpr int kShownMs = 2000;
+    hide();
+    text_ = text;
+    show();
+    QTimer::singleShot(kShownMs, this, [this, text] {
+        if (text_ == text) hide();
+    });
+}
+
+void installAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
         return true;

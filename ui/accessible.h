@@ -1,0 +1,45 @@
+// Accessible interfaces of our own, where Qt 6.4's tell a screen reader
+// less than it needs.
+//
+// A one-line edit: Qt's reports each character as a text-attribute run of no
+// length, (0-0), (1-1), and Orca, which reads a field run by run, says "1
+// sélectionné" of a field holding "10" and "2" after 25 is typed. Ours
+// reports the whole text as a single run; the rest is what a line edit has
+// always said.
+//
+// A notice (ui::Notice): what a window has to say that no focus change
+// says. Qt 6.4 has no announcement, and its bridge passes the object where
+// the new text belongs in a name or description change, which Orca cannot
+// speak; Orca does speak a notification as it shows.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QAccessibleInterface;
+
+namespace ui {
+
+// Makes every line edit and notice created from now on speak through these
+// interfaces (QAccessible::installFactory); a second call does nothing.
+void installAccessibleInterfaces();
+
+// The interface for an edit, owned by Qt's accessibility cache once asked
+// for through QAccessible::queryAccessibleInterface.
+QAccessibleInterface* accessibleEdit(QLineEdit* edit);
+
+// A notification a screen reader speaks as it shows, drawn as nothing: one
+// pixel in its parent's corner, off the keyboard's way.
+class Notice final : public QWidget {
+public:
+    explicit Notice(QWidget* parent);
+    // Shows the notice with this text; it hides again a moment later.
+    void say(const QString& text);
+    QString text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+}  // namespace ui
