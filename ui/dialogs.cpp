@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -47,33 +48,38 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-// The edit's text goes in once the edit has the keyboard and the screen
+// The edit's text goes in once the edit has the keyboard and a screen
 // reader has been told so: a default text selected, so that typing replaces
 // it, or what the player typed already with the cursor after it. A text or a
-// selection set before the prompt is on screen is read out ("10
-// sélectionné") before the prompt's title. Until then the edit stays empty
-// and `filled` false.
+// selection set earlier was read out ("10 sélectionné") before the prompt's
+// title: Qt gives the edit the keyboard before it tells the reader that the
+// prompt's window is active. With a reader listening the text waits a
+// moment more, unless a key comes first. Until then the edit stays empty and
+// `filled` false.
 void fillOnFocus(QLineEdit* edit, const QString& text, bool typed, bool& filled) {
     struct FirstFocus final : QObject {
+        QLineEdit* edit;
         QString text;
         bool typed;
         bool& filled;
-        FirstFocus(QLineEdit* edit, QString t, bool ty, bool& f)
-            : QObject(edit), text(std::move(t)), typed(ty), filled(f) {}
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() != QEvent::FocusIn) return false;
-            auto* edit = static_cast<QLineEdit*>(watched);
+        FirstFocus(QLineEdit* e, QString t, bool ty, bool& f)
+            : QObject(e), edit(e), text(std::move(t)), typed(ty), filled(f) {}
+        void fill() {
+            if (filled) return;
             edit->removeEventFilter(this);
-            // After the focus event has gone out to the screen reader.
-            QTimer::singleShot(0, this, [this, edit] {
-                edit->setText(text);
-                if (typed)
-                    edit->end(false);
-                else
-                    edit->selectAll();
-                filled = true;
-                deleteLater();
-            });
+            edit->setText(text);
+            if (typed)
+                edit->end(false);
+            else
+                edit->selectAll();
+            filled = true;
+        }
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) fill();
+            if (event->type() == QEvent::FocusIn) {
+                constexpr int kReaderDelayMs = 300;
+                QTimer::singleShot(QAccessible::isActive() ? kReaderDelayMs : 0, this, [this] { fill(); });
+            }
             return false;
         }
     };
