@@ -133,22 +133,32 @@ TEST(HintSpoken, SaysTheCalculationInWords) {
         Changes changes;
         const char* said;
     } cases[] = {
-        {Game::Magic3, sq, From::Solution, {{3, ""}}, "Ligne 1 : 15 moins 2 moins 7 égale combien"},
-        {Game::Crossed, g1, From::Given, {}, "Ligne 1 : 200 divisé par combien égale 50"},
-        {Game::Crossed, g1, From::Solution, {{8, ""}}, "Colonne 5 : 50 quelle opération 25 égale 2"},
+        {Game::Magic3, sq, From::Solution, {{3, ""}}, "Ligne 1, 15 moins 2 moins 7 égale combien"},
+        {Game::Crossed, g1, From::Given, {}, "Ligne 1, 200 divisé par combien égale 50"},
+        {Game::Crossed, g1, From::Solution, {{8, ""}}, "Colonne 5, 50 quelle opération 25 égale 2"},
         {Game::Crossed,
          g1,
          From::Solution,
          {{3, "3"}, {8, ""}, {11, ""}, {13, ""}},
-         "Colonne 3 : 3 multiplié par combien égale 20 : aucun nombre ne convient, ce calcul ne tombe pas juste."},
+         "Colonne 3, 3 multiplié par combien égale 20, aucun nombre ne convient, ce calcul ne tombe pas juste."},
         {Game::Crossed,
          g2,
          From::Given,
          {{9, "5"}},
-         "Ligne 3 : 5 moins 11 égale combien : aucun nombre ne convient, ce calcul ne tombe pas juste."},
-        {Game::Grid, grid(), From::Given, {}, "Ligne 2, colonne 2 : 1 multiplié par 10 égale combien"},
-        // Nothing to say in words: said as shown.
-        {Game::Grid, grid(), From::Solution, {{12, "7"}}, app::kHintFull.data()},
+         "Ligne 3, 5 moins 11 égale combien, aucun nombre ne convient, ce calcul ne tombe pas juste."},
+        {Game::Grid, grid(), From::Given, {}, "Ligne 2, colonne 2, 1 multiplié par 10 égale combien"},
+        // Nothing to say in words: said as shown, without what a
+        // synthesiser reads as punctuation (« deux points », « guillemet »).
+        {Game::Grid,
+         grid(),
+         From::Solution,
+         {{12, "7"}},
+         "Toutes les cases sont remplies, choisissez Vérification pour savoir si tout est juste."},
+        {Game::Magic3,
+         sq,
+         From::Solution,
+         {{4, ""}, {5, "-5"}, {7, ""}, {8, ""}},
+         "Ligne 2, avec ce qui est écrit, cette ligne ne tombe pas juste."},
     };
     for (const auto& c : cases) {
         const app::Hint h = app::gameInfo(c.game).hint(c.board, captionsOf(c.game, c.board, c.from, c.changes));
@@ -218,7 +228,7 @@ void playByHints(const app::Puzzle& puzzle, Game game,
             EXPECT_EQ(h.text, app::kHintFull);
             break;
         }
-        for (const char* sign : {"?", "/", "*", "−", "×", "÷", " - ", " = "})
+        for (const char* sign : {"?", "/", "*", "−", "×", "÷", " - ", " = ", ":", "«"})
             EXPECT_EQ(h.said().find(sign), std::string::npos) << h.said();
         const std::optional<std::string> answer = answerOf(h.text);
         ASSERT_TRUE(answer) << "no single answer in " << h.text;

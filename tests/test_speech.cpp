@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "ligne 1, colonne 3, nombre à remplir, +, pas un nombre"},
         NameCase{"crossed equals", crossed5, 4, 3, "=", "ligne 4, colonne 3, signe égal"},
         // (1,7) shows element 6 = 7, (5,1) element 13 = 4.
-        NameCase{"product to fill", grid10, 5, 7, "", "ligne 5, colonne 7 : 7 multiplié par 4, à remplir, vide"},
-        NameCase{"product typed", grid10, 10, 2, "18", "ligne 10, colonne 2 : 2 multiplié par 9, à remplir, 18"},
+        NameCase{"product to fill", grid10, 5, 7, "", "ligne 5, colonne 7, 7 multiplié par 4, à remplir, vide"},
+        NameCase{"product typed", grid10, 10, 2, "18", "ligne 10, colonne 2, 2 multiplié par 9, à remplir, 18"},
         NameCase{"top factor", grid10, 1, 7, "7", "ligne 1, colonne 7, facteur, 7"},
         NameCase{"left factor", grid10, 5, 1, "4", "ligne 5, colonne 1, facteur, 4"},
         NameCase{"corner", grid10, 1, 1, "X", "ligne 1, colonne 1, signe multiplier"}));

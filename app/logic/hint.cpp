@@ -22,6 +22,18 @@ std::optional<std::int64_t> numberOf(std::string_view caption) {
     return value;
 }
 
+std::string Hint::said() const {
+    std::string out = spoken.empty() ? text : spoken;
+    const auto replaceAll = [&out](std::string_view from, std::string_view to) {
+        for (std::size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()))
+            out.replace(at, from.size(), to);
+    };
+    replaceAll(" : ", ", ");
+    replaceAll("« ", "");
+    replaceAll(" »", "");
+    return out;
+}
+
 Phrase& Phrase::operator<<(std::string_view both) { return add(both, both); }
 
 Phrase& Phrase::add(std::string_view shownPart, std::string_view saidPart) {

@@ -22,7 +22,10 @@ struct Hint {
     // operations in words, where the text has signs a synthesiser misreads.
     std::string spoken = {};
 
-    const std::string& said() const { return spoken.empty() ? text : spoken; }
+    // What a screen reader is given: spoken, or the text; either without
+    // what a synthesiser reads out as punctuation (" : " becomes ", ", the
+    // quotation marks « » go).
+    std::string said() const;
 };
 
 // A text written two ways, as shown and as said: a hint's calculation shows

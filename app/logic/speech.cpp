@@ -72,7 +72,7 @@ std::string kindOf(const Puzzle& puzzle, const PuzzleCell& cell) {
 std::string cellName(const Puzzle& puzzle, const PuzzleCell& cell, std::string_view caption) {
     std::string name = place(cell);
     if (cell.kind == CellKind::Number && gameInfo(puzzle.game).numberNames.saysFactors)
-        name += " : " + solutionAt(puzzle, 1, cell.col) + " " + std::string(operationWord("*")) + " " +
+        name += ", " + solutionAt(puzzle, 1, cell.col) + " " + std::string(operationWord("*")) + " " +
                 solutionAt(puzzle, cell.row, 1);
     name += ", " + kindOf(puzzle, cell);
     // "=" and "X" say what they are in their kind; their caption never changes.

@@ -79,9 +79,9 @@ def labels(window):
     return [n.name for n in find_all(window, lambda n: n.getRoleName() == "label")]
 
 
-# A cell's accessible name: "ligne 5, colonne 7 : 8 multiplié par 5, à remplir, vide";
+# A cell's accessible name: "ligne 5, colonne 7, 8 multiplié par 5, à remplir, vide";
 # an operation is said in words: "ligne 1, colonne 2, opération donnée, moins".
-CELL = re.compile(r"^ligne (\d+), colonne (\d+)(?: : (\d+) multiplié par (\d+))?, ([^,]+)(?:, (.*))?$")
+CELL = re.compile(r"^ligne (\d+), colonne (\d+)(?:, (\d+) multiplié par (\d+))?, ([^,]+)(?:, (.*))?$")
 OPERATIONS = {"plus": "+", "moins": "-", "multiplié par": "*", "divisé par": "/"}
 
 

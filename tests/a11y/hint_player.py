@@ -14,9 +14,9 @@ from gi.repository import GLib
 from bus import application, button, calculate, cells, find_all, labels, press, wait_for, wait_gone
 from player import answer, bravo_then_no
 
-FULL = "Toutes les cases sont remplies : choisissez « Vérification » pour savoir si tout est juste."
-MAGIC = re.compile(r"^(?:Ligne|Colonne) \d : (\d+)((?: moins \d+)+) égale combien$")
-CROSSED = re.compile(r"^(?:Ligne|Colonne) \d : (\d+|combien) (plus|moins|multiplié par|divisé par|quelle opération) "
+FULL = "Toutes les cases sont remplies, choisissez Vérification pour savoir si tout est juste."
+MAGIC = re.compile(r"^(?:Ligne|Colonne) \d, (\d+)((?: moins \d+)+) égale combien$")
+CROSSED = re.compile(r"^(?:Ligne|Colonne) \d, (\d+|combien) (plus|moins|multiplié par|divisé par|quelle opération) "
                      r"(\d+|combien) égale (\d+|combien)$")
 SIGNS = {"plus": "+", "moins": "-", "multiplié par": "*", "divisé par": "/", "quelle opération": "?"}
 ASKED = {"Ctrl+I": 0, "menu": 0}  # how the hints were asked for

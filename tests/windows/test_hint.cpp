@@ -126,7 +126,7 @@ TEST_F(WindowTest, HintCountsWhatThePlayerWrote) {
     dialogs.then(press(ui::ModalResult::Ok));
     menu(w, QStringLiteral("Indice1"));
     EXPECT_EQ(dialogs.last().text, "Ligne 1 : 200 ÷ ? = 50");
-    EXPECT_EQ(dialogs.last().spoken, "Ligne 1 : 200 divisé par combien égale 50");
+    EXPECT_EQ(dialogs.last().spoken, "Ligne 1, 200 divisé par combien égale 50");
     EXPECT_EQ(w->focusWidget(), w->cell(3));
 
     dialogs.then(type(QStringLiteral("4")));
