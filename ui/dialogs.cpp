@@ -48,42 +48,49 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-// The edit's text goes in once the edit has the keyboard and a screen
-// reader has been told so: a default text selected, so that typing replaces
-// it, or what the player typed already with the cursor after it. A text or a
-// selection set earlier was read out ("10 sélectionné") before the prompt's
-// title: Qt gives the edit the keyboard before it tells the reader that the
-// prompt's window is active. With a reader listening the text waits a
-// moment more, unless a key comes first. Until then the edit stays empty and
-// `filled` false.
-void fillOnFocus(QLineEdit* edit, const QString& text, bool typed, bool& filled) {
+// How the edit starts once it has the keyboard: a default text selected,
+// so that typing replaces it, or what the player typed already with the
+// cursor after it. A text set before the prompt is on screen was selected
+// by the edit as it took the keyboard, and the selection read out ("10
+// sélectionné") before the prompt's title: Qt gives the edit the keyboard
+// before it tells the reader that the prompt's window is active. So the edit
+// stays empty until it has the keyboard, and with a reader listening its
+// default text is selected a moment after, or at the first key if that comes
+// first. `shown` becomes true once the text is in.
+void startOnFocus(QLineEdit* edit, const QString& text, bool typed, bool& shown) {
     struct FirstFocus final : QObject {
         QLineEdit* edit;
         QString text;
         bool typed;
-        bool& filled;
-        FirstFocus(QLineEdit* e, QString t, bool ty, bool& f)
-            : QObject(e), edit(e), text(std::move(t)), typed(ty), filled(f) {}
-        void fill() {
-            if (filled) return;
-            edit->removeEventFilter(this);
+        bool& shown;
+        bool selected = false;
+        FirstFocus(QLineEdit* e, QString t, bool ty, bool& s)
+            : QObject(e), edit(e), text(std::move(t)), typed(ty), shown(s) {}
+        void show() {
+            if (shown) return;
             edit->setText(text);
-            if (typed)
-                edit->end(false);
-            else
-                edit->selectAll();
-            filled = true;
+            edit->end(false);
+            shown = true;
+        }
+        void select() {
+            show();
+            if (selected) return;
+            selected = true;
+            edit->removeEventFilter(this);
+            if (!typed) edit->selectAll();
         }
         bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) fill();
+            if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) select();
             if (event->type() == QEvent::FocusIn) {
                 constexpr int kReaderDelayMs = 300;
-                QTimer::singleShot(QAccessible::isActive() ? kReaderDelayMs : 0, this, [this] { fill(); });
+                QTimer::singleShot(0, this, [this] { show(); });
+                const bool wait = !typed && QAccessible::isActive();
+                QTimer::singleShot(wait ? kReaderDelayMs : 0, this, [this] { select(); });
             }
             return false;
         }
     };
-    edit->installEventFilter(new FirstFocus(edit, text, typed, filled));
+    edit->installEventFilter(new FirstFocus(edit, text, typed, shown));
 }
 
 // Room the desktop adds around a dialog: its title bar and borders.
@@ -112,9 +119,9 @@ bool runPrompt(const QString& caption, const QString& prompt, QString& value, co
     auto* edit = new QLineEdit(&dialog);
     edit->setObjectName(QStringLiteral("edit"));
     edit->setMaxLength(static_cast<int>(rt::kMaxText));
-    bool filled = false;
-    fillOnFocus(edit, (hint.typed ? *hint.typed : value).left(static_cast<int>(rt::kMaxText)), hint.typed.has_value(),
-                filled);
+    bool shown = false;
+    const QString start = (hint.typed ? *hint.typed : value).left(static_cast<int>(rt::kMaxText));
+    startOnFocus(edit, start, hint.typed.has_value(), shown);
     edit->setMinimumWidth(label->fontMetrics().averageCharWidth() * 36);
     label->setBuddy(edit);
     auto* buttons = new QDialogButtonBox(&dialog);
@@ -140,12 +147,8 @@ bool runPrompt(const QString& caption, const QString& prompt, QString& value, co
         }
     }
     if (dialog.exec() != QDialog::Accepted) return false;
-    // Never focused (a prompt answered before it had the keyboard): what it
-    // was to show.
-    if (filled)
-        value = edit->text();
-    else if (hint.typed)
-        value = *hint.typed;
+    // Answered before the edit had the keyboard: what it was to show.
+    value = shown ? edit->text() : start;
     return true;
 }
 
