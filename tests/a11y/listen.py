@@ -1,0 +1,210 @@
+#!/usr/bin/python3
+"""Plays Torvélin beside the real screen reader and listens to it: Orca in
+French, its speech logged by speech-dispatcher (orca.sh). With the keyboard
+alone it wins a 3 x 3 magic square and crossed grid 1, and asserts what the
+synthesiser was given: French; operations in words; the task said once per
+game, not again after an entry; the typed number heard whole; what the focus
+alone does not say (the edge, a given cell, a black square); the verdict.
+Usage: listen.py torvelin-binary"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import player
+from bus import application, cells, find_all, wait_for, wait_gone
+
+SPEECH = os.environ["TORVELIN_SPEECH_DIR"]
+ORCA_LOG = os.path.join(SPEECH, "orca.log")
+SPEECHD_LOG = os.path.join(SPEECH, "speechd", "speech-dispatcher.log")
+# What Orca says, in order, interrupted or not.
+SAID = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= voice=| \{|\[|\{|\n)", re.S)
+# What speech-dispatcher hands espeak, after its French symbols: what is
+# heard of what was not interrupted first.
+HEARD = re.compile(r"'orca-chars\.dic' translated '(.*?)' to '(.*?)'\n(?=\[|\Z)", re.S)
+WAIT = 30  # seconds: the machine may be busy
+
+
+def read(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def said():
+    return [" ".join(m.group(1).split()) for m in SAID.finditer(read(ORCA_LOG))]
+
+
+def heard():
+    return [" ".join(m.group(2).split()) for m in HEARD.finditer(read(SPEECHD_LOG))]
+
+
+def fail(message, since=0):
+    heard = said()[since:]
+    sys.exit(f"listen: {message}\nlisten: heard since: {heard[-25:]}")
+
+
+def wait_said(wanted, since, what):
+    """The first utterance from index since on that wanted accepts."""
+    deadline = time.time() + WAIT
+    while time.time() < deadline:
+        for i, text in enumerate(said()[since:]):
+            if wanted(text):
+                return since + i
+        time.sleep(0.3)
+    fail(f"never heard {what}", since)
+
+
+def key(name):
+    """A key as the desktop sends it (XTest), to whatever has the focus."""
+    names = {" ": "space", "-": "minus", "+": "plus", "*": "asterisk", "/": "slash"}
+    subprocess.run(["xdotool", "key", "--clearmodifiers", names.get(name, name)], check=True)
+    time.sleep(0.25)  # Orca reads each key as it comes
+
+
+player.key = key  # the player's moves, typed through the desktop
+
+
+def read_line():
+    """Orca's "say current line" (keypad 8, number lock off)."""
+    key("KP_Up")
+
+
+def magic():
+    start = len(said())
+    chooser = wait_for("Choisissez votre jeu.")
+    player.tab_to(chooser, "Carré magique 9 cases")
+    asked = len(said())
+    key("Return")
+    title = wait_said(lambda t: t.startswith("Initialisation"), asked, "the start prompt's title")
+    early = [t for t in said()[asked:title] if "sélectionné" in t or t.startswith("10")]
+    if early:
+        fail(f"the field was read before the prompt's title: {early}", asked)
+    wait_said(lambda t: t.strip(" .") in ("10", "10 sélectionné"), title, "the default number, whole")
+    typing = len(said())
+    for ch in "15":
+        key(ch)
+    read_line()
+    wait_said(lambda t: t.strip(" .") == "15", typing, "the number typed into the start prompt, whole")
+    key("Return")
+    window = wait_for("Torvélin (carré magique1)")
+    task = wait_said(lambda t: "chaque ligne et chaque colonne font 15" in t, typing, "the task")
+    first = wait_said(lambda t: t.startswith("ligne "), task, "the first cell")
+    if "à remplir" not in said()[first]:
+        fail("the game does not start on a cell to fill", task)
+
+    grid = cells(window)
+    values = player.solve({p: (int(c.value) if c.value is not None else None) for p, c in grid.items()}, 3, 15)
+    given = next(p for p in sorted(grid) if grid[p].value is not None)
+    player.go_to(window, given)
+    mark = len(said())
+    key("5")
+    wait_said(lambda t: "case donnée, on n'y écrit pas" in t, mark, "that a given cell takes no entry")
+    player.go_to(window, (1, 1))
+    mark = len(said())
+    key("Up")
+    wait_said(lambda t: "bord de la grille" in t, mark, "the grid's edge")
+
+    blanks = [p for p in sorted(grid) if grid[p].value is None]
+    for n, p in enumerate(blanks):
+        text = str(values[p])
+        player.go_to(window, p)
+        mark = len(said())
+        for ch in text:
+            key(ch)
+        wait_said(lambda t: t.startswith("Torvélin boîte de dialogue"), mark, "the cell prompt")
+        if n == 0:
+            read_line()
+            wait_said(lambda t: t.strip(" .") == text, mark, f"the number typed, {text}, whole")
+        key("Return")
+        wait_said(lambda t: t.startswith("ligne ") and t.endswith(f"à remplir, {text} bouton."), mark,
+                  f"the cell holding {text}")
+    mark = len(said())
+    player.verify(window)
+    wait_said(lambda t: "Bravo" in t, mark, "the verdict")
+    key("n")
+    wait_gone("Avertissement")
+    return start
+
+
+def crossed():
+    start = len(said())
+    chooser = wait_for("Choisissez votre jeu.")
+    player.tab_to(chooser, "Calculs croisés")
+    key("Return")
+    wait_for("Initialisation")
+    time.sleep(1)
+    key("1")
+    key("Return")
+    window = wait_for("Torvélin (Calculs croisés)")
+    wait_said(lambda t: "trouvez les nombres et les opérations" in t, start, "the task")
+    # 200 / [4] = 50 ... ; [40] / 20 = [2]: the operation at (1, 2), said in words.
+    mark = len(said())
+    player.go_to(window, (1, 2))
+    wait_said(lambda t: "opération donnée, divisé par" in t, mark, "the operation in words")
+    # (2, 1) to the right jumps the black square at (2, 2).
+    player.go_to(window, (1, 1))
+    key("Down")
+    player.wait_focus(window, lambda n: n.name.startswith("ligne 2, colonne 1,"))
+    mark = len(said())
+    key("Right")
+    wait_said(lambda t: "case noire sautée" in t, mark, "the black square passed over")
+    mark = len(said())
+    key("ctrl+i")
+    wait_said(lambda t: "Ligne 1, 200 divisé par combien égale 50" in t, mark, "the hint in words")
+    key("Return")
+    wait_gone("Information")
+    for target, text in {(1, 3): "4", (2, 5): "/", (3, 3): "5", (3, 5): "25", (5, 5): "2", (5, 1): "40"}.items():
+        player.go_to(window, target)
+        mark = len(said())
+        for ch in text:
+            key(ch)
+        wait_said(lambda t: t.startswith("Torvelin boîte de dialogue"), mark, "the cell prompt")
+        key("Return")
+        wait_said(lambda t: t.startswith("ligne ") and "à remplir" in t, mark, "the cell after its entry")
+    mark = len(said())
+    player.verify(window)
+    wait_said(lambda t: "Bravo" in t, mark, "the verdict")
+    key("n")
+    wait_gone("Avertissement")
+    return start
+
+
+def main():
+    game = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        listen()
+    finally:
+        game.kill()
+        game.wait()
+
+
+def listen():
+    application()
+    wait_said(lambda t: t.startswith("Choisissez votre jeu"), 0, "the chooser")
+    magic_from = magic()
+    crossed_from = crossed()
+    everything = said()
+    if "SET self LANGUAGE fr" not in read(SPEECHD_LOG):
+        fail("the speech is not French")
+    if not any("bouton" in t for t in everything) or not any("boîte de dialogue" in t for t in everything):
+        fail("Orca's own words are not French")
+    # Cells and hints, as espeak was given them (a key's own echo, « barre
+    # oblique » for "/", is Orca's and stays).
+    ours = [t for t in heard() if t.lower().startswith(("ligne ", "colonne "))]
+    if not any("divisé par" in t for t in ours) or not any("multiplié par" in t for t in ours):
+        fail(f"no operation said in words in {ours}")
+    for wrong in ("barre oblique", "astérisque", "tiret", "point d'interrogation", "deux points", "guillemet"):
+        hits = [t for t in ours if wrong in t]
+        if hits:
+            fail(f"heard {wrong!r}: {hits[:3]}")
+    for phrase, since, until in (("chaque ligne et chaque colonne font", magic_from, crossed_from),
+                                 ("trouvez les nombres et les opérations", crossed_from, len(everything))):
+        count = sum(phrase in t for t in everything[since:until])
+        if count != 1:
+            fail(f"the task was said {count} times in one game", since)
+    print(f"listen: won a 3 x 3 square and crossed grid 1 beside Orca; {len(everything)} utterances said")
+
+
+if __name__ == "__main__":
+    main()
