@@ -135,7 +135,8 @@ TEST_F(Look, AccessibleNamesAreTheCaptionsAndCellsSayWhereTheyAre) {
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->text(QAccessible::Name).startsWith("ligne 3, colonne 3"))
         << a->text(QAccessible::Name).toStdString();
-    EXPECT_TRUE(a->text(QAccessible::Name).endsWith(", a&b, pas un nombre")) << a->text(QAccessible::Name).toStdString();
+    EXPECT_TRUE(a->text(QAccessible::Name).endsWith(", a&b, pas un nombre"))
+        << a->text(QAccessible::Name).toStdString();
     EXPECT_EQ(a->role(), QAccessible::Button);
     QAccessibleInterface* b = QAccessible::queryAccessibleInterface(app::intro->BitBtn3);
     EXPECT_EQ(b->text(QAccessible::Name), "Carré magique 25 cases");
