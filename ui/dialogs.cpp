@@ -289,6 +289,11 @@ public:
         const Opened opened(*this);
         return target().messageDlg(text, type, buttons);
     }
+    ModalResult messageDlg(const QString& text, MsgType type, Buttons buttons, const QString& spoken) override {
+        if (open()) return ModalResult::None;
+        const Opened opened(*this);
+        return target().messageDlg(text, type, buttons, spoken);
+    }
     void showMessage(const QString& text) override {
         if (open()) return;
         const Opened opened(*this);

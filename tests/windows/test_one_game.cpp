@@ -171,13 +171,14 @@ TEST_F(OneGame, TheHiddenChoosersWorksheetItemOpensNothingOverAGame) {
 TEST_F(OneGame, ADialogAskedUnderAnOpenOneIsRefusedAndAnErrorWaits) {
     bool queried = true;
     QString boxed;
-    ui::ModalResult answered = ui::ModalResult::Ok;
+    ui::ModalResult answered = ui::ModalResult::Ok, answeredSaid = ui::ModalResult::Ok;
     Answer outer = press(ui::ModalResult::Ok);
     outer.whileOpen = [&] {
         QString value = "5";
         queried = ui::dialogs().inputQuery("Initialisation", "Nombre ?", value);
         boxed = ui::dialogs().inputBox("Torvélin", "Votre nombre SVP", "vide");
         answered = ui::dialogs().messageDlg("Deux ?", ui::MsgType::Information, ui::mbOK);
+        answeredSaid = ui::dialogs().messageDlg("2 ÷ ?", ui::MsgType::Information, ui::mbOK, "2 divisé par combien");
         ui::dialogs().showMessage("Trois ?");
         ui::dialogs().showError("Panne");
         EXPECT_TRUE(ui::dialogOpen());
@@ -187,6 +188,7 @@ TEST_F(OneGame, ADialogAskedUnderAnOpenOneIsRefusedAndAnErrorWaits) {
     EXPECT_FALSE(queried);
     EXPECT_EQ(boxed, "vide");
     EXPECT_EQ(answered, ui::ModalResult::None);
+    EXPECT_EQ(answeredSaid, ui::ModalResult::None);
     ASSERT_EQ(dialogs.asked.size(), 2u);
     EXPECT_EQ(dialogs.asked[1].kind, Kind::Error);
     EXPECT_EQ(dialogs.asked[1].text, "Panne") << "shown once the first has closed";
