@@ -44,9 +44,9 @@ def fail(message, since=0):
     sys.exit(f"listen: {message}\nlisten: heard since: {heard[-25:]}")
 
 
-def wait_said(wanted, since, what):
+def wait_said(wanted, since, what, wait=WAIT):
     """The first utterance from index since on that wanted accepts."""
-    deadline = time.time() + WAIT
+    deadline = time.time() + wait
     while time.time() < deadline:
         for i, text in enumerate(said()[since:]):
             if wanted(text):
@@ -152,6 +152,25 @@ def crossed():
     mark = len(said())
     key("ctrl+i")
     wait_said(lambda t: "Ligne 1, 200 divisé par combien égale 50" in t, mark, "the hint in words")
+    key("Return")
+    wait_gone("Information")
+    # The Info menu: « Indice » with its shortcut, and the rule on request.
+    for attempt in range(3):  # Alt+I may come before the window has the keyboard back
+        time.sleep(1)
+        mark = len(said())
+        subprocess.run(["xdotool", "keydown", "Alt_L", "key", "i", "keyup", "Alt_L"], check=True)
+        try:
+            wait_said(lambda t: t.startswith("A propos"), mark, "the Info menu", wait=5)
+            break
+        except SystemExit:
+            if attempt == 2:
+                raise
+    key("Down")  # from « A propos... »
+    wait_said(lambda t: t.startswith("Indice") and "Ctrl" in t, mark, "the hint's item with its shortcut")
+    mark = len(said())
+    key("Down")
+    key("Return")
+    wait_said(lambda t: "Calculs croisés" in t or "opération" in t, mark, "the rule asked for")
     key("Return")
     wait_gone("Information")
     for target, text in {(1, 3): "4", (2, 5): "/", (3, 3): "5", (3, 5): "25", (5, 5): "2", (5, 1): "40"}.items():
