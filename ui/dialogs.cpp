@@ -28,7 +28,17 @@ namespace {
 Dialogs* replacement = nullptr;
 QString title = QStringLiteral("Torvélin");
 
-QWidget* parentWindow() { return QApplication::activeWindow(); }
+// The window the last dialog gave the keyboard back to. The desktop activates
+// it only later, so a dialog that follows another in the same handler (the
+// chooser's prompt asked again, an error box after a prompt) finds no active
+// window: it belongs to this one, rather than to none (no icon, not kept
+// above the window, the keyboard given back to nobody).
+QPointer<QWidget> givenBack;
+
+QWidget* parentWindow() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return givenBack && givenBack->isVisible() ? givenBack.data() : nullptr;
+}
 
 // Gives the keyboard back to the window that asked once its dialog closes:
 // without a window manager to do it, no window would have the focus, and a
@@ -36,7 +46,9 @@ QWidget* parentWindow() { return QApplication::activeWindow(); }
 struct FocusBack {
     QPointer<QWidget> window = parentWindow();
     ~FocusBack() {
-        if (window && window->isVisible()) window->activateWindow();
+        if (!window || !window->isVisible()) return;
+        window->activateWindow();
+        givenBack = window;
     }
 };
 

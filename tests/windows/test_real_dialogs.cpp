@@ -149,6 +149,42 @@ TEST_F(RealDialogs, TheErrorBoxShowsTheTypedTextAsPlainText) {
     EXPECT_EQ(app::nombre, "<b>%s</b>");
 }
 
+// A dialog that follows another in the same handler (the prompt asked again
+// after a number out of range, the error box after a text that is no number)
+// opens before the desktop has given the chooser back its focus: it still
+// belongs to the chooser, above it, with its icon, and gives it the keyboard back.
+struct Follower {
+    const char* typed;
+    const char* what;
+};
+
+class RealDialogsFollower : public RealDialogs, public ::testing::WithParamInterface<Follower> {};
+
+TEST_P(RealDialogsFollower, BelongsToTheChooser) {
+    QWidget* owner = nullptr;
+    bool ownerWasSet = false;
+    app::intro->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app::intro));
+    whenModal([&](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>("edit");
+        edit->setText(GetParam().typed);
+        buttonNamed(dialog, "OK")->click();
+        // What the desktop does while the first dialog closes: no window is active.
+        QApplication::setActiveWindow(nullptr);
+        whenModal([&](QWidget* next) {
+            owner = next->parentWidget();
+            ownerWasSet = true;
+            buttonNamed(next, qobject_cast<QMessageBox*>(next) ? "OK" : "Annuler")->click();
+        });
+    });
+    click(app::intro->BitBtn1);
+    ASSERT_TRUE(ownerWasSet) << GetParam().what;
+    EXPECT_EQ(owner, app::intro) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealDialogsFollower,
+                         ::testing::Values(Follower{"9", "the prompt asked again"}, Follower{"abc", "the error box"}));
+
 struct LongEntry {
     QString typed;
     QString quoted;  // as the error box quotes it
