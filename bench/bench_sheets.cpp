@@ -27,7 +27,8 @@ void BM_SheetToPdf(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         const print::Sheet sheet = print::makeSheet(largest(seed++ % print::kSeeds));
-        const QByteArray pdf = print::sheetPdf(sheet, key, QPageSize(QPageSize::A4));
+        const QByteArray pdf = print::sheetPdf(sheet, key ? print::Printed::PuzzlesAndKey : print::Printed::Puzzles,
+                                               QPageSize(QPageSize::A4));
         bytes = static_cast<std::size_t>(pdf.size());
         benchmark::DoNotOptimize(pdf.data());
     }
@@ -46,7 +47,8 @@ void BM_OnePageOfEachGame(benchmark::State& state) {
     std::uint32_t seed = 0;
     for (auto _ : state) {
         const print::Sheet sheet = print::makeSheet({info.game, numbers, count, seed++ % print::kSeeds});
-        benchmark::DoNotOptimize(print::sheetPdf(sheet, true, QPageSize(QPageSize::A4)).size());
+        benchmark::DoNotOptimize(
+            print::sheetPdf(sheet, print::Printed::PuzzlesAndKey, QPageSize(QPageSize::A4)).size());
     }
     state.SetLabel(std::string(info.cliName));
 }

@@ -407,3 +407,121 @@ TEST(VersionedCode, SaysNoMoreThanOneRequest) {
 }
 
 }  // namespace
+
+namespace {
+
+// Requests, each a base with one change.
+struct Requests {
+    std::vector<print::SheetRequest> all;
+    void with(print::SheetRequest r, const std::function<void(print::SheetRequest&)>& change) {
+        change(r);
+        all.push_back(std::move(r));
+    }
+};
+
+// Requests with each choice a sheet may make beyond the game, the numbers
+// and the count; the default of each leaves the code as it was.
+std::vector<print::SheetRequest> requestsWithChoices() {
+    using app::Game;
+    Requests made;
+    const auto with = [&](print::SheetRequest r, auto change) { made.with(std::move(r), change); };
+    const print::SheetRequest square{Game::Magic4, {60}, 6, 4242};
+    with(square, [](auto& r) { r.choices.level = 1; });
+    with(square, [](auto& r) { r.choices.level = 3; });
+    with({Game::Grid, {}, 1, 9}, [](auto& r) { r.choices.tables = {2, 3, 4, 5, 6, 7, 8, 9}; });
+    with({Game::Grid, {}, 3, 9}, [](auto& r) { r.choices.tables = {7}; });
+    with({Game::Grid, {}, 3, 9}, [](auto& r) { r.choices.tables = {1, 6, 90}; });
+    with(square, [](auto& r) { r.pupils = 25; });
+    with(square, [](auto& r) { r.pupils = print::kMostPupils; });
+    with(square, [](auto& r) { r.large = true; });
+    with({Game::Magic3, {50}, 12, 1}, [](auto& r) {
+        r.further = {{Game::Crossed, {7}, 1, {}}, {Game::Grid, {9}, 1, {}}};
+    });
+    with({Game::Crossed, {2, 5}, 2, 77}, [](auto& r) {
+        r.choices.level = 0;
+        r.further = {{Game::Magic5, {300}, 4, {3, {}}}, {Game::Grid, {}, 1, {0, {6, 7, 8}}}};
+        r.pupils = 30;
+        r.large = true;
+    });
+    return made.all;
+}
+
+TEST(SheetChoicesCode, EachChoiceReadsBackAndChangesTheCode) {
+    std::set<std::string> codes;
+    for (const print::SheetRequest& r : requestsWithChoices()) {
+        ASSERT_TRUE(print::makeable(r));
+        const std::string code = print::sheetCode(r);
+        EXPECT_TRUE(codes.insert(code).second) << code;
+        const auto back = print::requestOf(code);
+        ASSERT_TRUE(back) << code;
+        EXPECT_EQ(*back, r) << code;
+        // Mistyped, it is no code of any sheet.
+        for (const std::string& wrong : mistypings(withoutDashes(code))) ASSERT_FALSE(print::requestOf(wrong)) << wrong;
+    }
+}
+
+// The tags of the choices, written by hand: level (2), tables (3), pupils
+// (4), large print (5), further sections (6).
+TEST(SheetChoicesCode, IsLaidOutAsWritten) {
+    const std::uint32_t magic4 = codeIdOf(app::Game::Magic4), grid = codeIdOf(app::Game::Grid),
+                        crossed = codeIdOf(app::Game::Crossed);
+    print::SheetRequest r{app::Game::Magic4, {60}, 6, 777};
+    r.choices.level = 3;
+    r.pupils = 25;
+    r.large = true;
+    EXPECT_EQ((Written{1, magic4, 61, 5,
+                       [](print::FieldWriter& out) {
+                           out.number(2, 2), out.number(3, 2);   // level 3
+                           out.number(4, 2), out.number(24, 3);  // 25 pupils
+                           out.number(5, 2);                     // large print
+                       }}
+                   .code()),
+              print::sheetCode(r));
+    print::SheetRequest tables{app::Game::Grid, {}, 1, 777};
+    tables.choices.tables = {6, 7, 9};
+    tables.further = {{app::Game::Crossed, {3}, 1, {}}};
+    EXPECT_EQ((Written{1, grid, 0, 0,
+                       [&](print::FieldWriter& out) {
+                           out.number(3, 2), out.number(6, 4), out.number(3, 4);  // tables 6, then 7 and 9
+                           out.bits(1, 1), out.bits(0, 1), out.bits(1, 1);
+                           out.number(6, 2), out.number(0, 2);  // one further section:
+                           out.number(crossed, 3), out.number(4, 4), out.bits(0, 6);
+                           out.number(0, 2);  // its fields end
+                       }}
+                   .code()),
+              print::sheetCode(tables));
+}
+
+TEST(SheetChoicesCode, ChoicesNoSheetHasAreNoCode) {
+    using app::Game;
+    Requests made;
+    const auto with = [&](print::SheetRequest r, auto change) { made.with(std::move(r), change); };
+    const print::SheetRequest square{Game::Magic3, {100}, 6, 1};
+    with(square, [](auto& r) { r.choices.level = 2; });  // the game's own level is written 0
+    with(square, [](auto& r) { r.choices.level = 4; });
+    with({Game::Crossed, {3}, 1, 1}, [](auto& r) { r.choices.level = 1; });     // no levels yet
+    with(square, [](auto& r) { r.choices.tables = {2, 3}; });                   // no tables
+    with({Game::Grid, {9}, 1, 1}, [](auto& r) { r.choices.tables = {2, 3}; });  // tables and a number
+    with({Game::Grid, {}, 1, 1}, [](auto& r) { r.choices.tables = {3, 2}; });
+    with({Game::Grid, {}, 1, 1}, [](auto& r) { r.choices.tables = {0, 2}; });
+    with({Game::Grid, {}, 1, 1}, [](auto&) {});  // neither tables nor a number
+    with(square, [](auto& r) { r.pupils = 0; });
+    with(square, [](auto& r) { r.pupils = print::kMostPupils + 1; });
+    with(square, [](auto& r) { r.further = {{Game::Magic3, {5}, 1, {}}}; });
+    with(square, [](auto& r) { r.further.assign(print::kMostSections, {Game::Magic3, {50}, 1, {}}); });
+    for (const print::SheetRequest& r : made.all) {
+        EXPECT_FALSE(print::makeable(r));
+        EXPECT_THROW(print::sheetCode(r), std::invalid_argument);
+    }
+    // A further section with a tag this program does not know: a newer version's.
+    const std::string newer = Written{
+        1, codeIdOf(Game::Magic3), 101, 5, [](print::FieldWriter& out) {
+            out.number(6, 2), out.number(0, 2);
+            out.number(codeIdOf(Game::Grid), 3), out.number(10, 4), out.bits(0, 6);
+            out.number(9, 2), out.bits(1, 1);  // a tag no section field has
+            out.number(0, 2);
+        }}.code();
+    EXPECT_TRUE(print::readCode(newer).newer) << newer;
+}
+
+}  // namespace

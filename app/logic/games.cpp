@@ -10,10 +10,12 @@
 #include "crossed/logic/puzzle.h"
 #include "crossed/logic/window_layout.h"
 #include "magic/logic/hint.h"
+#include "magic/logic/levels.h"
 #include "magic/logic/puzzle.h"
 #include "magic/logic/window_layouts.h"
 #include "multiplication/logic/hint.h"
 #include "multiplication/logic/puzzle.h"
+#include "multiplication/logic/tables.h"
 #include "multiplication/logic/window_layout.h"
 
 namespace app {
@@ -62,17 +64,23 @@ constexpr Rule kMagicRule{
     .menuText = "Carré &magique",
     .message =
         "Inscrivez les chiffres manquants,\rsachant que la somme des chiffres\rde haut en bas et de gauche à\r"
-        "droite est toujours le nombre\rdonné initialement"};
-constexpr Rule kCrossedRule{
-    .item = "Calculscroiss1",
-    .menuText = "Calculs &croisés",
-    .message = "Complètez les grilles\ren y inscrivant les\ropérations et chiffres\rmanquants."};
+        "droite est toujours le nombre\rdonné initialement",
+    .paper =
+        "Inscrivez les nombres manquants : dans chaque ligne et dans chaque colonne, la somme des nombres est "
+        "celle qui est indiquée au-dessus du carré."};
+constexpr Rule kCrossedRule{.item = "Calculscroiss1",
+                            .menuText = "Calculs &croisés",
+                            .message = "Complètez les grilles\ren y inscrivant les\ropérations et chiffres\rmanquants.",
+                            .paper = "Complétez les grilles en y inscrivant les opérations et les nombres manquants."};
 constexpr Rule kGridRule{
     .item = "Grillechiffe1",
     .menuText = "&Grille chiffrée",
     .message =
         "Multipliez chaque chiffre du premier rang (horizontalement) \rpar ceux de la premiére colonne "
-        "(verticalement).Inscrivez chaque \rrésultat dans la case correspondante de la grille."};
+        "(verticalement).Inscrivez chaque \rrésultat dans la case correspondante de la grille.",
+    .paper =
+        "Multipliez chaque nombre de la première ligne par chaque nombre de la première colonne, et inscrivez "
+        "chaque résultat dans la case correspondante de la grille."};
 
 std::string sumsFailure(std::string_view nombre) {
     return rt::concat(rt::concat("Les sommes ne sont pas égales à ", nombre), " !.");
@@ -102,6 +110,13 @@ GameInfo magicSquare(Game game, std::uint32_t codeId, std::string_view cliName, 
                       .promptText = kNumberPrompt,
                       .failure = &sumsFailure},
             .rule = &kMagicRule,
+            .sheetLabel = "Somme : ",
+            .sheetChoices = {.levels = magic::kLevels,
+                             .gameLevel = magic::kGameLevel,
+                             .puzzle =
+                                 [](std::string_view number, const PuzzleChoices& choices, rt::RandomSource& rng) {
+                                     return magic::puzzleAtLevel(k, number, choices.level, rng);
+                                 }},
             .layout = []() -> const layouts::GameLayout& { return magic::windowLayout(k); },
             .description = &magicDescription,
             .numberNames = {.given = "donnée", .toFill = "à remplir"},
@@ -155,6 +170,7 @@ const std::vector<GameInfo>& table() {
                    .failure = [](std::string_view) -> std::string { return "Il y a une erreur !."; }},
          .buildsBeforeTicker = true,
          .rule = &kCrossedRule,
+         .sheetLabel = "Grille n° ",
          .layout = &crossed::windowLayout,
          .description = [](const Puzzle& puzzle) -> std::string {
              return "Calculs croisés, grille " + puzzle.number +
@@ -189,6 +205,12 @@ const std::vector<GameInfo>& table() {
                    .promptText = kNumberPrompt,
                    .failure = [](std::string_view) -> std::string { return "Les résultats ne sont pas corrects !."; }},
          .rule = &kGridRule,
+         .sheetLabel = "Tables jusqu'à ",
+         .sheetChoices = {.tables = true,
+                          .puzzle =
+                              [](std::string_view, const PuzzleChoices& choices, rt::RandomSource& rng) {
+                                  return multiplication::tablesPuzzle(choices.tables, rng);
+                              }},
          .layout = &multiplication::windowLayout,
          .description = [](const Puzzle& puzzle) -> std::string {
              return "Grille chiffrée jusqu'à " + puzzle.number +

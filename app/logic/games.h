@@ -45,6 +45,9 @@ struct Rule {
     std::string_view item;      // the menu item's objectName
     std::string_view menuText;  // "Carré &magique", ...: "&" marks the item's key
     std::string_view message;   // "\r" is a line break
+    // The rule as a worksheet prints it: one paragraph for a pupil, about the
+    // page rather than the screen, spelled as a school book would.
+    std::string_view paper;
 };
 
 // What a screen reader calls a game's numbers, after their place. The other
@@ -67,6 +70,16 @@ struct ChooserEntry {
     int spacing = -1;     // pixels between picture and caption; -1 = default
 };
 
+// What a worksheet may choose for a game's puzzles beyond their number.
+struct SheetChoices {
+    int levels = 0;       // levels 1 .. levels; 0 for a game without levels
+    int gameLevel = 0;    // the level of the game's own puzzles
+    bool tables = false;  // factors drawn from chosen tables, in place of the number
+    // The puzzle for choices other than the game's own; nullptr for a game
+    // that offers none.
+    Puzzle (*puzzle)(std::string_view number, const PuzzleChoices& choices, rt::RandomSource& rng) = nullptr;
+};
+
 struct GameInfo {
     Game game;
     // Its number in sheet codes, which keep their meaning only while it
@@ -82,6 +95,10 @@ struct GameInfo {
     // when building the puzzle faults, which leaves the texts it found.
     bool buildsBeforeTicker = false;
     const Rule* rule;  // its item of "Règle des jeux"
+    // What a worksheet writes before the number a puzzle was made for, so
+    // that a pupil reads what it means: "Somme : " 100.
+    std::string_view sheetLabel;
+    SheetChoices sheetChoices = {};
     const layouts::GameLayout& (*layout)();
 
     // What a screen reader hears of the window: its task and its number,

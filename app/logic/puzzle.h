@@ -50,10 +50,21 @@ struct Puzzle {
     Board board;
 };
 
+// What a worksheet may ask of a puzzle beyond its number; the defaults are
+// the game's own puzzles.
+struct PuzzleChoices {
+    int level = 0;                     // 0: the game's own level
+    std::vector<std::int32_t> tables;  // factors from these tables, in place of the number
+    bool operator==(const PuzzleChoices&) const = default;
+};
+
 // A new puzzle for a number the game accepts, drawn from rng as the game
 // draws it (the magic squares their variant then their square, the
 // multiplication grid its border). No game seeds rng: its caller does.
 Puzzle newPuzzle(Game game, std::string_view nombre, rt::RandomSource& rng);
+// The same with a worksheet's choices, which the game offers
+// (GameInfo::sheetChoices); no choice is newPuzzle as above.
+Puzzle newPuzzle(Game game, std::string_view nombre, const PuzzleChoices& choices, rt::RandomSource& rng);
 // The puzzle of a board.
 Puzzle puzzleOf(Game game, const Board& board);
 // The game's own check over captions in cell order.

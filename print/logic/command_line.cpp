@@ -17,12 +17,13 @@ struct Option {
     bool takesValue;
     bool sheet = true;  // asks for a sheet rather than the game's windows
 };
-constexpr std::array<Option, 10> kOptions{{
+constexpr std::array<Option, 11> kOptions{{
     {"--fiche", true},
     {"--nombre", true},
     {"--grilles", true},
     {"--combien", true},
     {"--corrige", false},
+    {"--corrige-seul", false},
     {"--code", true},
     {"-o", true},
     {"--help", false},
@@ -189,6 +190,9 @@ ParsedCommand parseCommand(const std::vector<std::string>& args, const std::func
     }
     c.mode = SheetCommand::Mode::Write;
     c.key = given.count("--corrige") > 0;
+    c.keyOnly = given.count("--corrige-seul") > 0;
+    if (c.key && c.keyOnly)
+        return refuse("donnez " + quoted("--corrige") + " ou " + quoted("--corrige-seul") + ", pas les deux.");
 
     const auto find = [&](std::string_view name) -> const std::string* {
         const auto it = given.find(name);
@@ -300,6 +304,7 @@ std::string helpText() {
            "  --combien K          le nombre d'exercices, de 1 à 60 (une page par défaut ;\n"
            "                       pour des grilles, une de chaque)\n"
            "  --corrige            ajoute le corrigé, sur des pages à part\n"
+           "  --corrige-seul       écrit le corrigé seul, sans les pages des élèves\n"
            "  --code CODE          refait la fiche de ce code (le jeu, les nombres et\n"
            "                       le nombre d'exercices en viennent)\n"
            "  -o FICHIER.pdf       le fichier à écrire\n"

@@ -1,7 +1,7 @@
 // The program's command line: the game's windows (--contraste and Qt's own
 // options), or a sheet written as a PDF file without a window:
 //   torvelin --fiche GAME --nombre N [--grilles 1,5,14|toutes] [--combien K]
-//            [--corrige] [--code CODE] -o FILE.pdf
+//            [--corrige | --corrige-seul] [--code CODE] -o FILE.pdf
 // Every error is one French line; the caller prints it and ends with 2.
 #pragma once
 
@@ -18,8 +18,11 @@ struct SheetCommand {
     enum class Mode { Play, Help, Write };
     Mode mode = Mode::Play;
     SheetRequest request;
-    bool key = false;
+    bool key = false;      // the key after the pupils' pages
+    bool keyOnly = false;  // the key alone
     std::string output;
+
+    Printed printed() const { return keyOnly ? Printed::Key : key ? Printed::PuzzlesAndKey : Printed::Puzzles; }
 };
 
 struct ParsedCommand {

@@ -6,10 +6,8 @@ namespace print {
 
 namespace {
 
-constexpr double kHeaderHeight = 34;
 constexpr double kFooterHeight = 8;
 constexpr double kGap = 5;  // between slots, and between the header and the first row
-constexpr double kLabelHeight = 7;
 
 }  // namespace
 
@@ -23,25 +21,27 @@ bool Rect::overlaps(const Rect& r) const {
     return r.x < right() - e && x < r.right() - e && r.y < bottom() - e && y < r.bottom() - e;
 }
 
-Frame frameOf(double width, double height) {
+Frame frameOf(double width, double height, const PrintSize& size) {
     Frame f;
-    f.header = {0, 0, width, kHeaderHeight};
+    f.header = {0, 0, width, size.headerHeight};
     f.footer = {0, height - kFooterHeight, width, kFooterHeight};
-    const double top = kHeaderHeight + kGap;
+    const double top = size.headerHeight + kGap;
     f.body = {0, top, width, std::max(0.0, f.footer.y - top)};
     return f;
 }
 
-PagePlan planPage(const Rect& body, int gridRows, int gridCols) {
+PagePlan planPage(const Rect& body, int gridRows, int gridCols, const PrintSize& size) {
+    const double labelHeight = size.labelHeight;
     PagePlan best;
     bool found = false;
     for (int columns = 1; columns <= kMostColumns; ++columns) {
         const double slotWidth = (body.width - (columns - 1) * kGap) / columns;
         for (int rows = 1;; ++rows) {
             const double slotHeight = (body.height - (rows - 1) * kGap) / rows;
-            const double cell = std::min({slotWidth / gridCols, (slotHeight - kLabelHeight) / gridRows, kLargestCell});
-            if (cell < kSmallestCell) break;
-            const PagePlan plan{columns, rows, cell, slotWidth, slotHeight};
+            const double cell =
+                std::min({slotWidth / gridCols, (slotHeight - labelHeight) / gridRows, size.largestCell});
+            if (cell < size.smallestCell) break;
+            const PagePlan plan{columns, rows, cell, slotWidth, slotHeight, labelHeight};
             if (!found || plan.perPage() > best.perPage() ||
                 (plan.perPage() == best.perPage() && plan.cell > best.cell)) {
                 best = plan;
@@ -50,8 +50,8 @@ PagePlan planPage(const Rect& body, int gridRows, int gridCols) {
         }
     }
     if (!found) {
-        const double cell = std::max(0.0, std::min(body.width / gridCols, (body.height - kLabelHeight) / gridRows));
-        best = {1, 1, cell, body.width, body.height};
+        const double cell = std::max(0.0, std::min(body.width / gridCols, (body.height - labelHeight) / gridRows));
+        best = {1, 1, cell, body.width, body.height, labelHeight};
     }
     return best;
 }
@@ -67,8 +67,8 @@ Placement place(const PagePlan& plan, const Rect& body, int index, int gridRows,
     p.page = index / per;
     const double gridWidth = plan.cell * gridCols;
     const double left = x + (plan.slotWidth - gridWidth) / 2;
-    p.label = {left, y, plan.slotWidth - (left - x), kLabelHeight};
-    p.grid = {left, y + kLabelHeight, gridWidth, plan.cell * gridRows};
+    p.label = {left, y, plan.slotWidth - (left - x), plan.labelHeight};
+    p.grid = {left, y + plan.labelHeight, gridWidth, plan.cell * gridRows};
     return p;
 }
 

@@ -27,23 +27,38 @@ inline constexpr double kLargestCell = 20;
 // corner of the page.
 inline constexpr int kMostColumns = 2;
 
+// The sizes of a sheet's print: regular, or large for young pupils and for
+// pupils with low vision (fewer and bigger grids, cells of at least 25 mm
+// where the page allows, the rule in 14 pt).
+struct PrintSize {
+    double smallestCell, largestCell;  // millimetres
+    double labelHeight;                // a puzzle's label line
+    double headerHeight;               // title, rule, name and date
+    double titlePoints, rulePoints, textPoints;
+};
+inline constexpr PrintSize kRegularPrint{kSmallestCell, kLargestCell, 7, 34, 16, 10, 11};
+inline constexpr PrintSize kLargePrint{25, 32, 9, 48, 20, 14, 14};
+inline const PrintSize& printSize(bool large) { return large ? kLargePrint : kRegularPrint; }
+
 struct Frame {
     Rect header, body, footer;
 };
 // The frame of a printable area of width x height.
-Frame frameOf(double width, double height);
+Frame frameOf(double width, double height, const PrintSize& size = kRegularPrint);
 
 struct PagePlan {
     int columns = 1, rows = 1;
     double cell = kSmallestCell;  // the side of a square cell
     double slotWidth = 0, slotHeight = 0;
+    double labelHeight = kRegularPrint.labelHeight;
     int perPage() const { return columns * rows; }
 };
 
 // The most grids of gridRows x gridCols cells that fit the body with cells
-// of at least kSmallestCell, then the largest cell for that many. A body too
-// small for one such grid gets one grid per page, as large as it fits.
-PagePlan planPage(const Rect& body, int gridRows, int gridCols);
+// of at least size.smallestCell, then the largest cell for that many, up to
+// size.largestCell. A body too small for one such grid gets one grid per
+// page, as large as it fits.
+PagePlan planPage(const Rect& body, int gridRows, int gridCols, const PrintSize& size = kRegularPrint);
 
 struct Placement {
     int page = 0;  // counted from the first page of the part (puzzles or key)

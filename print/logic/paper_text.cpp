@@ -17,6 +17,11 @@ std::string lowerAscii(std::string_view s) {
     return out;
 }
 
+struct Notation {
+    std::string_view typed, written;
+};
+constexpr std::array<Notation, 3> kNotations{{{"*", "×"}, {"/", "÷"}, {"-", "−"}}};
+
 // Word stems of a sentence about the screen.
 constexpr std::array<std::string_view, 5> kScreenWords{"cliqu", "bouton", "appuy", "souris", "écran"};
 
@@ -69,6 +74,19 @@ std::string paperRule(std::string_view rule) {
     // The rule ends as a sentence does.
     if (!out.empty() && !endsSentence(out.back())) out.push_back('.');
     return out;
+}
+
+std::string paperNotation(const app::PuzzleCell& cell) {
+    if (cell.kind == app::CellKind::Operation)
+        for (const Notation& n : kNotations)
+            if (cell.solution == n.typed) return std::string(n.written);
+    return cell.solution;
+}
+
+std::string gameNotation(std::string_view text) {
+    for (const Notation& n : kNotations)
+        if (text == n.written) return std::string(n.typed);
+    return std::string(text);
 }
 
 }  // namespace print

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/logic/puzzle.h"
+
 namespace print {
 
 // A text of the windows on one line: every "\r" a blank, runs of blanks one
@@ -14,5 +16,12 @@ std::string oneLine(std::string_view text);
 // that tell how to play on screen (clicking, buttons, the mouse), with a
 // blank after every sentence and a stop at the end.
 std::string paperRule(std::string_view rule);
+
+// A cell's text as a pupil writes it on paper: an operator as ×, ÷ or −
+// rather than the keyboard's *, / and -. Other cells keep their text.
+std::string paperNotation(const app::PuzzleCell& cell);
+// The text a game takes for what paperNotation printed: the keyboard's
+// operators again.
+std::string gameNotation(std::string_view text);
 
 }  // namespace print

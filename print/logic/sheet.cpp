@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <functional>
-#include <numeric>
+#include <set>
 #include <stdexcept>
 
 #include "print/logic/page_layout.h"
@@ -35,6 +35,77 @@ app::Puzzle puzzleFor(app::Game game, std::int32_t number, rt::RandomSource& rng
     return app::newPuzzle(game, rt::intToStr(number), rng);
 }
 
+bool ascendingDistinct(const std::vector<std::int32_t>& v) {
+    return std::adjacent_find(v.begin(), v.end(), std::greater_equal<>()) == v.end();
+}
+
+// count of the places, drawn from rng when there are more, kept in order.
+std::vector<std::size_t> drawn(std::vector<std::size_t> places, std::size_t count, rt::RandomSource& rng) {
+    if (count < places.size()) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t j = i + rng.draw(static_cast<std::uint16_t>(places.size() - i));
+            std::swap(places[i], places[j]);
+        }
+        places.resize(count);
+        std::sort(places.begin(), places.end());
+    }
+    return places;
+}
+
+// The puzzles of one section of one version, drawn on from rng.
+void drawSection(Sheet& sheet, const SheetSection& section, int version, int sectionIndex,
+                 std::set<std::int32_t>& usedNumbers, rt::RandomSource& rng) {
+    const auto add = [&](app::Puzzle p) {
+        const int index = static_cast<int>(std::count_if(sheet.puzzles.begin(), sheet.puzzles.end(),
+                                                         [&](const SheetPuzzle& s) {
+                                                             return s.version == version && s.section == sectionIndex;
+                                                         })) +
+                          1;
+        sheet.puzzles.push_back({index, std::move(p), version, sectionIndex});
+    };
+    const auto count = static_cast<std::size_t>(section.count);
+    if (numberFixesPuzzle(section.game)) {
+        // As many numbers as puzzles, drawn from those given, kept in their
+        // order: first from those no version before had.
+        std::vector<std::size_t> fresh, used;
+        for (std::size_t i = 0; i < section.numbers.size(); ++i)
+            (usedNumbers.count(section.numbers[i]) ? used : fresh).push_back(i);
+        std::vector<std::size_t> order = drawn(fresh, count, rng);
+        if (order.size() < count) {
+            const std::vector<std::size_t> again = drawn(used, count - order.size(), rng);
+            order.insert(order.end(), again.begin(), again.end());
+            std::sort(order.begin(), order.end());
+        }
+        for (std::size_t i : order) {
+            usedNumbers.insert(section.numbers[i]);
+            add(app::newPuzzle(section.game, rt::intToStr(section.numbers[i]), section.choices, rng));
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string n =
+            section.numbers.empty() ? std::string() : rt::intToStr(section.numbers[i % section.numbers.size()]);
+        app::Puzzle p = app::newPuzzle(section.game, n, section.choices, rng);
+        for (int again = 0; again < kRedraws; ++again) {
+            const bool seen = std::any_of(sheet.puzzles.begin(), sheet.puzzles.end(),
+                                          [&](const SheetPuzzle& s) { return samePuzzle(s.puzzle, p); });
+            if (!seen) break;
+            p = app::newPuzzle(section.game, n, section.choices, rng);
+        }
+        add(std::move(p));
+    }
+}
+
+std::string tablesLabel(const std::vector<std::int32_t>& tables) {
+    if (tables.size() == 1) return "Table de " + rt::intToStr(tables.front());
+    if (tables.size() >= 3 && tables.back() - tables.front() + 1 == static_cast<std::int32_t>(tables.size()))
+        return "Tables de " + rt::intToStr(tables.front()) + " à " + rt::intToStr(tables.back());
+    std::string label = "Tables de ";
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        label += (i == 0 ? "" : i + 1 == tables.size() ? " et " : ", ") + rt::intToStr(tables[i]);
+    return label;
+}
+
 }  // namespace
 
 bool numberFixesPuzzle(app::Game game) {
@@ -51,11 +122,12 @@ bool numberFixesPuzzle(app::Game game) {
     return fixed[indexOf(game)];
 }
 
-int puzzlesPerPage(app::Game game, double paperWidth, double paperHeight) {
+int puzzlesPerPage(app::Game game, double paperWidth, double paperHeight, bool large) {
     rt::ClockRandom rng = seeded(0);
     const app::Puzzle p = puzzleFor(game, app::gameInfo(game).start.lowest, rng);
-    const Frame frame = frameOf(paperWidth - 2 * kMargin, paperHeight - 2 * kMargin);
-    return planPage(frame.body, p.rows, p.cols).perPage();
+    const PrintSize& size = printSize(large);
+    const Frame frame = frameOf(paperWidth - 2 * kMargin, paperHeight - 2 * kMargin, size);
+    return planPage(frame.body, p.rows, p.cols, size).perPage();
 }
 
 int mostPuzzles(app::Game game, std::size_t numbers) {
@@ -63,12 +135,40 @@ int mostPuzzles(app::Game game, std::size_t numbers) {
     return static_cast<int>(std::min<std::size_t>(numbers, kMostPuzzles));
 }
 
+std::vector<SheetSection> sectionsOf(const SheetRequest& r) {
+    std::vector<SheetSection> all{{r.game, r.numbers, r.count, r.choices}};
+    all.insert(all.end(), r.further.begin(), r.further.end());
+    return all;
+}
+
+void setFirstSection(SheetRequest& r, const SheetSection& section) {
+    r.game = section.game;
+    r.numbers = section.numbers;
+    r.count = section.count;
+    r.choices = section.choices;
+}
+
+bool makeable(const SheetSection& s) {
+    const app::GameInfo& info = app::gameInfo(s.game);
+    const app::GameStart& start = info.start;
+    const app::SheetChoices& offered = info.sheetChoices;
+    const int level = s.choices.level;
+    if (level != 0 && (level < 1 || level > offered.levels || level == offered.gameLevel)) return false;
+    const std::vector<std::int32_t>& tables = s.choices.tables;
+    if (!tables.empty())
+        return offered.tables && s.numbers.empty() && tables.front() >= start.lowest &&
+               tables.back() <= start.highest && ascendingDistinct(tables) && s.count >= 1 && s.count <= kMostPuzzles;
+    if (s.numbers.empty() || s.numbers.front() < start.lowest || s.numbers.back() > start.highest) return false;
+    if (!ascendingDistinct(s.numbers)) return false;
+    if (s.numbers.size() > 1 && !numberFixesPuzzle(s.game)) return false;
+    return s.count >= 1 && s.count <= mostPuzzles(s.game, s.numbers.size());
+}
+
 bool makeable(const SheetRequest& r) {
-    const app::GameStart& start = app::gameInfo(r.game).start;
-    if (r.numbers.empty() || r.numbers.front() < start.lowest || r.numbers.back() > start.highest) return false;
-    if (std::adjacent_find(r.numbers.begin(), r.numbers.end(), std::greater_equal<>()) != r.numbers.end()) return false;
-    if (r.numbers.size() > 1 && !numberFixesPuzzle(r.game)) return false;
-    return r.count >= 1 && r.count <= mostPuzzles(r.game, r.numbers.size()) && r.seed < kSeeds;
+    if (r.seed >= kSeeds || r.pupils < 1 || r.pupils > kMostPupils || r.further.size() + 1 > kMostSections)
+        return false;
+    const auto sections = sectionsOf(r);
+    return std::all_of(sections.begin(), sections.end(), [](const SheetSection& s) { return makeable(s); });
 }
 
 bool samePuzzle(const app::Puzzle& a, const app::Puzzle& b) {
@@ -88,39 +188,17 @@ Sheet makeSheet(const SheetRequest& request) {
     sheet.request = request;
     sheet.code = sheetCode(request);
     rt::ClockRandom rng = seeded(request.seed);
-
-    if (numberFixesPuzzle(request.game)) {
-        // As many numbers as puzzles, drawn from those given, kept in their order.
-        std::vector<std::size_t> order(request.numbers.size());
-        std::iota(order.begin(), order.end(), 0);
-        const auto count = static_cast<std::size_t>(request.count);
-        if (count < order.size()) {
-            for (std::size_t i = 0; i < count; ++i) {
-                const std::size_t j = i + rng.draw(static_cast<std::uint16_t>(order.size() - i));
-                std::swap(order[i], order[j]);
-            }
-            order.resize(count);
-            std::sort(order.begin(), order.end());
-        }
-        for (std::size_t i : order) {
-            const std::int32_t n = request.numbers[i];
-            sheet.puzzles.push_back({static_cast<int>(sheet.puzzles.size()) + 1, puzzleFor(request.game, n, rng)});
-        }
-        return sheet;
-    }
-
-    for (int i = 0; i < request.count; ++i) {
-        const std::int32_t n = request.numbers[static_cast<std::size_t>(i) % request.numbers.size()];
-        app::Puzzle p = puzzleFor(request.game, n, rng);
-        for (int again = 0; again < kRedraws; ++again) {
-            const bool seen = std::any_of(sheet.puzzles.begin(), sheet.puzzles.end(),
-                                          [&](const SheetPuzzle& s) { return samePuzzle(s.puzzle, p); });
-            if (!seen) break;
-            p = puzzleFor(request.game, n, rng);
-        }
-        sheet.puzzles.push_back({i + 1, std::move(p)});
-    }
+    const std::vector<SheetSection> sections = sectionsOf(request);
+    std::vector<std::set<std::int32_t>> usedNumbers(sections.size());
+    for (int version = 1; version <= request.pupils; ++version)
+        for (std::size_t s = 0; s < sections.size(); ++s)
+            drawSection(sheet, sections[s], version, static_cast<int>(s), usedNumbers[s], rng);
     return sheet;
+}
+
+std::string puzzleLabel(const SheetSection& section, const app::Puzzle& puzzle) {
+    if (!section.choices.tables.empty()) return tablesLabel(section.choices.tables);
+    return std::string(app::gameInfo(section.game).sheetLabel) + puzzle.number;
 }
 
 }  // namespace print

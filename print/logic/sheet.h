@@ -15,22 +15,52 @@
 namespace print {
 
 inline constexpr int kMostPuzzles = 60;
+// A class: at most this many pupils, each with a version of the sheet.
+inline constexpr int kMostPupils = 40;
+// A mixed sheet: at most this many sections, each a game of its own.
+inline constexpr std::size_t kMostSections = 6;
 // Seeds are drawn from 0 .. kSeeds - 1.
 inline constexpr std::uint32_t kSeeds = 1u << 20;
 
-// What a sheet is made of, all of it held by its code. An option added later
-// takes a default that makes the sheets of today, which its code leaves out
-// (see sheet_fields.cpp).
-struct SheetRequest {
+// One game's puzzles on a sheet: the game, what they are made for, how many.
+struct SheetSection {
     app::Game game = app::Game::Magic3;
     // The numbers the puzzles are made for, ascending and distinct: one, or
-    // several for a game whose number alone fixes its puzzle.
+    // several for a game whose number alone fixes its puzzle; none when the
+    // choices' tables stand in their place.
+    std::vector<std::int32_t> numbers;
+    int count = 1;
+    // Level 0 is the game's own; a level equal to it is written 0, so that
+    // one sheet has one code.
+    app::PuzzleChoices choices = {};
+
+    bool operator==(const SheetSection&) const = default;
+};
+
+// What a sheet is made of, all of it held by its code. An option added later
+// takes a default that makes the sheets of today, which its code leaves out
+// (see sheet_fields.cpp). The first section stands in the request itself,
+// as in every code; a mixed sheet adds further ones.
+struct SheetRequest {
+    app::Game game = app::Game::Magic3;
     std::vector<std::int32_t> numbers;
     int count = 1;
     std::uint32_t seed = 0;
+    app::PuzzleChoices choices = {};
+    std::vector<SheetSection> further = {};
+    // A version of the sheet for each pupil, the same exercises with other
+    // puzzles, all drawn from the one seed.
+    int pupils = 1;
+    bool large = false;  // large print (page_layout.h)
 
     bool operator==(const SheetRequest&) const = default;
 };
+
+// Every section of a request, the first one first.
+std::vector<SheetSection> sectionsOf(const SheetRequest& request);
+// The request's first section replaced (the seed and the sheet's options
+// kept).
+void setFirstSection(SheetRequest& request, const SheetSection& section);
 
 // Whether the game's puzzle is fixed by its number alone (the crossed grids),
 // so that a sheet may list several numbers and holds each at most once.
@@ -40,7 +70,7 @@ int mostPuzzles(app::Game game, std::size_t numbers);
 
 // How many puzzles of the game a page holds, for paper of width x height
 // millimetres (margins included).
-int puzzlesPerPage(app::Game game, double paperWidth, double paperHeight);
+int puzzlesPerPage(app::Game game, double paperWidth, double paperHeight, bool large = false);
 
 // The code of a request (see sheet_fields.cpp for what it holds and
 // sheet_code.h for its text form); std::invalid_argument for a request that
@@ -58,25 +88,41 @@ struct CodeReading {
 // versioned one still give the sheets they gave.
 CodeReading readCode(std::string_view code);
 std::optional<SheetRequest> requestOf(std::string_view code);
-// Whether makeSheet makes the request: numbers in the game's range,
-// ascending and distinct, several only for a game whose number fixes its
-// puzzle, a count the numbers allow, a seed below kSeeds.
+// Whether makeSheet makes the request: for each section, numbers in the
+// game's range, ascending and distinct, several only for a game whose number
+// fixes its puzzle, or tables in their place for a game that takes them; a
+// level the game has; a count the numbers allow. A seed below kSeeds, 1 to
+// kMostPupils pupils.
 bool makeable(const SheetRequest& request);
+bool makeable(const SheetSection& section);
+
+// What is printed of a sheet: the pupils' pages, then on request the answer
+// key on pages of its own; or the key alone, as a document of its own (so
+// that copies of the pupils' pages are not copies of the key).
+enum class Printed { Puzzles, PuzzlesAndKey, Key };
 
 struct SheetPuzzle {
-    int index;  // its number on the sheet, from 1
+    int index;  // its number in its section, from 1
     app::Puzzle puzzle;
+    int version = 1;  // the pupil's version, from 1
+    int section = 0;  // of sectionsOf(request)
 };
 
 struct Sheet {
     SheetRequest request;
     std::string code;
+    // Version by version, section by section, in the order they are printed.
     std::vector<SheetPuzzle> puzzles;
 };
 
 // The sheet of a valid request, drawn from its seed alone. Puzzles of one
-// number differ from each other as long as a few fresh draws find a new one.
+// section differ from each other, over every version, as long as a few fresh
+// draws find a new one; a section of grids fixed by their numbers gives each
+// version numbers that the versions before had not, while there are any.
 Sheet makeSheet(const SheetRequest& request);
+
+// The text above a puzzle: « Somme : 100 », « Tables de 6, 7 et 8 ».
+std::string puzzleLabel(const SheetSection& section, const app::Puzzle& puzzle);
 
 // Whether two puzzles show the same grid with the same given cells.
 bool samePuzzle(const app::Puzzle& a, const app::Puzzle& b);

@@ -17,10 +17,21 @@
 // written before it as it was. A code with a tag, a game or a version this
 // program does not know is one of a newer version, and refused as such.
 //
-// A sheet option is added as one entry of kFields with a tag no field ever
-// had, and a value read back by its own check; nothing else of the format
-// changes. A further game of a mixed sheet can be such a field too, its value
-// a section of its own: game, number, count and the fields that follow.
+// The tags so far, each with its default (the field is left out there):
+//   1  the numbers after the first (one number)         section
+//   2  the level, number in groups of 2 (the game's)    section
+//   3  the tables: the first, then as tag 1 (none)      section
+//   4  pupils less one, groups of 3 (one pupil)         sheet
+//   5  large print, the tag alone (regular print)       sheet
+//   6  further sections: how many less one (groups of 2), then each
+//      section's game, number, count and section fields, ended by tag 0
+//      (none)                                           sheet
+// A section field belongs to a section: the first section's stand among the
+// sheet's, a further section's in its own list.
+//
+// A sheet option is added as one entry of kSectionFields or kSheetFields
+// with a tag no field ever had, and a value read back by its own check;
+// nothing else of the format changes.
 //
 // The codes printed before the versioned format, of 9 digits or fewer, are
 // read through the six games as they were then (kSixGames): they keep giving
@@ -50,45 +61,142 @@ static_assert(kMostPuzzles <= 1 << kCountBits);
 
 constexpr std::int32_t kLargestNumber = std::numeric_limits<std::int32_t>::max() - 1;
 
-struct CodeField {
+// A field of one section: the first one's fields stand among the sheet's,
+// a further section's after its game, number and count.
+struct SectionField {
     std::uint32_t tag;
-    // Whether the request needs the field: false at its default.
-    bool (*needed)(const SheetRequest&);
-    void (*write)(const SheetRequest&, FieldWriter&);
+    // Whether the section needs the field: false at its default.
+    bool (*needed)(const SheetSection&);
+    void (*write)(const SheetSection&, FieldWriter&);
     // false for a value that no request of this version has.
-    bool (*read)(FieldReader&, SheetRequest&);
+    bool (*read)(FieldReader&, SheetSection&);
 };
+
+// Values ascending and distinct after a first one already written: the span
+// to the last, then a bit for each value past the first up to the last.
+void writeSetAfter(std::int32_t first, const std::vector<std::int32_t>& values, FieldWriter& out) {
+    const auto span = static_cast<std::uint32_t>(values.back() - first);
+    out.number(span, kNumberGroup);
+    for (std::uint32_t i = 1, next = 1; i <= span; ++i) {
+        const bool listed = values[next] == first + static_cast<std::int32_t>(i);
+        out.bits(listed ? 1 : 0, 1);
+        next += listed;
+    }
+}
+
+bool readSetAfter(std::int32_t first, FieldReader& in, std::vector<std::int32_t>& values) {
+    const auto span = in.number(kNumberGroup);
+    if (!span || *span > static_cast<std::uint32_t>(kLargestNumber - first)) return false;
+    for (std::uint32_t i = 1; i <= *span; ++i) {
+        const auto listed = in.bits(1);
+        if (!listed) return false;
+        if (*listed) values.push_back(first + static_cast<std::int32_t>(i));
+    }
+    return true;
+}
 
 // The numbers after the first, as bits: bit i for the first number + 1 + i,
 // as many as reach the last number.
-constexpr CodeField kFurtherNumbers{
+constexpr SectionField kFurtherNumbers{
     1,
-    [](const SheetRequest& r) { return r.numbers.size() > 1; },
-    [](const SheetRequest& r, FieldWriter& out) {
-        const std::int32_t first = r.numbers.front();
-        const auto span = static_cast<std::uint32_t>(r.numbers.back() - first);
-        out.number(span, kNumberGroup);
-        for (std::uint32_t i = 1, next = 1; i <= span; ++i) {
-            const bool listed = r.numbers[next] == first + static_cast<std::int32_t>(i);
-            out.bits(listed ? 1 : 0, 1);
-            next += listed;
-        }
-    },
-    [](FieldReader& in, SheetRequest& r) {
-        const auto span = in.number(kNumberGroup);
-        if (!span || r.numbers.size() != 1 || *span > static_cast<std::uint32_t>(kLargestNumber - r.numbers[0]))
-            return false;
-        const std::int32_t first = r.numbers[0];
-        for (std::uint32_t i = 1; i <= *span; ++i) {
-            const auto listed = in.bits(1);
-            if (!listed) return false;
-            if (*listed) r.numbers.push_back(first + static_cast<std::int32_t>(i));
-        }
+    [](const SheetSection& s) { return s.numbers.size() > 1; },
+    [](const SheetSection& s, FieldWriter& out) { writeSetAfter(s.numbers.front(), s.numbers, out); },
+    [](FieldReader& in, SheetSection& s) { return s.numbers.size() == 1 && readSetAfter(s.numbers[0], in, s.numbers); },
+};
+
+// The level, when it is not the game's own.
+constexpr SectionField kLevel{
+    2,
+    [](const SheetSection& s) { return s.choices.level != 0; },
+    [](const SheetSection& s, FieldWriter& out) { out.number(static_cast<std::uint32_t>(s.choices.level), kTagGroup); },
+    [](FieldReader& in, SheetSection& s) {
+        const auto level = in.number(kTagGroup);
+        if (!level || *level == 0 || *level > 15) return false;
+        s.choices.level = static_cast<int>(*level);
         return true;
     },
 };
 
-constexpr std::array<CodeField, 1> kFields{kFurtherNumbers};
+// The tables the factors come from: the first, then the others as bits.
+constexpr SectionField kTables{
+    3,
+    [](const SheetSection& s) { return !s.choices.tables.empty(); },
+    [](const SheetSection& s, FieldWriter& out) {
+        const std::int32_t first = s.choices.tables.front();
+        out.number(static_cast<std::uint32_t>(first), kNumberGroup);
+        writeSetAfter(first, s.choices.tables, out);
+    },
+    [](FieldReader& in, SheetSection& s) {
+        const auto first = in.number(kNumberGroup);
+        if (!first || *first > static_cast<std::uint32_t>(kLargestNumber)) return false;
+        s.choices.tables = {static_cast<std::int32_t>(*first)};
+        return readSetAfter(s.choices.tables[0], in, s.choices.tables);
+    },
+};
+
+constexpr std::array<SectionField, 3> kSectionFields{kFurtherNumbers, kLevel, kTables};
+
+// A field of the sheet as a whole, with a tag above every section field's.
+struct SheetField {
+    std::uint32_t tag;
+    bool (*needed)(const SheetRequest&);
+    void (*write)(const SheetRequest&, FieldWriter&);
+    // A CodeReading's newer for a section of a game this program does not know.
+    enum class Read { Done, Wrong, Newer };
+    Read (*read)(FieldReader&, SheetRequest&);
+};
+
+void writeSection(const SheetSection& s, FieldWriter& out);
+SheetField::Read readSection(FieldReader& in, SheetSection& s);
+
+constexpr SheetField kPupils{
+    4,
+    [](const SheetRequest& r) { return r.pupils > 1; },
+    [](const SheetRequest& r, FieldWriter& out) { out.number(static_cast<std::uint32_t>(r.pupils - 1), kGameGroup); },
+    [](FieldReader& in, SheetRequest& r) {
+        const auto pupils = in.number(kGameGroup);
+        if (!pupils || *pupils == 0 || *pupils >= static_cast<std::uint32_t>(kMostPupils))
+            return SheetField::Read::Wrong;
+        r.pupils = static_cast<int>(*pupils) + 1;
+        return SheetField::Read::Done;
+    },
+};
+
+// Large print: the tag alone.
+constexpr SheetField kLarge{
+    5,
+    [](const SheetRequest& r) { return r.large; },
+    [](const SheetRequest&, FieldWriter&) {},
+    [](FieldReader&, SheetRequest& r) {
+        r.large = true;
+        return SheetField::Read::Done;
+    },
+};
+
+// The sections after the first: how many less one, then each: its game, its
+// number, its count and its fields, ended by tag 0.
+constexpr SheetField kFurtherSections{
+    6,
+    [](const SheetRequest& r) { return !r.further.empty(); },
+    [](const SheetRequest& r, FieldWriter& out) {
+        out.number(static_cast<std::uint32_t>(r.further.size() - 1), kTagGroup);
+        for (const SheetSection& s : r.further) writeSection(s, out);
+    },
+    [](FieldReader& in, SheetRequest& r) {
+        const auto more = in.number(kTagGroup);
+        if (!more || *more + 1 >= kMostSections) return SheetField::Read::Wrong;
+        r.further.resize(*more + 1);
+        for (SheetSection& s : r.further)
+            if (const auto read = readSection(in, s); read != SheetField::Read::Done) return read;
+        return SheetField::Read::Done;
+    },
+};
+
+constexpr std::array<SheetField, 3> kSheetFields{kPupils, kLarge, kFurtherSections};
+// Tags are shared by the two kinds: a tag is one field's, of either kind.
+// The section fields' tags all come before the sheet fields' here, since the
+// first section's fields are written before the sheet's.
+static_assert(kSectionFields.back().tag < kSheetFields.front().tag);
 
 const app::GameInfo* gameOfCode(std::uint32_t codeId) {
     for (const app::GameInfo& info : app::games())
@@ -138,14 +246,69 @@ std::optional<SheetRequest> sixGameRequest(const CodeDigits& digits) {
     return r;
 }
 
+void writeSectionFields(const SheetSection& s, FieldWriter& out) {
+    for (const SectionField& field : kSectionFields) {
+        if (!field.needed(s)) continue;
+        out.number(field.tag, kTagGroup);
+        field.write(s, out);
+    }
+}
+
+// A section's game, first number and count, then its fields.
+void writeHead(const SheetSection& s, FieldWriter& out) {
+    out.number(app::gameInfo(s.game).codeId, kGameGroup);
+    out.number(s.numbers.empty() ? 0 : static_cast<std::uint32_t>(s.numbers.front()) + 1, kNumberGroup);
+    out.bits(static_cast<std::uint32_t>(s.count - 1), kCountBits);
+}
+
+void writeSection(const SheetSection& s, FieldWriter& out) {
+    writeHead(s, out);
+    writeSectionFields(s, out);
+    out.number(0, kTagGroup);
+}
+
+SheetField::Read readHead(FieldReader& in, SheetSection& s) {
+    const auto codeId = in.number(kGameGroup);
+    const auto first = in.number(kNumberGroup);
+    const auto count = in.bits(kCountBits);
+    if (!codeId || !first || !count) return SheetField::Read::Wrong;
+    const app::GameInfo* info = gameOfCode(*codeId);
+    if (!info) return SheetField::Read::Newer;
+    s.game = info->game;
+    if (*first > 0) s.numbers.push_back(static_cast<std::int32_t>(*first - 1));
+    s.count = static_cast<int>(*count) + 1;
+    return SheetField::Read::Done;
+}
+
+// One section field of this tag, or Newer for a tag this program does not know.
+SheetField::Read readSectionField(std::uint32_t tag, FieldReader& in, SheetSection& s) {
+    const auto field =
+        std::find_if(kSectionFields.begin(), kSectionFields.end(), [&](const SectionField& f) { return f.tag == tag; });
+    if (field == kSectionFields.end()) return SheetField::Read::Newer;
+    return field->read(in, s) ? SheetField::Read::Done : SheetField::Read::Wrong;
+}
+
+SheetField::Read readSection(FieldReader& in, SheetSection& s) {
+    if (const auto head = readHead(in, s); head != SheetField::Read::Done) return head;
+    std::uint32_t lastTag = 0;
+    for (;;) {
+        const auto tag = in.number(kTagGroup);
+        if (!tag) return SheetField::Read::Wrong;
+        if (*tag == 0) return SheetField::Read::Done;
+        if (*tag <= lastTag) return SheetField::Read::Wrong;
+        if (const auto read = readSectionField(*tag, in, s); read != SheetField::Read::Done) return read;
+        lastTag = *tag;
+    }
+}
+
 CodeDigits versionedDigits(const SheetRequest& r) {
     FieldWriter out;
     out.bits(kVersion, kVersionBits);
     out.bits(r.seed, kSeedBits);
-    out.number(app::gameInfo(r.game).codeId, kGameGroup);
-    out.number(static_cast<std::uint32_t>(r.numbers.front()) + 1, kNumberGroup);
-    out.bits(static_cast<std::uint32_t>(r.count - 1), kCountBits);
-    for (const CodeField& field : kFields) {
+    const SheetSection first = sectionsOf(r).front();
+    writeHead(first, out);
+    writeSectionFields(first, out);
+    for (const SheetField& field : kSheetFields) {
         if (!field.needed(r)) continue;
         out.number(field.tag, kTagGroup);
         field.write(r, out);
@@ -161,28 +324,27 @@ CodeReading versionedRequest(const CodeDigits& digits) {
     if (!version || *version == 0) return none;
     if (*version > kVersion) return newer;
     const auto seed = in.bits(kSeedBits);
-    const auto codeId = in.number(kGameGroup);
-    const auto first = in.number(kNumberGroup);
-    const auto count = in.bits(kCountBits);
-    if (!seed || !codeId || !first || !count) return none;
-    const app::GameInfo* info = gameOfCode(*codeId);
-    if (!info) return newer;
+    if (!seed) return none;
+    SheetSection first;
+    if (const auto head = readHead(in, first); head != SheetField::Read::Done)
+        return head == SheetField::Read::Newer ? newer : none;
 
     SheetRequest r;
-    r.game = info->game;
-    if (*first > 0) r.numbers.push_back(static_cast<std::int32_t>(*first - 1));
-    r.count = static_cast<int>(*count) + 1;
     r.seed = *seed;
     std::uint32_t lastTag = 0;
     while (!in.restIsZero()) {
         const auto tag = in.number(kTagGroup);
         if (!tag || *tag <= lastTag) return none;
+        // The first section's fields and the sheet's, told apart by their tags.
         const auto field =
-            std::find_if(kFields.begin(), kFields.end(), [&](const CodeField& f) { return f.tag == *tag; });
-        if (field == kFields.end()) return newer;
-        if (!field->read(in, r)) return none;
+            std::find_if(kSheetFields.begin(), kSheetFields.end(), [&](const SheetField& f) { return f.tag == *tag; });
+        const SheetField::Read read =
+            field != kSheetFields.end() ? field->read(in, r) : readSectionField(*tag, in, first);
+        if (read == SheetField::Read::Newer) return newer;
+        if (read == SheetField::Read::Wrong) return none;
         lastTag = *tag;
     }
+    setFirstSection(r, first);
     // One code per request: the one it writes.
     if (!makeable(r) || versionedDigits(r) != digits) return none;
     return {r, false};

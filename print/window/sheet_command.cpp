@@ -86,7 +86,7 @@ int runSheetCommand(const char* program, const std::vector<std::string>& args) {
 
     const SheetCommand& c = parsed.command;
     const Sheet sheet = makeSheet(c.request);
-    const QByteArray pdf = sheetPdf(sheet, c.key, paper);
+    const QByteArray pdf = sheetPdf(sheet, c.printed(), paper);
     const std::string why = pdf.isEmpty() ? "la fiche n'a pas pu être dessinée"
                                           : writeFileSafely(c.output, std::string_view(pdf.constData(), pdf.size()));
     if (!why.empty()) {

@@ -68,6 +68,9 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     key = new QCheckBox(QStringLiteral("ajouter le corrigé, sur des pages à part"), this);
     key->setObjectName(QStringLiteral("corrige"));
     key->setChecked(true);
+    keyOnly = new QCheckBox(QStringLiteral("Corrigé seul"), this);
+    keyOnly->setObjectName(QStringLiteral("corrigeSeul"));
+    keyOnly->setToolTip(QStringLiteral("le corrigé sans les pages des élèves, pour l'imprimer une fois"));
     code = new QLineEdit(this);
     code->setObjectName(QStringLiteral("code"));
     code->setPlaceholderText(QStringLiteral("vide : une nouvelle fiche"));
@@ -79,6 +82,7 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     form->addRow(QString(), every);
     form->addRow(QStringLiteral("&Exercices :"), count);
     form->addRow(QStringLiteral("Corrigé :"), key);
+    form->addRow(QString(), keyOnly);
     form->addRow(QStringLiteral("&Code de la fiche :"), code);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -106,6 +110,7 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     connect(code, &QLineEdit::textChanged, this, [this] {
         if (!filling_) codeEdited();
     });
+    connect(keyOnly, &QCheckBox::toggled, key, &QWidget::setDisabled);
     connect(previewButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { preview(); }); });
     connect(printButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { print(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -126,6 +131,11 @@ QPrinter& SheetDialog::printer() {
         }
     }
     return *printer_;
+}
+
+Printed SheetDialog::printed() const {
+    if (keyOnly->isChecked()) return Printed::Key;
+    return key->isChecked() ? Printed::PuzzlesAndKey : Printed::Puzzles;
 }
 
 app::Game SheetDialog::chosenGame() const { return app::games()[static_cast<std::size_t>(game->currentIndex())].game; }
@@ -262,7 +272,7 @@ void SheetDialog::preview() {
     dialog->setWindowTitle(QStringLiteral("Aperçu de la fiche ") + QString::fromStdString(s->code));
     const auto shown = std::make_shared<const Sheet>(std::move(*s));
     connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-            [shown, withKey = key->isChecked()](QPrinter* p) { paintSheet(*shown, withKey, *p); });
+            [shown, parts = printed()](QPrinter* p) { paintSheet(*shown, parts, *p); });
     // The preview's own print button prints as "Imprimer" does: Qt's would
     // write a file as it draws.
     bool printAfter = false;
@@ -302,9 +312,9 @@ void SheetDialog::chooseAndPrint(const Sheet& s) {
 }
 
 void SheetDialog::printOn(QPrinter& p, const Sheet& s) {
-    const bool withKey = key->isChecked();
+    const Printed parts = printed();
     const PrintChoice choice = choiceOf(p);
-    const int pages = sheetPageCount(s, withKey, p.pageLayout());
+    const int pages = sheetPageCount(s, parts, p.pageLayout());
     if (printOrder(pages, choice).empty()) {
         ui::dialogs().messageDlg(
             QStringLiteral("Aucune des pages choisies n'est dans la fiche, qui en a %1.").arg(pages),
@@ -312,7 +322,7 @@ void SheetDialog::printOn(QPrinter& p, const Sheet& s) {
         return;
     }
     if (p.outputFormat() != QPrinter::PdfFormat) {
-        if (!paintSheet(s, withKey, p, choice))
+        if (!paintSheet(s, parts, p, choice))
             ui::dialogs().messageDlg(QStringLiteral("La fiche n'a pas pu être imprimée."), ui::MsgType::Error,
                                      ui::mbOK);
         return;
@@ -320,7 +330,7 @@ void SheetDialog::printOn(QPrinter& p, const Sheet& s) {
     // Qt writes a PDF file as it draws, and leaves what it could write of it
     // on a full disk, without a word. The sheet is drawn in memory instead,
     // then the file replaced whole, or left as it was.
-    const QByteArray pdf = sheetPdf(s, withKey, p.pageLayout(), p.resolution(), choice);
+    const QByteArray pdf = sheetPdf(s, parts, p.pageLayout(), p.resolution(), choice);
     const std::string why = pdf.isEmpty() ? "la fiche n'a pas pu être dessinée"
                                           : writeFileSafely(QFile::encodeName(p.outputFileName()).toStdString(),
                                                             std::string_view(pdf.constData(), pdf.size()));

@@ -41,6 +41,7 @@ public:
     QCheckBox* every;  // every number, for a game whose number fixes its puzzle
     QLineEdit* count;
     QCheckBox* key;
+    QCheckBox* keyOnly;  // "Corrigé seul": the key as a document of its own
     QLineEdit* code;
     QPushButton* previewButton;
     QPushButton* printButton;
@@ -70,6 +71,7 @@ private:
     void chooseAndPrint(const Sheet& sheet);
     void printOn(QPrinter& printer, const Sheet& sheet);
     int pageful() const;
+    Printed printed() const;
 
     std::unique_ptr<QPrinter> printer_;
     bool filling_ = false;

@@ -9,11 +9,14 @@
 #include <QPrinter>
 
 #include <langinfo.h>
+#include <locale.h>
 #include <algorithm>
 #include <clocale>
+#include <cstdint>
 
 #include "print/logic/page_layout.h"
 #include "print/logic/paper_text.h"
+#include "print/logic/sheet_plan.h"
 #include "ui/dialogs.h"
 
 namespace print {
@@ -34,13 +37,6 @@ QFont sheetFont(double points, bool bold = false) {
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
-}
-
-// The pages of one part (the puzzles, or the key) in a printable area.
-int pagesPerPart(const Sheet& sheet, double width, double height) {
-    const app::Puzzle& first = sheet.puzzles.front().puzzle;
-    return pagesFor(planPage(frameOf(width, height).body, first.rows, first.cols),
-                    static_cast<int>(sheet.puzzles.size()));
 }
 
 bool isBorder(app::CellKind kind) { return kind == app::CellKind::Factor || kind == app::CellKind::Corner; }
@@ -84,125 +80,133 @@ private:
     double u_;
 };
 
-struct Part {
-    bool key;
-    int firstPage;  // of the whole document, from 0
-};
-
 class SheetPainter {
 public:
-    SheetPainter(const Sheet& sheet, bool key, QPainter& painter, double dotsPerMm, double width, double height)
+    SheetPainter(const Sheet& sheet, Printed printed, int onlyVersion, QPainter& painter, double dotsPerMm,
+                 double width, double height)
         : sheet_(sheet),
-          key_(key),
+          sections_(sectionsOf(sheet.request)),
           w_(painter, dotsPerMm),
-          frame_(frameOf(width, height)),
-          rows_(sheet.puzzles.front().puzzle.rows),
-          cols_(sheet.puzzles.front().puzzle.cols),
-          plan_(planPage(frame_.body, rows_, cols_)),
-          pagesPerPart_(pagesPerPart(sheet, width, height)),
-          info_(app::gameInfo(sheet.request.game)) {
-        cellFont_ = fittedCellFont();
+          layout_(layOut(sheet, printed, onlyVersion, width, height)) {
+        for (std::size_t s = 0; s < sections_.size(); ++s) cellFonts_.push_back(fittedCellFont(static_cast<int>(s)));
     }
 
-    int pageCount() const { return pagesPerPart_ * (key_ ? 2 : 1); }
+    int pageCount() const { return static_cast<int>(layout_.pages.size()); }
 
     void paintPage(int page) {
-        const bool key = page >= pagesPerPart_;
-        const int inPart = page % pagesPerPart_;
-        header(key);
-        footer(page);
-        const int per = plan_.perPage();
-        const int first = inPart * per;
-        const int last = std::min<int>(first + per, static_cast<int>(sheet_.puzzles.size()));
-        for (int i = first; i < last; ++i) puzzle(sheet_.puzzles[static_cast<std::size_t>(i)], i, key);
+        const SheetPage& at = layout_.pages[static_cast<std::size_t>(page)];
+        header(at);
+        footer(at);
+        for (std::size_t i = at.first; i < at.last; ++i) puzzle(sheet_.puzzles[i], static_cast<int>(i - at.first), at);
     }
 
 private:
-    QFont fittedCellFont() const {
+    const PrintSize& size() const { return layout_.size; }
+    const app::GameInfo& infoOf(int section) const {
+        return app::gameInfo(sections_[static_cast<std::size_t>(section)].game);
+    }
+
+    // One size for the numbers of a section over all its versions, fitted to
+    // the widest text any of them has.
+    QFont fittedCellFont(int section) const {
         std::size_t widest = 0;
         QString longest = QStringLiteral("0");
-        for (const SheetPuzzle& s : sheet_.puzzles)
+        const SheetPuzzle* first = nullptr;
+        for (const SheetPuzzle& s : sheet_.puzzles) {
+            if (s.section != section) continue;
+            if (!first) first = &s;
             for (const app::PuzzleCell& c : s.puzzle.cells)
                 if (c.solution.size() > widest) {
                     widest = c.solution.size();
                     longest = ui::text(c.solution);
                 }
+        }
+        const double cell = planPage(layout_.frame.body, first->puzzle.rows, first->puzzle.cols, size()).cell;
         // Digits up to 40 % of the cell's height, less if the widest text needs it.
-        double points = plan_.cell * 0.4 * kPointsPerMm / 0.72;
+        double points = cell * 0.4 * kPointsPerMm / 0.72;
         QFont f = sheetFont(points, true);
         const double wide = w_.width(longest, f);
-        if (wide > plan_.cell * kTextShare) points *= plan_.cell * kTextShare / wide;
+        if (wide > cell * kTextShare) points *= cell * kTextShare / wide;
         return sheetFont(points);
     }
 
-    void header(bool key) {
-        const Rect& h = frame_.header;
-        const QString caption = ui::text(info_.caption());
-        w_.text({h.x, h.y, h.width, 9}, key ? QStringLiteral("Corrigé — ") + caption : caption, sheetFont(16, true),
-                Qt::AlignLeft | Qt::AlignTop);
-        const Rect below{h.x, h.y + 10, h.width, 13};
-        if (key) {
-            w_.text(below, QStringLiteral("Les nombres à trouver sont écrits en gras."), sheetFont(10),
+    void header(const SheetPage& page) {
+        const Rect& h = layout_.frame.header;
+        const PrintSize& z = size();
+        const double titleHeight = z.titlePoints / kPointsPerMm * 1.4;
+        const QString caption = ui::text(infoOf(page.section).caption());
+        const QFont titleFont = sheetFont(z.titlePoints, true);
+        w_.text({h.x, h.y, h.width, titleHeight}, page.key ? QStringLiteral("Corrigé — ") + caption : caption,
+                titleFont, Qt::AlignLeft | Qt::AlignTop);
+        // Each pupil's version, told on every page of it and of its key.
+        if (sheet_.request.pupils > 1)
+            w_.text({h.x, h.y, h.width, titleHeight},
+                    QStringLiteral("Fiche %1 / %2").arg(page.version).arg(sheet_.request.pupils), titleFont,
+                    Qt::AlignRight | Qt::AlignTop);
+        const double ruleTop = h.y + titleHeight + 1;
+        const double nameHeight = z.textPoints / kPointsPerMm * 1.6;
+        const double nameTop = h.bottom() - nameHeight - 2;
+        const Rect below{h.x, ruleTop, h.width, nameTop - ruleTop - 1};
+        if (page.key) {
+            w_.text(below, QStringLiteral("Les nombres à trouver sont écrits en gras."), sheetFont(z.rulePoints),
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
         } else {
-            w_.text(below, ui::text(paperRule(app::rule(info_).message)), sheetFont(10),
+            w_.text(below, ui::text(paperRule(app::rule(infoOf(page.section)).paper)), sheetFont(z.rulePoints),
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
             // Nom : ______________   Date : __________
-            const QFont f = sheetFont(11);
-            const double y = h.y + 25, base = y + 6;
+            const QFont f = sheetFont(z.textPoints);
+            const double base = nameTop + nameHeight - 1;
             const QString nom = QStringLiteral("Nom :"), date = QStringLiteral("Date :");
             const double dateX = h.x + h.width * 0.62;
-            w_.text({h.x, y, 20, 7}, nom, f, Qt::AlignLeft | Qt::AlignBottom);
+            w_.text({h.x, nameTop, 40, nameHeight}, nom, f, Qt::AlignLeft | Qt::AlignBottom);
             w_.line(h.x + w_.width(nom, f) + 2, base, dateX - 6, base, kThin);
-            w_.text({dateX, y, 20, 7}, date, f, Qt::AlignLeft | Qt::AlignBottom);
+            w_.text({dateX, nameTop, 40, nameHeight}, date, f, Qt::AlignLeft | Qt::AlignBottom);
             w_.line(dateX + w_.width(date, f) + 2, base, h.right(), base, kThin);
         }
         w_.line(h.x, h.bottom(), h.right(), h.bottom(), kThin);
     }
 
-    void footer(int page) {
-        const Rect& f = frame_.footer;
+    void footer(const SheetPage& page) {
+        const Rect& f = layout_.frame.footer;
         const QFont font = sheetFont(9);
         w_.text(f, QStringLiteral("Code : ") + QString::fromStdString(sheet_.code), font,
                 Qt::AlignLeft | Qt::AlignBottom);
-        w_.text(f, QStringLiteral("Page %1 / %2").arg(page + 1).arg(pageCount()), font,
+        w_.text(f, QStringLiteral("Page %1 / %2").arg(page.number).arg(page.of), font,
                 Qt::AlignRight | Qt::AlignBottom);
     }
 
-    QString madeFor(const app::Puzzle& p) const {
-        const QString n = QString::fromStdString(p.number);
-        return numberFixesPuzzle(p.game) ? QStringLiteral("Grille n° ") + n : QStringLiteral("Nombre : ") + n;
-    }
-
-    void puzzle(const SheetPuzzle& s, int index, bool key) {
-        const Placement at = place(plan_, frame_.body, index, rows_, cols_);
-        const QFont bold = sheetFont(11, true);
+    void puzzle(const SheetPuzzle& s, int onPage, const SheetPage& page) {
+        const bool key = page.key;
+        const app::Puzzle& grid = s.puzzle;
+        const Placement at = place(page.plan, layout_.frame.body, onPage, grid.rows, grid.cols);
+        const QFont bold = sheetFont(size().textPoints, true);
         const QString number = QStringLiteral("%1.").arg(s.index);
         w_.text(at.label, number, bold, Qt::AlignLeft | Qt::AlignVCenter);
         Rect rest = at.label;
         rest.x += w_.width(number, bold) + 2.5;
-        w_.text(rest, madeFor(s.puzzle), sheetFont(11), Qt::AlignLeft | Qt::AlignVCenter);
+        w_.text(rest, ui::text(puzzleLabel(sections_[static_cast<std::size_t>(s.section)], grid)),
+                sheetFont(size().textPoints), Qt::AlignLeft | Qt::AlignVCenter);
+        cells(grid, at, page.plan.cell, cellFonts_[static_cast<std::size_t>(s.section)], key);
+    }
 
-        const app::Puzzle& p = s.puzzle;
+    // A grid's cells, lines and hatches.
+    void cells(const app::Puzzle& p, const Placement& at, double side, const QFont& cellFont, bool key) {
         const bool whole = static_cast<int>(p.cells.size()) == p.rows * p.cols;
         std::vector<const app::PuzzleCell*> byPlace(static_cast<std::size_t>(p.rows * p.cols), nullptr);
         for (const app::PuzzleCell& c : p.cells)
             byPlace[static_cast<std::size_t>((c.row - 1) * p.cols + c.col - 1)] = &c;
 
-        QFont filled = cellFont_;
+        QFont filled = cellFont;
         filled.setBold(true);
         for (const app::PuzzleCell& c : p.cells) {
-            const Rect r = cellRect(at, plan_.cell, c.row, c.col);
+            const Rect r = cellRect(at, side, c.row, c.col);
             // A grid with holes outlines each cell as its edge.
             w_.box(r, whole ? kThin : (kThin + kThick) / 2);
-            if (c.given)
-                w_.text(r, ui::text(c.solution), cellFont_, Qt::AlignCenter);
-            else if (key)
-                w_.text(r, ui::text(c.solution), filled, Qt::AlignCenter);
+            if (c.given || key) w_.text(r, ui::text(paperNotation(c)), c.given ? cellFont : filled, Qt::AlignCenter);
         }
         // The multiplication table's border numbers are set off from the products.
         for (const app::PuzzleCell& c : p.cells) {
-            const Rect r = cellRect(at, plan_.cell, c.row, c.col);
+            const Rect r = cellRect(at, side, c.row, c.col);
             const auto neighbour = [&](int row, int col) -> const app::PuzzleCell* {
                 if (row > p.rows || col > p.cols) return nullptr;
                 return byPlace[static_cast<std::size_t>((row - 1) * p.cols + col - 1)];
@@ -220,7 +224,7 @@ private:
         for (int row = 1; row <= p.rows; ++row)
             for (int col = 1; col <= p.cols; ++col) {
                 if (byPlace[static_cast<std::size_t>((row - 1) * p.cols + col - 1)]) continue;
-                const Rect r = cellRect(at, plan_.cell, row, col);
+                const Rect r = cellRect(at, side, row, col);
                 constexpr int kHatches = 4;
                 for (int i = 1; i < 2 * kHatches; ++i) {
                     const double t = r.width * i / kHatches;  // along the two edges from the top left
@@ -232,25 +236,25 @@ private:
     }
 
     const Sheet& sheet_;
-    bool key_;
+    std::vector<SheetSection> sections_;
     PageWriter w_;
-    Frame frame_;
-    int rows_, cols_;
-    PagePlan plan_;
-    int pagesPerPart_;
-    const app::GameInfo& info_;
-    QFont cellFont_;
+    SheetLayout layout_;
+    std::vector<QFont> cellFonts_;  // by section
 };
 
 }  // namespace
 
 QPageSize localePaper() {
-#ifdef _NL_PAPER_WIDTH
-    std::setlocale(LC_PAPER, "");
-    const auto widthMm = static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
-    const auto heightMm = static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_HEIGHT)));
-    if (widthMm == 216 && heightMm == 279) return QPageSize(QPageSize::Letter);
-    if (widthMm > 0 && heightMm > 0) return QPageSize(QPageSize::A4);
+#ifdef __GLIBC__
+    // glibc tells the paper of LC_PAPER in millimetres; read from the
+    // environment without touching the program's own locale.
+    if (const locale_t paper = newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(nullptr))) {
+        const auto widthMm = static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_PAPER_WIDTH, paper)));
+        const auto heightMm = static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_PAPER_HEIGHT, paper)));
+        freelocale(paper);
+        if (widthMm == 216 && heightMm == 279) return QPageSize(QPageSize::Letter);
+        if (widthMm > 0 && heightMm > 0) return QPageSize(QPageSize::A4);
+    }
 #endif
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
                                                                               : QPageSize(QPageSize::A4);
@@ -258,24 +262,34 @@ QPageSize localePaper() {
 
 QString sheetFamily() { return QStringLiteral("Liberation Sans"); }
 
-int sheetPageCount(const Sheet& sheet, bool key, const QPageLayout& layout) {
-    if (sheet.puzzles.empty()) return 0;
+namespace {
+
+// The printable area of a page layout, with the sheet's margins.
+QRectF printableArea(const QPageLayout& layout) {
     QPageLayout withMargins = layout;
     withMargins.setUnits(QPageLayout::Millimeter);
     withMargins.setMargins(QMarginsF(kMargin, kMargin, kMargin, kMargin));
-    const QRectF area = withMargins.paintRect(QPageLayout::Millimeter);
-    return pagesPerPart(sheet, area.width(), area.height()) * (key ? 2 : 1);
+    return withMargins.paintRect(QPageLayout::Millimeter);
 }
 
-bool paintSheet(const Sheet& sheet, bool key, QPagedPaintDevice& device, const PrintChoice& choice) {
+}  // namespace
+
+int sheetPageCount(const Sheet& sheet, Printed printed, const QPageLayout& layout, int onlyVersion) {
+    if (sheet.puzzles.empty()) return 0;
+    const QRectF area = printableArea(layout);
+    return static_cast<int>(layOut(sheet, printed, onlyVersion, area.width(), area.height()).pages.size());
+}
+
+bool paintSheet(const Sheet& sheet, Printed printed, QPagedPaintDevice& device, const PrintChoice& choice,
+                int onlyVersion) {
     if (sheet.puzzles.empty()) return false;
     device.setPageMargins(QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
     const QRectF area = device.pageLayout().paintRect(QPageLayout::Millimeter);
-    const std::vector<int> order = printOrder(sheetPageCount(sheet, key, device.pageLayout()), choice);
+    const std::vector<int> order = printOrder(sheetPageCount(sheet, printed, device.pageLayout(), onlyVersion), choice);
     if (order.empty()) return false;
     QPainter painter(&device);
     if (!painter.isActive()) return false;
-    SheetPainter pages(sheet, key, painter, device.logicalDpiX() / 25.4, area.width(), area.height());
+    SheetPainter pages(sheet, printed, onlyVersion, painter, device.logicalDpiX() / 25.4, area.width(), area.height());
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i > 0 && !device.newPage()) return false;
         pages.paintPage(order[i]);
@@ -297,8 +311,8 @@ PrintChoice choiceOf(const QPrinter& printer) {
     return choice;
 }
 
-QByteArray sheetPdf(const Sheet& sheet, bool key, const QPageLayout& layout, int resolution,
-                    const PrintChoice& choice) {
+QByteArray sheetPdf(const Sheet& sheet, Printed printed, const QPageLayout& layout, int resolution,
+                    const PrintChoice& choice, int onlyVersion) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -308,7 +322,7 @@ QByteArray sheetPdf(const Sheet& sheet, bool key, const QPageLayout& layout, int
     writer.setCreator(QStringLiteral("Torvélin"));
     writer.setTitle(ui::text(app::gameInfo(sheet.request.game).caption()) + QStringLiteral(" — ") +
                     QString::fromStdString(sheet.code));
-    if (!paintSheet(sheet, key, writer, choice)) return {};
+    if (!paintSheet(sheet, printed, writer, choice, onlyVersion)) return {};
     return bytes;
 }
 

@@ -1,5 +1,5 @@
-// A sheet's pages drawn with QPainter: the puzzles, then, when asked for,
-// the answer key from a new page. Everything is drawn as lines and text, in
+// A sheet's pages drawn with QPainter: the pupils' pages, then, when asked
+// for, the answer key from a new page. Everything is drawn as lines and text, in
 // black on white, so it prints crisp at any resolution.
 #pragma once
 
@@ -23,12 +23,15 @@ QPageSize localePaper();
 QString sheetFamily();
 
 // The pages the sheet takes on paper of this layout (its margins aside).
-int sheetPageCount(const Sheet& sheet, bool key, const QPageLayout& layout);
+int sheetPageCount(const Sheet& sheet, Printed printed, const QPageLayout& layout, int onlyVersion = 0);
 
 // Draws the sheet on a printer or a PDF writer, with the page size it has
-// and margins of kMargin, the pages chosen in the order chosen; false when
-// the device cannot be painted on or no page of the sheet is chosen.
-bool paintSheet(const Sheet& sheet, bool key, QPagedPaintDevice& device, const PrintChoice& choice = {});
+// and margins of kMargin, the pages as sheet_plan.h lays them out (one
+// pupil's version alone for onlyVersion 1 .. pupils), those chosen in the
+// order chosen; false when the device cannot be painted on or no page of the
+// sheet is chosen.
+bool paintSheet(const Sheet& sheet, Printed printed, QPagedPaintDevice& device, const PrintChoice& choice = {},
+                int onlyVersion = 0);
 
 // What the print dialog chose for the sheet: its pages, and the copies and
 // their order where the printer does not make them itself (a PDF file).
@@ -36,10 +39,10 @@ PrintChoice choiceOf(const QPrinter& printer);
 
 // The sheet as a PDF document on the paper given, at a resolution in dots
 // per inch; empty when it could not be drawn.
-QByteArray sheetPdf(const Sheet& sheet, bool key, const QPageLayout& layout, int resolution = 1200,
-                    const PrintChoice& choice = {});
-inline QByteArray sheetPdf(const Sheet& sheet, bool key, const QPageSize& paper) {
-    return sheetPdf(sheet, key, QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
+QByteArray sheetPdf(const Sheet& sheet, Printed printed, const QPageLayout& layout, int resolution = 1200,
+                    const PrintChoice& choice = {}, int onlyVersion = 0);
+inline QByteArray sheetPdf(const Sheet& sheet, Printed printed, const QPageSize& paper, int onlyVersion = 0) {
+    return sheetPdf(sheet, printed, QPageLayout(paper, QPageLayout::Portrait, QMarginsF()), 1200, {}, onlyVersion);
 }
 
 }  // namespace print

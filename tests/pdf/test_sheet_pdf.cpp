@@ -12,6 +12,7 @@
 
 #include "app/logic/games.h"
 #include "print/logic/page_layout.h"
+#include "print/logic/paper_text.h"
 #include "print/logic/sheet.h"
 #include "support/pdf_text.h"
 #include "support/small_disk.h"
@@ -22,11 +23,13 @@ using namespace testing_support;
 namespace fs = std::filesystem;
 
 // The program with these arguments, with no display to open; run under a
-// command (prlimit …) and with its standard streams redirected, if asked.
+// command (prlimit …), with its standard streams redirected, and in the
+// locale the environment's words give (C.UTF-8), if asked.
 Outcome torvelin(const std::vector<std::string>& args, const std::string& under = "",
-                 const std::string& redirected = "") {
-    std::string command = "{ " + under + " env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 " +
-                          shellQuoted(TORVELIN_BIN);
+                 const std::string& redirected = "", const std::string& locale = "LC_ALL=C.UTF-8") {
+    std::string command = "{ " + under +
+                          " env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LANG -u LC_PAPER " +
+                          locale + " " + shellQuoted(TORVELIN_BIN);
     for (const std::string& a : args) command += " " + shellQuoted(a);
     return run(command + " " + redirected + "; }");
 }
@@ -44,10 +47,11 @@ protected:
     std::string file(const std::string& name) const { return (dir_ / name).string(); }
 
     // Writes a sheet; its code.
-    std::string write(const std::vector<std::string>& args, const std::string& pdf) {
+    std::string write(const std::vector<std::string>& args, const std::string& pdf,
+                      const std::string& locale = "LC_ALL=C.UTF-8") {
         std::vector<std::string> all = args;
         all.insert(all.end(), {"-o", pdf});
-        const Outcome r = torvelin(all);
+        const Outcome r = torvelin(all, "", "", locale);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "");
         EXPECT_TRUE(fs::exists(pdf));
@@ -60,19 +64,27 @@ protected:
     fs::path dir_;
 };
 
+// The solutions as paper shows them: × ÷ − for the operators.
 std::vector<std::string> solutionsOf(const app::Puzzle& p) {
     std::vector<std::string> s;
-    for (const app::PuzzleCell& c : p.cells) s.push_back(c.solution);
+    for (const app::PuzzleCell& c : p.cells) s.push_back(print::paperNotation(c));
     return s;
+}
+
+// What a player would type for the texts read on paper.
+std::vector<std::string> typed(std::vector<std::string> read) {
+    for (std::string& t : read) t = print::gameNotation(t);
+    return read;
 }
 
 struct Label {
     int index;
     std::string number;
 };
-// The puzzles' labels, "3. Nombre : 100" or "3. Grille n° 7", of pages from..to.
+// The puzzles' labels, "3. Somme : 100", "3. Grille n° 7" or "3. Tables
+// jusqu'à 9", of pages from..to.
 std::vector<Label> labelsOf(const std::string& pdf, int from, int to) {
-    static const std::regex label(R"((\d+)\.\s+(?:Nombre :|Grille n°)\s+(\d+))");
+    static const std::regex label(R"((\d+)\.\s+(?:Somme :|Grille n°|Tables jusqu'à)\s+(\d+))");
     std::vector<Label> labels;
     for (int page = from; page <= to; ++page) {
         // Labels side by side share a line; read them left to right, line by line.
@@ -132,6 +144,15 @@ TEST_F(SheetPdf, EachGamesSheetAndKeyReadBackRight) {
             const bool key = page > perPart;
             EXPECT_EQ(text.find("Corrigé") != std::string::npos, key) << "page " << page;
             EXPECT_EQ(text.find("Nom :") != std::string::npos, !key) << "page " << page;
+            // The pupils' pages and the key's are numbered apart.
+            const int inPart = key ? page - perPart : page;
+            EXPECT_NE(text.find("Page " + std::to_string(inPart) + " / " + std::to_string(perPart)), std::string::npos)
+                << "page " << page << ":\n"
+                << text;
+            // The sheet's own French: numbers, not digits, for what pupils write.
+            EXPECT_EQ(text.find("chiffres"), std::string::npos) << "page " << page;
+            for (const char* slip : {"Complètez", "premiére", "collonne"})
+                EXPECT_EQ(text.find(slip), std::string::npos) << slip << " on page " << page;
         }
 
         for (const auto& labels : {labelsOf(pdf, 1, perPart), labelsOf(pdf, perPart + 1, 2 * perPart)}) {
@@ -147,7 +168,7 @@ TEST_F(SheetPdf, EachGamesSheetAndKeyReadBackRight) {
         EXPECT_TRUE(cells.stray.empty()) << cells.stray.front();
         for (std::size_t i = 0; i < sheet.puzzles.size(); ++i) {
             const app::Puzzle& p = sheet.puzzles[i].puzzle;
-            EXPECT_TRUE(app::solves(p, cells.key[i])) << "the key of " << i + 1 << " is no solution";
+            EXPECT_TRUE(app::solves(p, typed(cells.key[i]))) << "the key of " << i + 1 << " is no solution";
             EXPECT_EQ(cells.key[i], solutionsOf(p)) << i + 1;
             int blanks = 0;
             for (std::size_t c = 0; c < p.cells.size(); ++c) {
@@ -194,6 +215,101 @@ TEST_F(SheetPdf, WithoutTheKeyOnlyThePuzzlesArePrinted) {
     EXPECT_EQ(pages.size(), 4u) << "four grids a page";
     for (int page = 1; page <= 4; ++page) EXPECT_EQ(readPdfLayout(pdf, page).find("Corrigé"), std::string::npos);
     EXPECT_EQ(labelsOf(pdf, 1, 4).size(), 16u);
+}
+
+// Every text of a page, for looking for a word without caring where it is.
+std::string allText(const std::string& pdf, int pages) {
+    std::string text;
+    for (int page = 1; page <= pages; ++page) text += readPdfLayout(pdf, page);
+    return text;
+}
+
+// The crossed grids' operators as pupils write them: × ÷ −, on the pupils'
+// pages and in the key; never the keyboard's * / -.
+TEST_F(SheetPdf, CrossedGridsPrintThePupilsOperators) {
+    const std::string pdf = file("croises.pdf");
+    const std::string code = write({"--fiche", "croises", "--grilles", "toutes", "--corrige"}, pdf);
+    const print::Sheet sheet = print::makeSheet(*print::requestOf(code));
+    const SheetText cells = cellsOf(sheet, readPdfWords(pdf), true);
+    std::map<std::string, int> operators;
+    for (std::size_t i = 0; i < sheet.puzzles.size(); ++i) {
+        const app::Puzzle& p = sheet.puzzles[i].puzzle;
+        for (std::size_t c = 0; c < p.cells.size(); ++c) {
+            if (p.cells[c].kind != app::CellKind::Operation) continue;
+            ++operators[cells.key[i][c]];
+            EXPECT_EQ(cells.puzzles[i][c], p.cells[c].given ? cells.key[i][c] : "");
+        }
+    }
+    for (const auto& [op, times] : operators) EXPECT_TRUE(op == "+" || op == "×" || op == "÷" || op == "−") << op;
+    for (const char* op : {"×", "÷", "−"}) EXPECT_GT(operators[op], 0) << op;
+    const std::string text = allText(pdf, 8);
+    EXPECT_NE(text.find("Complétez les grilles"), std::string::npos);
+    EXPECT_EQ(text.find('*'), std::string::npos);
+}
+
+TEST_F(SheetPdf, TheRulesAndLabelsSpeakToPupils) {
+    const std::string grid = file("grille.pdf"), square = file("carre.pdf");
+    write({"--fiche", "grille", "--nombre", "9"}, grid);
+    write({"--fiche", "carre3", "--nombre", "100", "--combien", "2"}, square);
+    const std::string gridText = allText(grid, 1), squareText = allText(square, 1);
+    EXPECT_NE(gridText.find("première ligne"), std::string::npos) << gridText;
+    EXPECT_NE(gridText.find("Tables jusqu'à 9"), std::string::npos) << gridText;
+    EXPECT_NE(squareText.find("Somme : 100"), std::string::npos) << squareText;
+    EXPECT_NE(squareText.find("nombres manquants"), std::string::npos) << squareText;
+    for (const std::string* text : {&gridText, &squareText}) EXPECT_EQ(text->find("Nombre :"), std::string::npos);
+}
+
+// The key alone, from the same code: what the key's pages of the whole sheet
+// show, numbered as a document of its own.
+TEST_F(SheetPdf, TheKeyAloneIsTheSheetsKey) {
+    const std::string whole = file("whole.pdf"), keyOnly = file("key.pdf");
+    const std::string code = write({"--fiche", "carre5", "--nombre", "80", "--combien", "6", "--corrige"}, whole);
+    EXPECT_EQ(write({"--code", code, "--corrige-seul"}, keyOnly), code);
+    const auto pages = readPdfWords(keyOnly);
+    ASSERT_EQ(pages.size(), 2u) << "four 5 x 5 squares a page";
+    for (int page = 1; page <= 2; ++page) {
+        const std::string text = readPdfLayout(keyOnly, page);
+        EXPECT_EQ(text, readPdfLayout(whole, page + 2)) << page;
+        EXPECT_NE(text.find("Corrigé"), std::string::npos);
+        EXPECT_NE(text.find("Page " + std::to_string(page) + " / 2"), std::string::npos) << text;
+    }
+    const print::Sheet sheet = print::makeSheet(*print::requestOf(code));
+    // Read as the key part of a sheet whose pupils' pages are left out.
+    std::vector<PdfPage> asWhole = readPdfWords(whole);
+    std::copy(pages.begin(), pages.end(), asWhole.begin() + 2);
+    const SheetText cells = cellsOf(sheet, asWhole, true);
+    for (std::size_t i = 0; i < sheet.puzzles.size(); ++i)
+        EXPECT_EQ(cells.key[i], solutionsOf(sheet.puzzles[i].puzzle)) << i + 1;
+    const Outcome both = torvelin({"--code", code, "--corrige", "--corrige-seul", "-o", file("never.pdf")});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_NE(both.err.find("pas les deux"), std::string::npos) << both.err;
+}
+
+// Letter where the locale's paper is Letter (Québec), A4 in France, with
+// locales of the test's own.
+TEST_F(SheetPdf, ThePaperIsTheLocales) {
+    struct LocalePaper {
+        std::string environment;
+        double width, height;
+    };
+    const std::string path = "LOCPATH=" + shellQuoted(privateLocales());
+    for (const LocalePaper& l : std::vector<LocalePaper>{
+             {path + " LANG=fr_CA.UTF-8", 215.9, 279.4},
+             {path + " LANG=fr_FR.UTF-8", 210, 297},
+             {path + " LANG=fr_FR.UTF-8 LC_PAPER=fr_CA.UTF-8", 215.9, 279.4},
+             {path + " LC_ALL=fr_CA.UTF-8", 215.9, 279.4},
+         }) {
+        SCOPED_TRACE(l.environment);
+        const std::string pdf = file("paper.pdf");
+        const std::string code = write({"--fiche", "carre4", "--nombre", "60"}, pdf, l.environment);
+        const auto pages = readPdfWords(pdf);
+        ASSERT_FALSE(pages.empty());
+        EXPECT_NEAR(pages[0].width, l.width, 0.5);
+        EXPECT_NEAR(pages[0].height, l.height, 0.5);
+        // A page by default: as many squares as that paper holds.
+        EXPECT_EQ(print::requestOf(code)->count, print::puzzlesPerPage(app::Game::Magic4, l.width, l.height));
+        EXPECT_EQ(pages.size(), 1u);
+    }
 }
 
 struct Wrong {

@@ -6,11 +6,13 @@
 #include <unistd.h>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "print/logic/page_layout.h"
+#include "print/logic/sheet_plan.h"
 
 namespace testing_support {
 
@@ -54,6 +56,26 @@ Outcome run(const std::string& command) {
     return r;
 }
 
+const std::string& privateLocales() {
+    // Removed with its locales when the process ends.
+    struct Folder {
+        std::string path;
+        ~Folder() { std::system(("rm -rf " + shellQuoted(path)).c_str()); }
+    };
+    static const Folder folder = [] {
+        char name[] = "/tmp/torvelin-locales-XXXXXX";
+        Folder f{mkdtemp(name)};
+        for (const char* locale : {"fr_CA", "fr_FR"}) {
+            const Outcome r = run("localedef -i " + std::string(locale) + " -f UTF-8 " +
+                                  shellQuoted(f.path + "/" + locale + ".UTF-8"));
+            // localedef says 1 for warnings about the definitions it still wrote.
+            EXPECT_LE(r.status, 1) << "localedef " << locale << ": " << r.err;
+        }
+        return f;
+    }();
+    return folder.path;
+}
+
 std::vector<PdfPage> readPdfWords(const std::string& path) {
     const Outcome r = run("pdftotext -bbox " + shellQuoted(path) + " -");
     EXPECT_EQ(r.status, 0) << r.err;
@@ -83,41 +105,40 @@ std::string readPdfLayout(const std::string& path, int page) {
 }
 
 SheetText cellsOf(const print::Sheet& sheet, const std::vector<PdfPage>& pages, bool key) {
+    return cellsOf(sheet, pages, key ? print::Printed::PuzzlesAndKey : print::Printed::Puzzles);
+}
+
+SheetText cellsOf(const print::Sheet& sheet, const std::vector<PdfPage>& pages, print::Printed printed,
+                  int onlyVersion) {
     SheetText text;
     if (pages.empty() || sheet.puzzles.empty()) return text;
-    const app::Puzzle& first = sheet.puzzles.front().puzzle;
     const double width = pages.front().width - 2 * print::kMargin;
     const double height = pages.front().height - 2 * print::kMargin;
-    const print::Frame frame = print::frameOf(width, height);
-    const print::PagePlan plan = print::planPage(frame.body, first.rows, first.cols);
-    const int perPart = print::pagesFor(plan, static_cast<int>(sheet.puzzles.size()));
-
-    for (int part = 0; part < (key ? 2 : 1); ++part) {
-        auto& out = part == 0 ? text.puzzles : text.key;
-        for (std::size_t i = 0; i < sheet.puzzles.size(); ++i) {
+    const print::SheetLayout layout = print::layOut(sheet, printed, onlyVersion, width, height);
+    text.puzzles.assign(sheet.puzzles.size(), {});
+    text.key.assign(sheet.puzzles.size(), {});
+    for (std::size_t page = 0; page < layout.pages.size(); ++page) {
+        const print::SheetPage& at = layout.pages[page];
+        for (std::size_t i = at.first; i < at.last; ++i) {
             const app::Puzzle& p = sheet.puzzles[i].puzzle;
-            const print::Placement at = print::place(plan, frame.body, static_cast<int>(i), p.rows, p.cols);
-            const std::size_t pageIndex = static_cast<std::size_t>(part * perPart + at.page);
+            const print::Placement placed =
+                print::place(at.plan, layout.frame.body, static_cast<int>(i - at.first), p.rows, p.cols);
             std::vector<std::string> captions(p.cells.size());
-            if (pageIndex >= pages.size()) {
-                out.push_back(captions);
-                continue;
-            }
-            for (const Word& w : pages[pageIndex].words) {
-                const double x = w.x - print::kMargin, y = w.y - print::kMargin;
-                const print::Rect dot{x, y, 0, 0};
-                if (!at.grid.contains(dot)) continue;
-                bool placed = false;
-                for (std::size_t c = 0; c < p.cells.size(); ++c) {
-                    const print::Rect r = print::cellRect(at, plan.cell, p.cells[c].row, p.cells[c].col);
-                    if (r.contains(dot)) {
-                        captions[c] += (captions[c].empty() ? "" : " ") + w.text;
-                        placed = true;
+            if (page < pages.size())
+                for (const Word& w : pages[page].words) {
+                    const print::Rect dot{w.x - print::kMargin, w.y - print::kMargin, 0, 0};
+                    if (!placed.grid.contains(dot)) continue;
+                    bool found = false;
+                    for (std::size_t c = 0; c < p.cells.size(); ++c) {
+                        const print::Rect r = print::cellRect(placed, at.plan.cell, p.cells[c].row, p.cells[c].col);
+                        if (r.contains(dot)) {
+                            captions[c] += (captions[c].empty() ? "" : " ") + w.text;
+                            found = true;
+                        }
                     }
+                    if (!found) text.stray.push_back(w.text);
                 }
-                if (!placed) text.stray.push_back(w.text);
-            }
-            out.push_back(captions);
+            (at.key ? text.key : text.puzzles)[i] = captions;
         }
     }
     return text;

@@ -25,6 +25,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <regex>
@@ -161,19 +162,22 @@ protected:
 };
 
 // The footers' page numbers of a PDF file, page by page.
+// Which page of the whole sheet each page of the file is, from its footer:
+// the key's pages, numbered apart, follow as many pupils' pages as they are.
 std::vector<int> pageNumbers(const std::string& pdf) {
-    static const std::regex footer(R"(Page (\d+) / \d+)");
+    static const std::regex footer(R"(Page (\d+) / (\d+))");
     std::vector<int> numbers;
     for (int page = 1; page <= static_cast<int>(readPdfWords(pdf).size()); ++page) {
         const std::string text = readPdfLayout(pdf, page);
         std::smatch m;
-        numbers.push_back(std::regex_search(text, m, footer) ? std::stoi(m[1]) : 0);
+        const bool key = text.find("Corrigé") != std::string::npos;
+        numbers.push_back(std::regex_search(text, m, footer) ? std::stoi(m[1]) + (key ? std::stoi(m[2]) : 0) : 0);
     }
     return numbers;
 }
 
 std::vector<std::string> labelNumbers(const std::string& pdf, int pages) {
-    static const std::regex label(R"((\d+)\.\s+(?:Nombre :|Grille n°)\s+(\d+))");
+    static const std::regex label(R"((\d+)\.\s+(?:Somme :|Grille n°|Tables jusqu'à)\s+(\d+))");
     std::vector<std::string> numbers;
     for (int page = 1; page <= pages; ++page) {
         const std::string text = readPdfLayout(pdf, page);
@@ -287,6 +291,72 @@ TEST_F(SheetDialogTest, ThePagesFollowThePrintersPaper) {
     EXPECT_TRUE(cells.stray.empty());
     for (std::size_t i = 0; i < sheet.puzzles.size(); ++i)
         EXPECT_TRUE(app::solves(sheet.puzzles[i].puzzle, cells.key[i])) << i + 1;
+}
+
+// "Corrigé seul": the key's pages of the same sheet and nothing else, so that
+// copies of the pupils' pages do not print the key as many times.
+TEST_F(SheetDialogTest, TheKeyAlonePrintsTheKeysPagesOnly) {
+    const std::string code = print::sheetCode({app::Game::Magic4, {70}, 8, 99});
+    typeInto(dialog->code, QString::fromStdString(code));
+    dialog->key->setChecked(true);
+    click(dialog->printButton);
+    dialog->keyOnly->setChecked(true);
+    EXPECT_FALSE(dialog->key->isEnabled()) << "the key alone leaves no choice of adding it";
+    click(dialog->printButton);
+    dialog->keyOnly->setChecked(false);
+    EXPECT_TRUE(dialog->key->isEnabled());
+    ASSERT_EQ(printDialogs, 2);
+    const std::string whole = dir.filePath("fiche1.pdf").toStdString();
+    const std::string keyOnly = dir.filePath("fiche2.pdf").toStdString();
+    ASSERT_EQ(readPdfWords(whole).size(), 4u);
+    ASSERT_EQ(readPdfWords(keyOnly).size(), 2u);
+    for (int page = 1; page <= 2; ++page) EXPECT_EQ(readPdfLayout(keyOnly, page), readPdfLayout(whole, page + 2));
+}
+
+// Without a printer of its own, the dialog prints (to a file) on the locale's
+// paper; with one, on the printer's.
+// The paper of a locale of the test's own (LC_PAPER), for one scope; the
+// environment is put back as it was.
+class LocalePaper {
+public:
+    explicit LocalePaper(const char* locale) {
+        for (const char* name : {"LC_ALL", "LC_PAPER", "LOCPATH"}) {
+            const char* v = std::getenv(name);
+            saved_.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+        }
+        ::unsetenv("LC_ALL");
+        ::setenv("LOCPATH", privateLocales().c_str(), 1);
+        ::setenv("LC_PAPER", locale, 1);
+    }
+    ~LocalePaper() {
+        for (const auto& [name, value] : saved_)
+            if (value)
+                ::setenv(name, value->c_str(), 1);
+            else
+                ::unsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+// Without a printer, the dialog prints (to a file) on the locale's paper.
+TEST_F(SheetDialogTest, ThePaperIsTheLocalesWithoutAPrinter) {
+    for (const auto& [locale, size] : std::vector<std::pair<const char*, QPageSize::PageSizeId>>{
+             {"fr_CA.UTF-8", QPageSize::Letter}, {"fr_FR.UTF-8", QPageSize::A4}}) {
+        SCOPED_TRACE(locale);
+        const LocalePaper paper(locale);
+        SheetDialog fresh(app::intro);
+        fresh.key->setChecked(false);
+        EXPECT_EQ(fresh.printer().pageLayout().pageSize().id(), size);
+        typeInto(fresh.code, QString::fromStdString(print::sheetCode({app::Game::Magic3, {100}, 1, 5})));
+        fresh.print();
+        const auto pages = readPdfWords(pdf().toStdString());
+        ASSERT_EQ(pages.size(), 1u);
+        const QSizeF mm = QPageSize(size).size(QPageSize::Millimeter);
+        EXPECT_NEAR(pages[0].width, mm.width(), 0.5);
+        EXPECT_NEAR(pages[0].height, mm.height(), 0.5);
+    }
 }
 
 TEST_F(SheetDialogTest, ACancelledPrintDialogPrintsNothing) {
@@ -607,6 +677,16 @@ protected:
 
     QString name;
 };
+
+// The printer's paper stays whatever the locale's: Letter and A4 alike.
+TEST_F(SheetDialogOnAPrinter, ThePaperIsThePrintersWhateverTheLocale) {
+    const QPageSize paper = QPrinterInfo::printerInfo(name).defaultPageSize();
+    for (const char* locale : {"fr_CA.UTF-8", "fr_FR.UTF-8"}) {
+        const LocalePaper inLocale(locale);
+        SheetDialog fresh(app::intro);
+        EXPECT_TRUE(fresh.printer().pageLayout().pageSize().isEquivalentTo(paper)) << locale;
+    }
+}
 
 TEST_F(SheetDialogOnAPrinter, TheSheetIsShownOnItsPaperAndSentToIt) {
     QPrinter& printer = dialog->printer();
