@@ -65,10 +65,10 @@ TEST(SheetOptions, TheCountIsAtMostSixtyAndOneOfEachCrossedGrid) {
     EXPECT_EQ(print::checkCount(Game::Magic3, 1, "six").error, "'six' n'est pas une valeur entière correcte");
 }
 
-// A parse whose fresh seed is 777 and whose page holds 6.
+// A parse whose fresh seed is 777 and whose page holds 6, or 2 in large print.
 print::ParsedCommand parse(const std::vector<std::string>& args) {
     return print::parseCommand(
-        args, [] { return 777u; }, [](Game) { return 6; });
+        args, [] { return 777u; }, [](Game, bool large) { return large ? 2 : 6; });
 }
 
 TEST(CommandLine, SheetOptionsAreTellingTheGameFromTheWindows) {
@@ -115,7 +115,7 @@ TEST(CommandLine, ACodeAloneMakesItsSheetWithoutDrawingASeed) {
              {"--code", code, "-o", "f.pdf"},
              {"--code", code, "--fiche", "grille", "--nombre", "42", "--combien", "9", "-o", "f.pdf"},
          }) {
-        const auto p = print::parseCommand(args, noSeed, [](Game) { return 6; });
+        const auto p = print::parseCommand(args, noSeed, [](Game, bool) { return 6; });
         ASSERT_EQ(p.error, "") << args.size();
         EXPECT_EQ(p.command.request, coded);
     }

@@ -17,13 +17,18 @@ struct Option {
     bool takesValue;
     bool sheet = true;  // asks for a sheet rather than the game's windows
 };
-constexpr std::array<Option, 11> kOptions{{
+constexpr std::array<Option, 16> kOptions{{
     {"--fiche", true},
     {"--nombre", true},
     {"--grilles", true},
     {"--combien", true},
     {"--corrige", false},
     {"--corrige-seul", false},
+    {"--tables", true},
+    {"--niveau", true},
+    {"--eleves", true},
+    {"--eleve", true},
+    {"--grand", false},
     {"--code", true},
     {"-o", true},
     {"--help", false},
@@ -125,6 +130,86 @@ std::string numbersText(const std::vector<std::int32_t>& numbers) {
     return s;
 }
 
+std::string gamesWith(bool (*offers)(const app::GameInfo&)) {
+    std::string names;
+    for (const app::GameInfo& info : app::games())
+        if (offers(info)) names += (names.empty() ? "" : ", ") + std::string(info.cliName);
+    return names;
+}
+bool hasLevels(const app::GameInfo& info) { return info.sheetChoices.levels > 0; }
+bool takesTables(const app::GameInfo& info) { return info.sheetChoices.tables; }
+
+// The parts of a mixed --fiche: split at each comma before a letter, since a
+// list of numbers or tables within a part goes on after its commas.
+std::vector<std::string> partsOf(std::string_view text) {
+    std::vector<std::string> parts(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == ',' && ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z')))
+            parts.emplace_back();
+        else
+            parts.back().push_back(text[i]);
+    }
+    return parts;
+}
+
+struct SectionReading {
+    std::optional<SheetSection> section;
+    std::string error;
+};
+
+// One part of a mixed sheet: GAME:NUMBER[:combien=K][:niveau=N][:tables=LIST].
+SectionReading sectionOf(const std::string& part, const std::function<int(app::Game)>& defaultCount) {
+    std::vector<std::string> fields(1);
+    for (char c : part) {
+        if (c == ':')
+            fields.emplace_back();
+        else
+            fields.back().push_back(c);
+    }
+    const app::GameInfo* info = gameNamed(fields[0]);
+    if (!info) return {std::nullopt, "jeu inconnu : " + quoted(fields[0]) + " ; les jeux sont " + gameNames() + "."};
+    SheetSection s;
+    s.game = info->game;
+    std::optional<std::string> count;
+    const auto wrong = [&](const std::string& why) { return SectionReading{std::nullopt, part + " : " + why}; };
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        const std::string& f = fields[i];
+        const auto eq = f.find('=');
+        const std::string key = eq == std::string::npos ? "" : f.substr(0, eq);
+        const std::string value = eq == std::string::npos ? f : f.substr(eq + 1);
+        if (key.empty() && i == 1) {
+            auto numbers = checkNumbers(info->game, value);
+            if (!numbers.value) return wrong(numbers.error);
+            s.numbers = *numbers.value;
+        } else if (key == "combien") {
+            count = value;
+        } else if (key == "niveau") {
+            auto level = checkLevel(info->game, value);
+            if (!level.value) return wrong(level.error);
+            s.choices.level = *level.value;
+        } else if (key == "tables" && takesTables(*info)) {
+            auto tables = checkTables(info->game, value);
+            if (!tables.value) return wrong(tables.error);
+            s.choices.tables = *tables.value;
+        } else {
+            return wrong("je ne connais pas " + quoted(f) + " ; une partie s'écrit JEU:NOMBRE, suivi au besoin de "
+                         ":combien=K, :niveau=N ou :tables=LISTE.");
+        }
+    }
+    if (s.numbers.empty() && s.choices.tables.empty()) return wrong(std::string(info->start.prompt));
+    if (!s.numbers.empty() && !s.choices.tables.empty()) return wrong("le nombre ou les tables, pas les deux.");
+    if (count) {
+        auto checked = checkCount(info->game, s.numbers.empty() ? 1 : s.numbers.size(), *count);
+        if (!checked.value) return wrong(checked.error);
+        s.count = *checked.value;
+    } else {
+        s.count = numberFixesPuzzle(info->game) ? mostPuzzles(info->game, s.numbers.size())
+                                                : std::min(defaultCount(info->game), kMostPuzzles);
+    }
+    return {s, {}};
+}
+
 ParsedCommand refuse(std::string error) {
     ParsedCommand p;
     p.error = oneLine(error);
@@ -167,7 +252,7 @@ std::string gameArgumentsError(const std::vector<std::string>& args) {
 }
 
 ParsedCommand parseCommand(const std::vector<std::string>& args, const std::function<std::uint32_t()>& freshSeed,
-                           const std::function<int(app::Game)>& defaultCount) {
+                           const std::function<int(app::Game, bool large)>& defaultCount) {
     std::map<std::string, std::string, std::less<>> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         auto [name, value] = nameAndValue(args[i]);
@@ -204,18 +289,56 @@ ParsedCommand parseCommand(const std::vector<std::string>& args, const std::func
     const std::string* combien = find("--combien");
     const std::string* code = find("--code");
     const std::string* output = find("-o");
+    const std::string* tables = find("--tables");
+    const std::string* niveau = find("--niveau");
+    const std::string* eleves = find("--eleves");
+    const std::string* eleve = find("--eleve");
+    const bool large = given.count("--grand") > 0;
 
     if (!output || output->empty()) return refuse(quoted("-o") + " manque : donnez le fichier PDF à écrire.");
     if (!endsWithPdf(*output)) return refuse("le fichier à écrire doit finir par .pdf : " + quoted(*output) + ".");
     c.output = *output;
 
+    // Several games on one sheet, each part with its own numbers.
+    std::vector<SheetSection> mixed;
+    if (game && game->find(':') != std::string::npos) {
+        if (code) return refuse(quoted("--code") + " refait seul une fiche à plusieurs parties : donnez-le sans " +
+                                quoted("--fiche") + ".");
+        for (const char* each : {"--nombre", "--grilles", "--tables", "--niveau", "--combien"})
+            if (given.count(each))
+                return refuse("une fiche à plusieurs parties prend " + quoted(each) +
+                              " dans chaque partie : --fiche carre3:50:combien=6,croises:7 …");
+        const std::vector<std::string> parts = partsOf(*game);
+        if (parts.size() > kMostSections)
+            return refuse("--fiche " + *game + " : au plus " + rt::intToStr(static_cast<int>(kMostSections)) +
+                          " parties.");
+        for (const std::string& part : parts) {
+            const SectionReading read = sectionOf(part, [&](app::Game g) { return defaultCount(g, large); });
+            if (!read.section) return refuse("--fiche " + read.error);
+            mixed.push_back(*read.section);
+        }
+    }
+
     const app::GameInfo* info = nullptr;
-    if (game) {
+    if (game && mixed.empty()) {
         info = gameNamed(*game);
         if (!info) return refuse("jeu inconnu : " + quoted(*game) + " ; les jeux sont " + gameNames() + ".");
     }
     if (nombre && grilles)
         return refuse("donnez " + quoted("--nombre") + " ou " + quoted("--grilles") + ", pas les deux.");
+    if (tables && (nombre || grilles))
+        return refuse("donnez " + quoted(nombre ? "--nombre" : "--grilles") + " ou " + quoted("--tables") +
+                      ", pas les deux.");
+    if (tables && info && !takesTables(*info))
+        return refuse(quoted("--tables") + " ne sert qu'au jeu " + gamesWith(&takesTables) + ".");
+    if (niveau && info && !hasLevels(*info))
+        return refuse(quoted("--niveau") + " ne sert qu'aux jeux " + gamesWith(&hasLevels) + ".");
+    std::optional<int> pupils;
+    if (eleves) {
+        auto checked = checkPupils(*eleves);
+        if (!checked.value) return refuse("--eleves " + *eleves + " : " + checked.error);
+        pupils = checked.value;
+    }
     if (grilles && info && !numberFixesPuzzle(info->game))
         return refuse(quoted("--grilles") + " ne sert qu'aux jeux " + severalNames() + " ; pour " +
                       std::string(info->cliName) + ", donnez " + quoted("--nombre") + ".");
@@ -262,16 +385,67 @@ ParsedCommand parseCommand(const std::vector<std::string>& args, const std::func
             // Without --fiche the options could not be read against their game.
             return refuse("donnez " + quoted("--fiche") + " avec " + quoted(numbersOption ? numbersName : "--combien") +
                           ", ou le code seul.");
+        if (niveau) {
+            auto level = checkLevel(request->game, *niveau);
+            if (!level.value) return refuse("--niveau " + *niveau + " : " + level.error);
+            if (*level.value != request->choices.level)
+                return refuse("--niveau " + *niveau + " ne correspond pas au code " + canonical + ".");
+        }
+        if (tables) {
+            auto checked = takesTables(coded) ? checkTables(request->game, *tables)
+                                              : Checked<std::vector<std::int32_t>>{std::nullopt, "pas de tables"};
+            if (!checked.value || *checked.value != request->choices.tables)
+                return refuse("--tables " + *tables + " ne correspond pas au code " + canonical + ".");
+        }
+        if (pupils && *pupils != request->pupils)
+            return refuse("--eleves " + *eleves + " ne correspond pas au code " + canonical + ", qui est celui de " +
+                          rt::intToStr(request->pupils) + (request->pupils > 1 ? " fiches." : " fiche."));
+        if (large && !request->large)
+            return refuse(quoted("--grand") + " ne correspond pas au code " + canonical +
+                          ", qui n'est pas en grands caractères.");
         c.request = *request;
+        if (eleve) {
+            auto version = checkVersion(request->pupils, *eleve);
+            if (!version.value) return refuse("--eleve " + *eleve + " : " + version.error);
+            c.onlyVersion = *version.value;
+        }
+        return parsed;
+    }
+
+    c.request.pupils = pupils.value_or(1);
+    c.request.large = large;
+    c.request.seed = freshSeed() % kSeeds;
+    if (eleve) {
+        auto version = checkVersion(c.request.pupils, *eleve);
+        if (!version.value) return refuse("--eleve " + *eleve + " : " + version.error);
+        c.onlyVersion = *version.value;
+    }
+    if (!mixed.empty()) {
+        setFirstSection(c.request, mixed.front());
+        c.request.further.assign(mixed.begin() + 1, mixed.end());
         return parsed;
     }
 
     if (!info) return refuse(quoted("--fiche") + " manque : donnez le jeu (" + gameNames() + ").");
+    if (niveau) {
+        auto level = checkLevel(info->game, *niveau);
+        if (!level.value) return refuse("--niveau " + *niveau + " : " + level.error);
+        c.request.choices.level = *level.value;
+    }
+    if (tables) {
+        auto checked = checkTables(info->game, *tables);
+        if (!checked.value) return refuse("--tables " + *tables + " : " + checked.error);
+        c.request.game = info->game;
+        c.request.choices.tables = *checked.value;
+        c.request.count = count ? *count : std::min(defaultCount(info->game, large), kMostPuzzles);
+        return parsed;
+    }
     if (!numbers) {
         if (numberFixesPuzzle(info->game))
             return refuse(quoted("--nombre") + " ou " + quoted("--grilles") +
                           " manque : " + std::string(info->start.prompt));
-        return refuse(quoted("--nombre") + " manque : " + std::string(info->start.prompt));
+        return refuse(quoted("--nombre") + (takesTables(*info) ? " ou " + quoted("--tables") : std::string()) +
+                      " manque : " + std::string(info->start.prompt));
     }
     if (count && *count > mostPuzzles(info->game, numbers->size()))
         return refuse("--combien " + *combien + " : " + countPrompt(mostPuzzles(info->game, numbers->size())));
@@ -279,8 +453,7 @@ ParsedCommand parseCommand(const std::vector<std::string>& args, const std::func
     c.request.numbers = *numbers;
     c.request.count = count                           ? *count
                       : numberFixesPuzzle(info->game) ? mostPuzzles(info->game, numbers->size())
-                                                      : std::min(defaultCount(info->game), kMostPuzzles);
-    c.request.seed = freshSeed() % kSeeds;
+                                                      : std::min(defaultCount(info->game, large), kMostPuzzles);
     return parsed;
 }
 
@@ -301,12 +474,24 @@ std::string helpText() {
            "  --grilles LISTE      plusieurs grilles : 1,5,14 ou toutes (" +
            severalNames() +
            ")\n"
+           "  --tables LISTE       les tables de la grille : 2-9, ou 6,7,8 (" +
+           gamesWith(&takesTables) +
+           ", à la place\n"
+           "                       de --nombre ; 1 seulement si on la demande)\n"
            "  --combien K          le nombre d'exercices, de 1 à 60 (une page par défaut ;\n"
            "                       pour des grilles, une de chaque)\n"
+           "  --niveau N           1 : peu de cases à trouver, chacune d'un coup ; 2 : celui\n"
+           "                       du jeu ; 3 : la plus longue suite de calculs (" +
+           gamesWith(&hasLevels) +
+           ")\n"
+           "  --eleves N           une fiche différente pour chacun des N élèves (jusqu'à 40),\n"
+           "                       « Fiche 7 / 25 » en tête, un seul corrigé pour toutes\n"
+           "  --eleve K            la fiche de l'élève K seule (avec son corrigé si demandé)\n"
+           "  --grand              en grands caractères : moins de grilles, plus grandes\n"
            "  --corrige            ajoute le corrigé, sur des pages à part\n"
            "  --corrige-seul       écrit le corrigé seul, sans les pages des élèves\n"
-           "  --code CODE          refait la fiche de ce code (le jeu, les nombres et\n"
-           "                       le nombre d'exercices en viennent)\n"
+           "  --code CODE          refait la fiche de ce code (le jeu, les nombres, le nombre\n"
+           "                       d'exercices, le niveau, les élèves en viennent)\n"
            "  -o FICHIER.pdf       le fichier à écrire\n"
            "  --contraste          ouvre le jeu en contraste élevé : les nombres donnés en noir\n"
            "                       gras, les cases à remplir en bleu marine\n"
@@ -318,6 +503,10 @@ std::string helpText() {
            "\n"
            "Exemple :\n"
            "  torvelin --fiche carre3 --nombre 100 --combien 12 --corrige -o fiche.pdf\n"
+           "  torvelin --fiche grille --tables 6,7,8 --eleves 25 -o classe.pdf\n"
+           "  torvelin --fiche carre3:50:niveau=1,croises:7,grille:9 -o melange.pdf\n"
+           "Une fiche à plusieurs parties s'écrit JEU:NOMBRE pour chacune, suivi au besoin\n"
+           "de :combien=K, :niveau=N ou :tables=LISTE.\n"
            "\n"
            "En cas d'erreur, torvelin écrit une ligne sur la sortie d'erreur qui dit\n"
            "pourquoi, et laisse le fichier comme il était.\n"

@@ -1,7 +1,10 @@
 // The program's command line: the game's windows (--contraste and Qt's own
 // options), or a sheet written as a PDF file without a window:
-//   torvelin --fiche GAME --nombre N [--grilles 1,5,14|toutes] [--combien K]
+//   torvelin --fiche GAME (--nombre N | --grilles 1,5,14|toutes | --tables 2-9)
+//            [--combien K] [--niveau 1|2|3] [--eleves N [--eleve K]] [--grand]
 //            [--corrige | --corrige-seul] [--code CODE] -o FILE.pdf
+//   torvelin --fiche carre3:50,croises:7,grille:9 ...   (a mixed sheet: each
+//            part GAME:NUMBER[:combien=K][:niveau=N][:tables=LIST])
 // Every error is one French line; the caller prints it and ends with 2.
 #pragma once
 
@@ -20,6 +23,7 @@ struct SheetCommand {
     SheetRequest request;
     bool key = false;      // the key after the pupils' pages
     bool keyOnly = false;  // the key alone
+    int onlyVersion = 0;   // one pupil's version alone (1 .. pupils), 0 for all
     std::string output;
 
     Printed printed() const { return keyOnly ? Printed::Key : key ? Printed::PuzzlesAndKey : Printed::Puzzles; }
@@ -40,11 +44,11 @@ bool asksForSheet(const std::vector<std::string>& args);
 std::string gameArgumentsError(const std::vector<std::string>& args);
 
 // The arguments read and checked. A sheet without a code gets freshSeed();
-// one without a count, defaultCount(game) puzzles, or one of each number for
+// one without a count, defaultCount(game, large print) puzzles (a page), or one of each number for
 // a game whose number alone fixes its puzzle. With a code, the game, numbers
 // and count come from it, and whatever the options also say must agree.
 ParsedCommand parseCommand(const std::vector<std::string>& args, const std::function<std::uint32_t()>& freshSeed,
-                           const std::function<int(app::Game)>& defaultCount);
+                           const std::function<int(app::Game, bool large)>& defaultCount);
 
 // What --help prints.
 std::string helpText();

@@ -86,4 +86,83 @@ Checked<int> checkCount(app::Game game, std::size_t numbers, std::string_view te
     return out;
 }
 
+Checked<std::vector<std::int32_t>> checkTables(app::Game game, std::string_view text) {
+    const app::GameStart& start = app::gameInfo(game).start;
+    Checked<std::vector<std::int32_t>> out;
+    const std::string prompt = "Donnez les tables, de " + rt::intToStr(start.lowest) + " à " +
+                               rt::intToStr(start.highest) + " : 2-9, ou une liste comme 6,7,8.";
+    std::set<std::int32_t> tables;
+    std::string item;
+    const auto take = [&]() -> bool {
+        const std::string t = oneLine(item);
+        item.clear();
+        if (t.empty()) return true;
+        const auto dash = t.find('-', 1);  // a leading minus is a sign
+        const auto from = integer(t.substr(0, dash), out.error);
+        if (!from) return false;
+        const auto to = dash == std::string::npos ? from : integer(t.substr(dash + 1), out.error);
+        if (!to) return false;
+        if (*from < start.lowest || *to > start.highest || *from > *to) {
+            out.error = prompt;
+            return false;
+        }
+        for (std::int32_t n = *from; n <= *to; ++n) tables.insert(n);
+        return true;
+    };
+    for (char c : text) {
+        if (c == ',' || c == ';') {
+            if (!take()) return out;
+        } else {
+            item.push_back(c);
+        }
+    }
+    if (!take()) return out;
+    if (tables.empty()) {
+        out.error = prompt;
+        return out;
+    }
+    out.value = std::vector<std::int32_t>(tables.begin(), tables.end());
+    return out;
+}
+
+Checked<int> checkLevel(app::Game game, std::string_view text) {
+    const app::SheetChoices& offered = app::gameInfo(game).sheetChoices;
+    Checked<int> out;
+    const auto n = integer(text, out.error);
+    if (!n) return out;
+    if (*n < 1 || *n > offered.levels) {
+        out.error = offered.levels == 0 ? "Ce jeu n'a pas de niveaux."
+                                        : "Donnez un niveau de 1 à " + rt::intToStr(offered.levels) +
+                                              " : 1 le plus simple, " + rt::intToStr(offered.gameLevel) +
+                                              " celui du jeu, " + rt::intToStr(offered.levels) + " le plus long.";
+        return out;
+    }
+    out.value = *n == offered.gameLevel ? 0 : *n;
+    return out;
+}
+
+Checked<int> checkPupils(std::string_view text) {
+    Checked<int> out;
+    const auto n = integer(text, out.error);
+    if (!n) return out;
+    if (*n < 1 || *n > kMostPupils) {
+        out.error = "Donnez le nombre d'élèves, de 1 à " + rt::intToStr(kMostPupils) + ".";
+        return out;
+    }
+    out.value = *n;
+    return out;
+}
+
+Checked<int> checkVersion(int pupils, std::string_view text) {
+    Checked<int> out;
+    const auto n = integer(text, out.error);
+    if (!n) return out;
+    if (*n < 1 || *n > pupils) {
+        out.error = "Donnez le numéro de la fiche d'un élève, de 1 à " + rt::intToStr(pupils) + ".";
+        return out;
+    }
+    out.value = *n;
+    return out;
+}
+
 }  // namespace print

@@ -33,4 +33,16 @@ Checked<int> checkCount(app::Game game, std::size_t numbers, std::string_view te
 // The message for a count outside 1 .. most.
 std::string countPrompt(int most);
 
+// Multiplication tables for a game that takes them (GameInfo::sheetChoices):
+// "2-9", "6,7,8" or both ("2-5,9"), each in the game's range; ascending, each
+// once.
+Checked<std::vector<std::int32_t>> checkTables(app::Game game, std::string_view text);
+// A level the game has, 1 .. levels; the game's own level is given as 0
+// (SheetSection::choices).
+Checked<int> checkLevel(app::Game game, std::string_view text);
+// How many pupils, each with a version of the sheet: 1 .. kMostPupils.
+Checked<int> checkPupils(std::string_view text);
+// Which pupil's version, 1 .. pupils.
+Checked<int> checkVersion(int pupils, std::string_view text);
+
 }  // namespace print

@@ -60,7 +60,7 @@ int runSheetCommand(const char* program, const std::vector<std::string>& args) {
             rt::ClockRandom clock;
             return clock.next32();
         },
-        [&](app::Game game) { return puzzlesPerPage(game, mm.width(), mm.height()); });
+        [&](app::Game game, bool large) { return puzzlesPerPage(game, mm.width(), mm.height(), large); });
     if (!parsed.error.empty()) {
         line(stderr, "torvelin : " + parsed.error);
         return 2;
@@ -86,7 +86,7 @@ int runSheetCommand(const char* program, const std::vector<std::string>& args) {
 
     const SheetCommand& c = parsed.command;
     const Sheet sheet = makeSheet(c.request);
-    const QByteArray pdf = sheetPdf(sheet, c.printed(), paper);
+    const QByteArray pdf = sheetPdf(sheet, c.printed(), paper, c.onlyVersion);
     const std::string why = pdf.isEmpty() ? "la fiche n'a pas pu être dessinée"
                                           : writeFileSafely(c.output, std::string_view(pdf.constData(), pdf.size()));
     if (!why.empty()) {
