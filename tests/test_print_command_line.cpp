@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -354,6 +355,118 @@ TEST(CommandLine, HelpNamesEveryGameAndOption) {
     }
     for (const char* option : {"--fiche", "--nombre", "--grilles", "--combien", "--corrige", "--code", "-o", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+
+namespace {
+
+print::SheetRequest requestWith(print::SheetRequest r, const std::function<void(print::SheetRequest&)>& change) {
+    change(r);
+    return r;
+}
+
+struct ChoiceCase {
+    std::vector<std::string> args;  // -o f.pdf follows
+    print::SheetRequest request;
+    int onlyVersion = 0;
+};
+
+TEST(CommandLine, TheSheetsChoicesGoIntoItsRequest) {
+    using R = print::SheetRequest;
+    const std::vector<ChoiceCase> table{
+        {{"--fiche", "grille", "--tables", "2-9"},
+         requestWith({Game::Grid, {}, 6, 777}, [](R& r) { r.choices.tables = {2, 3, 4, 5, 6, 7, 8, 9}; })},
+        {{"--fiche", "grille", "--tables", "8,6, 7", "--combien", "3"},
+         requestWith({Game::Grid, {}, 3, 777},
+                     [](R& r) {
+                         r.choices.tables = {6, 7, 8};
+                     })},
+        {{"--fiche", "grille", "--tables", "1-3,9"},
+         requestWith({Game::Grid, {}, 6, 777},
+                     [](R& r) {
+                         r.choices.tables = {1, 2, 3, 9};
+                     })},
+        {{"--fiche", "carre5", "--nombre", "300", "--niveau", "3"},
+         requestWith({Game::Magic5, {300}, 6, 777}, [](R& r) { r.choices.level = 3; })},
+        {{"--fiche", "carre5", "--nombre", "300", "--niveau", "2"}, {Game::Magic5, {300}, 6, 777}},
+        {{"--fiche", "carre3", "--nombre", "50", "--eleves", "25", "--eleve", "7"},
+         requestWith({Game::Magic3, {50}, 6, 777}, [](R& r) { r.pupils = 25; }),
+         7},
+        {{"--fiche", "carre3", "--nombre", "50", "--grand"},
+         requestWith({Game::Magic3, {50}, 2, 777}, [](R& r) { r.large = true; })},
+        {{"--fiche", "carre3:50,croises:7,grille:9"},
+         requestWith({Game::Magic3, {50}, 6, 777},
+                     [](R& r) {
+                         r.further = {{Game::Crossed, {7}, 1, {}}, {Game::Grid, {9}, 6, {}}};
+                     })},
+        {{"--fiche", "carre4:60:niveau=1:combien=4,croises:2,9,16,grille:tables=6,7,8", "--eleves", "2"},
+         requestWith({Game::Magic4, {60}, 4, 777},
+                     [](R& r) {
+                         r.choices.level = 1;
+                         r.further = {{Game::Crossed, {2, 9, 16}, 3, {}}, {Game::Grid, {}, 6, {0, {6, 7, 8}}}};
+                         r.pupils = 2;
+                     })},
+    };
+    for (const ChoiceCase& c : table) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"-o", "f.pdf"});
+        const auto p = parse(args);
+        ASSERT_EQ(p.error, "") << args[1] << " " << args[2];
+        EXPECT_EQ(p.command.request, c.request) << args[1] << " " << args[2];
+        EXPECT_EQ(p.command.onlyVersion, c.onlyVersion);
+        EXPECT_TRUE(print::makeable(p.command.request));
+        // Its code gives it back, the options agreeing with it.
+        const std::string code = print::sheetCode(p.command.request);
+        const auto again = parse({"--code", code, "-o", "f.pdf"});
+        ASSERT_EQ(again.error, "");
+        EXPECT_EQ(again.command.request, c.request);
+    }
+}
+
+struct RefusedCase {
+    std::vector<std::string> args;
+    const char* says;
+};
+
+TEST(CommandLine, ChoicesThatDoNotFitAreRefusedWithTheirReason) {
+    const std::string square = print::sheetCode({Game::Magic3, {100}, 6, 5});
+    const std::string tablesCode = print::sheetCode(requestWith({Game::Grid, {}, 2, 5}, [](auto& r) {
+        r.choices.tables = {6, 7};
+    }));
+    const std::vector<RefusedCase> table{
+        {{"--fiche", "carre3", "--tables", "2-9"}, "« --tables » ne sert qu'au jeu grille."},
+        {{"--fiche", "grille", "--nombre", "9", "--tables", "2-9"}, "pas les deux"},
+        {{"--fiche", "grille", "--tables", "0-9"}, "Donnez les tables, de 1 à 90"},
+        {{"--fiche", "grille", "--tables", "9-2"}, "Donnez les tables"},
+        {{"--fiche", "grille", "--tables", "x"}, "'x' n'est pas une valeur entière correcte"},
+        {{"--fiche", "croises", "--nombre", "3", "--niveau", "1"},
+         "ne sert qu'aux jeux carre3, carre4, carre5, carre6"},
+        {{"--fiche", "carre3", "--nombre", "50", "--niveau", "4"}, "Donnez un niveau de 1 à 3"},
+        {{"--fiche", "carre3", "--nombre", "50", "--eleves", "41"}, "de 1 à 40"},
+        {{"--fiche", "carre3", "--nombre", "50", "--eleves", "5", "--eleve", "6"}, "de 1 à 5"},
+        {{"--fiche", "carre3", "--nombre", "50", "--eleve", "2"}, "de 1 à 1"},
+        {{"--fiche", "carre3:50,sudoku:3"}, "jeu inconnu : « sudoku »"},
+        {{"--fiche", "carre3:5"}, "Donnez un nombre à calculer de 10 à 1000."},
+        {{"--fiche", "carre3:50:niveau=5"}, "Donnez un niveau de 1 à 3"},
+        {{"--fiche", "carre3:50:taille=3"}, "je ne connais pas « taille=3 »"},
+        {{"--fiche", "grille"}, "« --nombre » ou « --tables » manque"},
+        {{"--fiche", "carre3:50,grille:9", "--combien", "3"}, "dans chaque partie"},
+        {{"--fiche", "carre3:50,carre4:60,carre5:70,carre6:80,croises:1,grille:2,grille:3"}, "au plus 6 parties"},
+        {{"--code", square, "--niveau", "3"}, "ne correspond pas au code"},
+        {{"--code", square, "--eleves", "3"}, "ne correspond pas au code"},
+        {{"--code", square, "--grand"}, "ne correspond pas au code"},
+        {{"--code", tablesCode, "--tables", "6-8"}, "ne correspond pas au code"},
+        {{"--code", square, "--fiche", "carre3:100"}, "donnez-le sans « --fiche »"},
+    };
+    for (const RefusedCase& c : table) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"-o", "f.pdf"});
+        const auto p = parse(args);
+        EXPECT_NE(p.error.find(c.says), std::string::npos) << args[1] << " " << args[2] << " → " << p.error;
+    }
+    // What agrees with its code is taken.
+    EXPECT_EQ(parse({"--code", tablesCode, "--tables", "7,6", "-o", "f.pdf"}).error, "");
 }
 
 }  // namespace

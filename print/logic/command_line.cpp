@@ -193,7 +193,8 @@ SectionReading sectionOf(const std::string& part, const std::function<int(app::G
             if (!tables.value) return wrong(tables.error);
             s.choices.tables = *tables.value;
         } else {
-            return wrong("je ne connais pas " + quoted(f) + " ; une partie s'écrit JEU:NOMBRE, suivi au besoin de "
+            return wrong("je ne connais pas " + quoted(f) +
+                         " ; une partie s'écrit JEU:NOMBRE, suivi au besoin de "
                          ":combien=K, :niveau=N ou :tables=LISTE.");
         }
     }
@@ -302,8 +303,9 @@ ParsedCommand parseCommand(const std::vector<std::string>& args, const std::func
     // Several games on one sheet, each part with its own numbers.
     std::vector<SheetSection> mixed;
     if (game && game->find(':') != std::string::npos) {
-        if (code) return refuse(quoted("--code") + " refait seul une fiche à plusieurs parties : donnez-le sans " +
-                                quoted("--fiche") + ".");
+        if (code)
+            return refuse(quoted("--code") + " refait seul une fiche à plusieurs parties : donnez-le sans " +
+                          quoted("--fiche") + ".");
         for (const char* each : {"--nombre", "--grilles", "--tables", "--niveau", "--combien"})
             if (given.count(each))
                 return refuse("une fiche à plusieurs parties prend " + quoted(each) +

@@ -312,6 +312,161 @@ TEST_F(SheetPdf, ThePaperIsTheLocales) {
     }
 }
 
+// Every puzzle a PDF file prints, read back and put against the sheet its
+// code makes: the key's cells its solution, the pupils' given cells the
+// key's and the others empty. The number of puzzles printed on each part.
+struct ReadBack {
+    print::Sheet sheet;
+    SheetText cells;
+    int puzzles = 0, keys = 0;
+};
+ReadBack readBack(const std::string& pdf, const std::string& code, print::Printed printed, int onlyVersion = 0) {
+    ReadBack r{print::makeSheet(*print::requestOf(code)), {}, 0, 0};
+    r.cells = cellsOf(r.sheet, readPdfWords(pdf), printed, onlyVersion);
+    EXPECT_TRUE(r.cells.stray.empty()) << r.cells.stray.front();
+    for (std::size_t i = 0; i < r.sheet.puzzles.size(); ++i) {
+        const app::Puzzle& p = r.sheet.puzzles[i].puzzle;
+        const auto& key = r.cells.key[i];
+        const auto& pupils = r.cells.puzzles[i];
+        if (!key.empty()) {
+            ++r.keys;
+            EXPECT_EQ(key, solutionsOf(p)) << "the key of puzzle " << i;
+            EXPECT_TRUE(app::solves(p, typed(key)));
+        }
+        if (!pupils.empty()) {
+            ++r.puzzles;
+            for (std::size_t c = 0; c < p.cells.size(); ++c)
+                EXPECT_EQ(pupils[c], p.cells[c].given ? print::paperNotation(p.cells[c]) : "")
+                    << "cell " << c + 1 << " of puzzle " << i;
+        }
+    }
+    return r;
+}
+
+int blanksOf(const app::Puzzle& p) {
+    return static_cast<int>(std::count_if(p.cells.begin(), p.cells.end(), [](const auto& c) { return !c.given; }));
+}
+
+TEST_F(SheetPdf, TablesAndLevelsAreWhatThePagesShow) {
+    const std::string tables = file("tables.pdf");
+    const std::string code = write({"--fiche", "grille", "--tables", "6,7,8", "--combien", "2", "--corrige"}, tables);
+    const ReadBack grid = readBack(tables, code, print::Printed::PuzzlesAndKey);
+    EXPECT_EQ(grid.puzzles, 2);
+    EXPECT_EQ(grid.keys, 2);
+    for (std::size_t i = 0; i < grid.sheet.puzzles.size(); ++i) {
+        const app::Puzzle& p = grid.sheet.puzzles[i].puzzle;
+        for (std::size_t c = 0; c < p.cells.size(); ++c)
+            if (p.cells[c].kind == app::CellKind::Factor) {
+                const std::string& read = grid.cells.puzzles[i][c];
+                EXPECT_TRUE(read == "6" || read == "7" || read == "8") << read;
+            }
+    }
+    EXPECT_NE(allText(tables, 1).find("1. Tables de 6 à 8"), std::string::npos);
+
+    for (const auto& [level, blanks] : std::vector<std::pair<std::string, int>>{{"1", 4}, {"3", 7}}) {
+        const std::string pdf = file("niveau" + level + ".pdf");
+        const std::string levelCode =
+            write({"--fiche", "carre4", "--nombre", "60", "--niveau", level, "--corrige"}, pdf);
+        const ReadBack square = readBack(pdf, levelCode, print::Printed::PuzzlesAndKey);
+        EXPECT_EQ(square.puzzles, 6);
+        for (std::size_t i = 0; i < square.sheet.puzzles.size(); ++i) {
+            const auto& read = square.cells.puzzles[i];
+            EXPECT_EQ(std::count(read.begin(), read.end(), ""), blanks) << "level " << level;
+            EXPECT_EQ(blanksOf(square.sheet.puzzles[i].puzzle), blanks);
+        }
+    }
+}
+
+// A class: a version for each pupil from one code, each headed with its
+// number, one key for all; a version reprinted alone is the class's page.
+TEST_F(SheetPdf, EachPupilHasAVersionAndOneKeyCoversThemAll) {
+    const std::string pdf = file("classe.pdf");
+    const std::string code = write({"--fiche", "carre3", "--nombre", "100", "--eleves", "3", "--corrige"}, pdf);
+    ASSERT_EQ(readPdfWords(pdf).size(), 6u) << "a page for each pupil, then a page of key for each";
+    for (int page = 1; page <= 6; ++page) {
+        const std::string text = readPdfLayout(pdf, page);
+        const int version = page <= 3 ? page : page - 3;
+        EXPECT_NE(text.find("Fiche " + std::to_string(version) + " / 3"), std::string::npos) << page;
+        EXPECT_NE(text.find(page <= 3 ? "Page 1 / 1" : "Page " + std::to_string(version) + " / 3"), std::string::npos)
+            << page << ":\n"
+            << text;
+        EXPECT_EQ(text.find("Corrigé") != std::string::npos, page > 3) << page;
+    }
+    const ReadBack all = readBack(pdf, code, print::Printed::PuzzlesAndKey);
+    EXPECT_EQ(all.puzzles, 18);
+    EXPECT_EQ(all.keys, 18);
+    const auto& puzzles = all.sheet.puzzles;
+    for (std::size_t i = 0; i < puzzles.size(); ++i)
+        for (std::size_t j = i + 1; j < puzzles.size(); ++j)
+            EXPECT_FALSE(print::samePuzzle(puzzles[i].puzzle, puzzles[j].puzzle)) << i << " and " << j;
+
+    const std::string second = file("eleve2.pdf");
+    EXPECT_EQ(write({"--code", code, "--eleve", "2", "--corrige"}, second), code);
+    ASSERT_EQ(readPdfWords(second).size(), 2u);
+    EXPECT_EQ(readPdfLayout(second, 1), readPdfLayout(pdf, 2));
+    const ReadBack alone = readBack(second, code, print::Printed::PuzzlesAndKey, 2);
+    EXPECT_EQ(alone.puzzles, 6);
+    EXPECT_EQ(alone.keys, 6);
+}
+
+TEST_F(SheetPdf, EachPartOfAMixedSheetKeepsItsTitleAndRule) {
+    const std::string pdf = file("melange.pdf");
+    const std::string code = write({"--fiche", "carre3:50,croises:7,grille:9", "--corrige"}, pdf);
+    ASSERT_EQ(readPdfWords(pdf).size(), 6u);
+    for (int page = 1; page <= 6; ++page) {
+        const std::string text = readPdfLayout(pdf, page);
+        const app::Game game = std::array{app::Game::Magic3, app::Game::Crossed, app::Game::Grid}[(page - 1) % 3];
+        const app::GameInfo& info = app::gameInfo(game);
+        EXPECT_NE(text.find(std::string(info.caption())), std::string::npos) << page;
+        if (page <= 3) {
+            // The rule's first words: wrapped lines break the rest.
+            const std::string rule(info.rule->paper.substr(0, 20));
+            EXPECT_NE(text.find(rule), std::string::npos) << page << ": " << rule;
+        }
+    }
+    const ReadBack r = readBack(pdf, code, print::Printed::PuzzlesAndKey);
+    EXPECT_EQ(r.puzzles, 6 + 1 + 1);
+    EXPECT_EQ(r.keys, 8);
+    EXPECT_NE(allText(pdf, 3).find("1. Grille n° 7"), std::string::npos);
+    EXPECT_NE(allText(pdf, 3).find("1. Tables jusqu'à 9"), std::string::npos);
+}
+
+TEST_F(SheetPdf, LargePrintHasBigCellsAndABigRule) {
+    const std::string square = file("grand.pdf");
+    const std::string code = write({"--fiche", "carre5", "--nombre", "500", "--grand", "--corrige"}, square);
+    const ReadBack r = readBack(square, code, print::Printed::PuzzlesAndKey);
+    const auto pages = readPdfWords(square);
+    EXPECT_GE(r.sheet.puzzles.size(), 1u);
+    // The key's first row is whole: its first and last cells give the side.
+    const Word* left = nullptr;
+    const Word* right = nullptr;
+    const app::Puzzle& p = r.sheet.puzzles.front().puzzle;
+    const std::size_t keyPage = pages.size() / 2;
+    for (const Word& w : pages[keyPage].words) {
+        if (w.text == r.cells.key[0][0] && !left) left = &w;
+        if (w.text == r.cells.key[0][4] && left && w.x > left->x + 50 && std::abs(w.y - left->y) < 1) right = &w;
+    }
+    ASSERT_TRUE(left && right);
+    EXPECT_GE((right->x - left->x) / (p.cols - 1), 25 - 0.2) << "cells of at least 25 mm";
+    // The rule, the second line of the header: its words at least 14 pt high.
+    double ruleHeight = 0;
+    for (const Word& w : pages[0].words)
+        if (w.text == "Inscrivez") ruleHeight = w.height;
+    EXPECT_GE(ruleHeight / (25.4 / 72), 14) << "the rule in at least 14 pt";
+
+    const std::string grid = file("grille-grand.pdf");
+    write({"--fiche", "grille", "--nombre", "9", "--grand"}, grid);
+    const auto gridPages = readPdfWords(grid);
+    // From the corner's X to the last factor of the top row: nine cells.
+    const auto corner =
+        std::find_if(gridPages[0].words.begin(), gridPages[0].words.end(), [](const Word& w) { return w.text == "X"; });
+    ASSERT_NE(corner, gridPages[0].words.end());
+    double last = corner->x;
+    for (const Word& w : gridPages[0].words)
+        if (std::abs(w.y - corner->y) < 1) last = std::max(last, w.x);
+    EXPECT_GT((last - corner->x) / 9 * 10, 0.95 * (gridPages[0].width - 2 * print::kMargin)) << "the whole width";
+}
+
 struct Wrong {
     std::vector<std::string> args;
     const char* says;  // part of the message

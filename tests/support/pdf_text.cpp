@@ -91,7 +91,7 @@ std::vector<PdfPage> readPdfWords(const std::string& path) {
         } else if (std::regex_search(line, m, word) && !pages.empty()) {
             const double x = (std::stod(m[1]) + std::stod(m[3])) / 2 * kMmPerPoint;
             const double y = (std::stod(m[2]) + std::stod(m[4])) / 2 * kMmPerPoint;
-            pages.back().words.push_back({x, y, unescape(m[5])});
+            pages.back().words.push_back({x, y, unescape(m[5]), (std::stod(m[4]) - std::stod(m[2])) * kMmPerPoint});
         }
     }
     return pages;

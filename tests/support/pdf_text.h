@@ -13,6 +13,7 @@ namespace testing_support {
 struct Word {
     double x, y;  // its centre, in millimetres from the page's top left
     std::string text;
+    double height = 0;  // millimetres
 };
 
 struct PdfPage {
