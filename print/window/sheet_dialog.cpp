@@ -65,6 +65,29 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     every->setObjectName(QStringLiteral("toutes"));
     count = new QLineEdit(this);
     count->setObjectName(QStringLiteral("combien"));
+    tablesLabel = new QLabel(QStringLiteral("&Tables :"), this);
+    tables = new QLineEdit(this);
+    tables->setObjectName(QStringLiteral("tables"));
+    tables->setPlaceholderText(QStringLiteral("2-9 ou 6,7,8 ; vide : jusqu'au nombre"));
+    tablesLabel->setBuddy(tables);
+    levelLabel = new QLabel(QStringLiteral("Ni&veau :"), this);
+    level = new QComboBox(this);
+    level->setObjectName(QStringLiteral("niveau"));
+    level->addItems({QStringLiteral("1 : peu de cases, chacune d'un seul calcul"),
+                     QStringLiteral("2 : les cases du jeu"), QStringLiteral("3 : la plus longue suite de calculs")});
+    levelLabel->setBuddy(level);
+    pupils = new QLineEdit(QStringLiteral("1"), this);
+    pupils->setObjectName(QStringLiteral("eleves"));
+    pupils->setToolTip(QStringLiteral("une fiche différente pour chaque élève, un seul corrigé"));
+    version = new QLineEdit(this);
+    version->setObjectName(QStringLiteral("eleve"));
+    version->setPlaceholderText(QStringLiteral("vide : toutes les fiches"));
+    large = new QCheckBox(QStringLiteral("en grands caractères"), this);
+    large->setObjectName(QStringLiteral("grand"));
+    moreParts = new QLabel(this);
+    moreParts->setObjectName(QStringLiteral("parties"));
+    moreParts->setTextFormat(Qt::PlainText);
+    moreParts->setVisible(false);
     key = new QCheckBox(QStringLiteral("ajouter le corrigé, sur des pages à part"), this);
     key->setObjectName(QStringLiteral("corrige"));
     key->setChecked(true);
@@ -81,6 +104,12 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("&Nombre :"), number);
     form->addRow(QString(), every);
     form->addRow(QStringLiteral("&Exercices :"), count);
+    form->addRow(tablesLabel, tables);
+    form->addRow(levelLabel, level);
+    form->addRow(QStringLiteral("É&lèves :"), pupils);
+    form->addRow(QStringLiteral("Fiche d'un élève &seule :"), version);
+    form->addRow(QString(), large);
+    form->addRow(moreParts);
     form->addRow(QStringLiteral("Corrigé :"), key);
     form->addRow(QString(), keyOnly);
     form->addRow(QStringLiteral("&Code de la fiche :"), code);
@@ -111,6 +140,16 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
         if (!filling_) codeEdited();
     });
     connect(keyOnly, &QCheckBox::toggled, key, &QWidget::setDisabled);
+    connect(tables, &QLineEdit::textChanged, this, [this] {
+        number->setEnabled(tables->text().trimmed().isEmpty() && !everyNumber());
+        fieldEdited();
+    });
+    connect(level, &QComboBox::currentIndexChanged, this, [this] { fieldEdited(); });
+    connect(pupils, &QLineEdit::textEdited, this, [this] { fieldEdited(); });
+    connect(large, &QCheckBox::toggled, this, [this] {
+        if (!countTyped_ && !numberFixesPuzzle(chosenGame()) && !filling_) count->setText(QString::number(pageful()));
+        fieldEdited();
+    });
     connect(previewButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { preview(); }); });
     connect(printButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { print(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -151,7 +190,7 @@ std::string SheetDialog::numbersAsked() const {
 
 int SheetDialog::pageful() const {
     const QSizeF mm = const_cast<SheetDialog*>(this)->printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
-    return puzzlesPerPage(chosenGame(), mm.width(), mm.height());
+    return puzzlesPerPage(chosenGame(), mm.width(), mm.height(), large->isChecked());
 }
 
 void SheetDialog::gameChosen() {
@@ -163,6 +202,13 @@ void SheetDialog::gameChosen() {
     every->setEnabled(numberFixesPuzzle(info.game));
     every->setChecked(false);
     number->setText(ui::text(info.start.defaultText));
+    const app::SheetChoices& offered = info.sheetChoices;
+    tables->clear();
+    tables->setVisible(offered.tables);
+    tablesLabel->setVisible(offered.tables);
+    level->setVisible(offered.levels > 0);
+    levelLabel->setVisible(offered.levels > 0);
+    if (offered.levels > 0) level->setCurrentIndex(offered.gameLevel - 1);
     countTyped_ = false;
     count->setText(QString::number(numberFixesPuzzle(info.game) ? 1 : pageful()));
     filling_ = wasFilling;
@@ -170,7 +216,7 @@ void SheetDialog::gameChosen() {
 }
 
 void SheetDialog::numbersChanged() {
-    number->setEnabled(!everyNumber());
+    number->setEnabled(!everyNumber() && tables->text().trimmed().isEmpty());
     // One of each grid unless the teacher typed how many.
     if (!countTyped_ && numberFixesPuzzle(chosenGame())) {
         const auto numbers = checkNumbers(chosenGame(), numbersAsked());
@@ -181,7 +227,9 @@ void SheetDialog::numbersChanged() {
 
 // A field changed by the teacher asks for another sheet than the code's.
 void SheetDialog::fieldEdited() {
-    if (!filling_) code->clear();
+    if (filling_) return;
+    code->clear();
+    moreParts->setVisible(false);
 }
 
 void SheetDialog::codeEdited() {
@@ -202,7 +250,21 @@ void SheetDialog::fill(const SheetRequest& request) {
     QStringList numbers;
     for (std::int32_t n : request.numbers) numbers << QString::number(n);
     number->setText(everyNumber ? ui::text(start.defaultText) : numbers.join(QStringLiteral(",")));
+    QStringList tableList;
+    for (std::int32_t n : request.choices.tables) tableList << QString::number(n);
+    tables->setText(tableList.join(QStringLiteral(",")));
+    const app::SheetChoices& offered = app::gameInfo(request.game).sheetChoices;
+    if (offered.levels > 0)
+        level->setCurrentIndex((request.choices.level == 0 ? offered.gameLevel : request.choices.level) - 1);
+    pupils->setText(QString::number(request.pupils));
+    large->setChecked(request.large);
     count->setText(QString::number(request.count));
+    // The parts after the first come from the code alone.
+    QStringList parts;
+    for (const SheetSection& s : request.further)
+        parts << ui::text(app::gameInfo(s.game).caption()) + QStringLiteral(" (%1)").arg(s.count);
+    moreParts->setText(QStringLiteral("Puis : ") + parts.join(QStringLiteral(", ")) + QStringLiteral("."));
+    moreParts->setVisible(!parts.isEmpty());
     countTyped_ = true;
     filling_ = false;
 }
@@ -230,25 +292,71 @@ std::optional<Sheet> SheetDialog::sheet() {
             refuse("Ce code ne correspond à aucune fiche :\rvérifiez-le, ou effacez-le pour une nouvelle fiche.", code);
             return std::nullopt;
         }
+        const auto only = versionAsked(request->pupils);
+        if (!only) return std::nullopt;
+        onlyVersion_ = *only;
         return makeSheet(*request);
     }
-    const app::Game g = chosenGame();
-    const auto numbers = checkNumbers(g, numbersAsked());
-    if (!numbers.value) {
-        refuse(numbers.error, number);
+    auto request = askedFor();
+    if (!request) return std::nullopt;
+    const auto only = versionAsked(request->pupils);
+    if (!only) return std::nullopt;
+    onlyVersion_ = *only;
+    request->seed = freshSeed();
+    // The code shown is the sheet's: printing after the preview prints the same.
+    filling_ = true;
+    code->setText(QString::fromStdString(sheetCode(*request)));
+    filling_ = false;
+    return makeSheet(*request);
+}
+
+std::optional<int> SheetDialog::versionAsked(int pupilsOfSheet) {
+    if (version->text().trimmed().isEmpty()) return 0;
+    const auto checked = checkVersion(pupilsOfSheet, version->text().toStdString());
+    if (!checked.value) {
+        refuse(checked.error, version);
         return std::nullopt;
     }
-    const auto howMany = checkCount(g, numbers.value->size(), count->text().toStdString());
+    return *checked.value;
+}
+
+std::optional<SheetRequest> SheetDialog::askedFor() {
+    const app::Game g = chosenGame();
+    const app::SheetChoices& offered = app::gameInfo(g).sheetChoices;
+    SheetRequest request;
+    request.game = g;
+    const std::string tablesText = tables->text().trimmed().toStdString();
+    if (offered.tables && !tablesText.empty()) {
+        const auto checked = checkTables(g, tablesText);
+        if (!checked.value) {
+            refuse(checked.error, tables);
+            return std::nullopt;
+        }
+        request.choices.tables = *checked.value;
+    } else {
+        const auto numbers = checkNumbers(g, numbersAsked());
+        if (!numbers.value) {
+            refuse(numbers.error, number);
+            return std::nullopt;
+        }
+        request.numbers = *numbers.value;
+    }
+    const auto howMany =
+        checkCount(g, request.numbers.empty() ? 1 : request.numbers.size(), count->text().toStdString());
     if (!howMany.value) {
         refuse(howMany.error, count);
         return std::nullopt;
     }
-    const SheetRequest request{g, *numbers.value, *howMany.value, freshSeed()};
-    // The code shown is the sheet's: printing after the preview prints the same.
-    filling_ = true;
-    code->setText(QString::fromStdString(sheetCode(request)));
-    filling_ = false;
-    return makeSheet(request);
+    request.count = *howMany.value;
+    if (offered.levels > 0) request.choices.level = *checkLevel(g, std::to_string(level->currentIndex() + 1)).value;
+    const auto inClass = checkPupils(pupils->text().toStdString());
+    if (!inClass.value) {
+        refuse(inClass.error, pupils);
+        return std::nullopt;
+    }
+    request.pupils = *inClass.value;
+    request.large = large->isChecked();
+    return request;
 }
 
 void SheetDialog::preview() {
@@ -272,7 +380,7 @@ void SheetDialog::preview() {
     dialog->setWindowTitle(QStringLiteral("Aperçu de la fiche ") + QString::fromStdString(s->code));
     const auto shown = std::make_shared<const Sheet>(std::move(*s));
     connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-            [shown, parts = printed()](QPrinter* p) { paintSheet(*shown, parts, *p); });
+            [shown, parts = printed(), only = onlyVersion_](QPrinter* p) { paintSheet(*shown, parts, *p, {}, only); });
     // The preview's own print button prints as "Imprimer" does: Qt's would
     // write a file as it draws.
     bool printAfter = false;
@@ -314,7 +422,7 @@ void SheetDialog::chooseAndPrint(const Sheet& s) {
 void SheetDialog::printOn(QPrinter& p, const Sheet& s) {
     const Printed parts = printed();
     const PrintChoice choice = choiceOf(p);
-    const int pages = sheetPageCount(s, parts, p.pageLayout());
+    const int pages = sheetPageCount(s, parts, p.pageLayout(), onlyVersion_);
     if (printOrder(pages, choice).empty()) {
         ui::dialogs().messageDlg(
             QStringLiteral("Aucune des pages choisies n'est dans la fiche, qui en a %1.").arg(pages),
@@ -322,7 +430,7 @@ void SheetDialog::printOn(QPrinter& p, const Sheet& s) {
         return;
     }
     if (p.outputFormat() != QPrinter::PdfFormat) {
-        if (!paintSheet(s, parts, p, choice))
+        if (!paintSheet(s, parts, p, choice, onlyVersion_))
             ui::dialogs().messageDlg(QStringLiteral("La fiche n'a pas pu être imprimée."), ui::MsgType::Error,
                                      ui::mbOK);
         return;
@@ -330,7 +438,7 @@ void SheetDialog::printOn(QPrinter& p, const Sheet& s) {
     // Qt writes a PDF file as it draws, and leaves what it could write of it
     // on a full disk, without a word. The sheet is drawn in memory instead,
     // then the file replaced whole, or left as it was.
-    const QByteArray pdf = sheetPdf(s, parts, p.pageLayout(), p.resolution(), choice);
+    const QByteArray pdf = sheetPdf(s, parts, p.pageLayout(), p.resolution(), choice, onlyVersion_);
     const std::string why = pdf.isEmpty() ? "la fiche n'a pas pu être dessinée"
                                           : writeFileSafely(QFile::encodeName(p.outputFileName()).toStdString(),
                                                             std::string_view(pdf.constData(), pdf.size()));

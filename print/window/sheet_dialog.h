@@ -40,6 +40,14 @@ public:
     QLineEdit* number;
     QCheckBox* every;  // every number, for a game whose number fixes its puzzle
     QLineEdit* count;
+    QLabel* tablesLabel;
+    QLineEdit* tables;  // the grid's tables: empty, its number as above
+    QLabel* levelLabel;
+    QComboBox* level;  // index 0 is level 1, for a game with levels
+    QLineEdit* pupils;
+    QLineEdit* version;  // one pupil's version alone; empty, every one
+    QCheckBox* large;
+    QLabel* moreParts;  // a mixed sheet's code: what its further parts are
     QCheckBox* key;
     QCheckBox* keyOnly;  // "Corrigé seul": the key as a document of its own
     QLineEdit* code;
@@ -72,6 +80,13 @@ private:
     void printOn(QPrinter& printer, const Sheet& sheet);
     int pageful() const;
     Printed printed() const;
+    // The request the fields ask for, its seed aside; nullopt once the
+    // teacher has been told what is wrong.
+    std::optional<SheetRequest> askedFor();
+    // The version field for a sheet of so many pupils; nullopt once told.
+    std::optional<int> versionAsked(int pupils);
+
+    int onlyVersion_ = 0;  // of the sheet being shown or printed
 
     std::unique_ptr<QPrinter> printer_;
     bool filling_ = false;

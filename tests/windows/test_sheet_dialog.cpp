@@ -453,6 +453,7 @@ struct BadValue {
     app::Game game;
     QString number, count, code;
     std::string message;
+    QString tables = {}, pupils = {};
 };
 
 class SheetDialogRefuses : public SheetDialogTest, public ::testing::WithParamInterface<BadValue> {};
@@ -462,6 +463,8 @@ TEST_P(SheetDialogRefuses, WithTheChoosersMessageAndPrintsNothing) {
     choose(b.game);
     typeInto(dialog->number, b.number);
     typeInto(dialog->count, b.count);
+    if (!b.tables.isEmpty()) typeInto(dialog->tables, b.tables);
+    if (!b.pupils.isEmpty()) typeInto(dialog->pupils, b.pupils);
     if (!b.code.isEmpty()) typeInto(dialog->code, b.code);
     for (QPushButton* button : {dialog->printButton, dialog->previewButton}) {
         dialogs.then(press(ui::ModalResult::Ok));
@@ -492,7 +495,88 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ce code ne correspond à aucune fiche :\rvérifiez-le, ou effacez-le pour une nouvelle fiche."},
         BadValue{app::Game::Magic3, "100", "6", "G114-GB2H-R0N",
                  "Ce code vient d'une version plus récente de Torvélin :\r"
-                 "celle-ci ne connaît pas le jeu ou l'option qu'il demande."}));
+                 "celle-ci ne connaît pas le jeu ou l'option qu'il demande."},
+        BadValue{app::Game::Grid, "10", "1", "", "Donnez les tables, de 1 à 90 : 2-9, ou une liste comme 6,7,8.",
+                 "0-4"},
+        BadValue{app::Game::Magic3, "100", "6", "", "Donnez le nombre d'élèves, de 1 à 40.", "", "41"}));
+
+// The new choices, in the fields, give the code that holds them; the pages
+// printed are those of that code's sheet.
+TEST_F(SheetDialogTest, TablesPupilsAndLargePrintGoIntoTheCode) {
+    choose(app::Game::Grid);
+    EXPECT_TRUE(dialog->tables->isVisibleTo(dialog));
+    EXPECT_FALSE(dialog->level->isVisibleTo(dialog)) << "the grid has no levels";
+    typeInto(dialog->tables, "6-8");
+    EXPECT_FALSE(dialog->number->isEnabled()) << "the tables stand for the number";
+    typeInto(dialog->count, "1");
+    typeInto(dialog->pupils, "3");
+    dialog->large->setChecked(true);
+    dialog->key->setChecked(true);
+    random.draws = {1, 2};
+    click(dialog->printButton);
+    ASSERT_EQ(printDialogs, 1);
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.front().text.toStdString();
+    print::SheetRequest expected{app::Game::Grid, {}, 1, 1 * 1024 + 2};
+    expected.choices.tables = {6, 7, 8};
+    expected.pupils = 3;
+    expected.large = true;
+    EXPECT_EQ(dialog->code->text().toStdString(), print::sheetCode(expected));
+
+    const std::string file = dir.filePath("fiche1.pdf").toStdString();
+    const auto pages = readPdfWords(file);
+    ASSERT_EQ(pages.size(), 6u) << "a page for each pupil, then the key of each";
+    const print::Sheet sheet = print::makeSheet(expected);
+    const SheetText cells = cellsOf(sheet, pages, print::Printed::PuzzlesAndKey);
+    for (std::size_t i = 0; i < sheet.puzzles.size(); ++i)
+        EXPECT_TRUE(app::solves(sheet.puzzles[i].puzzle, cells.key[i])) << i;
+    EXPECT_NE(readPdfLayout(file, 3).find("Fiche 3 / 3"), std::string::npos);
+    EXPECT_NE(readPdfLayout(file, 1).find("Tables de 6 à 8"), std::string::npos);
+}
+
+// A code typed in fills every field it holds, a mixed sheet's further parts
+// told below them; one pupil's version alone prints that version's pages.
+TEST_F(SheetDialogTest, ACodeFillsTheChoicesAndOneVersionPrintsAlone) {
+    print::SheetRequest coded{app::Game::Magic4, {70}, 2, 4242};
+    coded.choices.level = 3;
+    coded.pupils = 4;
+    coded.further = {{app::Game::Crossed, {5}, 1, {}}};
+    const std::string code = print::sheetCode(coded);
+    typeInto(dialog->code, QString::fromStdString(code));
+    EXPECT_EQ(dialog->game->currentText(), "Carré magique 16 cases");
+    EXPECT_EQ(dialog->level->currentIndex(), 2) << "level 3";
+    EXPECT_EQ(dialog->pupils->text(), "4");
+    EXPECT_FALSE(dialog->large->isChecked());
+    EXPECT_TRUE(dialog->moreParts->isVisibleTo(dialog));
+    EXPECT_NE(dialog->moreParts->text().indexOf(QStringLiteral("Calculs croisés")), -1);
+    dialog->key->setChecked(false);
+    typeInto(dialog->version, "3");
+    EXPECT_EQ(dialog->code->text().toStdString(), code) << "which version to print is no part of the code";
+    click(dialog->printButton);
+    ASSERT_EQ(printDialogs, 1);
+    const std::string file = dir.filePath("fiche1.pdf").toStdString();
+    ASSERT_EQ(readPdfWords(file).size(), 2u) << "the squares, then the crossed grid, of version 3";
+    for (int page = 1; page <= 2; ++page) EXPECT_NE(readPdfLayout(file, page).find("Fiche 3 / 4"), std::string::npos);
+    const print::Sheet sheet = print::makeSheet(coded);
+    const SheetText cells = cellsOf(sheet, readPdfWords(file), print::Printed::Puzzles, 3);
+    for (std::size_t i = 0; i < sheet.puzzles.size(); ++i) {
+        EXPECT_EQ(cells.puzzles[i].empty(), sheet.puzzles[i].version != 3) << i;
+        if (cells.puzzles[i].empty()) continue;
+        const app::Puzzle& p = sheet.puzzles[i].puzzle;
+        for (std::size_t c = 0; c < p.cells.size(); ++c) {
+            if (p.cells[c].given && p.cells[c].kind == app::CellKind::Number) {
+                EXPECT_EQ(cells.puzzles[i][c], p.cells[c].solution);
+            }
+        }
+    }
+
+    // A version past the class's is refused, and nothing printed.
+    typeInto(dialog->version, "5");
+    dialogs.then(press(ui::ModalResult::Ok));
+    click(dialog->printButton);
+    ASSERT_FALSE(dialogs.asked.empty());
+    EXPECT_EQ(dialogs.last().text.toStdString(), "Donnez le numéro de la fiche d'un élève, de 1 à 4.");
+    EXPECT_EQ(printDialogs, 1);
+}
 
 // The real print preview, shown for a moment.
 TEST_F(SheetDialogTest, ThePreviewShowsEveryPage) {
