@@ -21,9 +21,16 @@ namespace {
     std::abort();
 }
 
+// The puzzles a request asks for: each section's count, for every pupil.
+int puzzlesAskedFor(const print::SheetRequest& r) {
+    int each = 0;
+    for (const print::SheetSection& s : print::sectionsOf(r)) each += s.count;
+    return each * r.pupils;
+}
+
 void checkRequest(const print::SheetRequest& r) {
     const print::Sheet sheet = print::makeSheet(r);
-    if (static_cast<int>(sheet.puzzles.size()) != r.count) fail("a sheet without its count of puzzles");
+    if (static_cast<int>(sheet.puzzles.size()) != puzzlesAskedFor(r)) fail("a sheet without its count of puzzles");
     const auto back = print::requestOf(sheet.code);
     if (!back || !(*back == r)) fail("a code that does not read back as its request");
 }
@@ -36,7 +43,7 @@ void checkCode(const std::string& code) {
     const auto digits = print::codeDigits(code);
     if (digits->size() >= print::kVersionedDigits && print::codeDigits(written) != digits)
         fail("a versioned code that its request does not write");
-    if (reading.request->count <= 8)
+    if (puzzlesAskedFor(*reading.request) <= 8)
         checkRequest(*reading.request);
     else if (print::requestOf(written) != reading.request)
         fail("a code that does not read back as its request");
@@ -60,10 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (args.size() > 16) return 0;
 
     const print::ParsedCommand parsed = print::parseCommand(
-        args, [] { return 0xC0FFEEu; }, [](app::Game) { return 6; });
+        args, [] { return 0xC0FFEEu; }, [](app::Game, bool) { return 6; });
     if (parsed.error.empty() && parsed.command.mode == print::SheetCommand::Mode::Write) {
         // Large counts of large squares are slow, not wrong: keep each run short.
-        if (parsed.command.request.count <= 8) checkRequest(parsed.command.request);
+        if (puzzlesAskedFor(parsed.command.request) <= 8) checkRequest(parsed.command.request);
     }
     if (!parsed.error.empty() && parsed.error.find('\n') != std::string::npos) fail("an error of more than one line");
 

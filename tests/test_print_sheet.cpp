@@ -197,3 +197,40 @@ TEST(Sheet, APageOfA4HoldsAsManyAsStayLegible) {
 }
 
 }  // namespace
+
+namespace {
+
+// A class: each pupil's version with puzzles of its own, in every game with
+// enough of them; grids fixed by their numbers go to each version first from
+// those no version before had.
+TEST(SheetForAClass, NoTwoPupilsShareAPuzzleWhileThereAreEnough) {
+    print::SheetRequest squares{app::Game::Magic3, {30}, 6, 99};
+    squares.pupils = 40;
+    squares.further = {{app::Game::Grid, {}, 1, {0, {2, 3, 4, 5, 6, 7, 8, 9}}}};
+    const print::Sheet sheet = print::makeSheet(squares);
+    ASSERT_EQ(sheet.puzzles.size(), 40u * 7);
+    for (std::size_t i = 0; i < sheet.puzzles.size(); ++i)
+        for (std::size_t j = i + 1; j < sheet.puzzles.size(); ++j)
+            ASSERT_FALSE(print::samePuzzle(sheet.puzzles[i].puzzle, sheet.puzzles[j].puzzle)) << i << ", " << j;
+    // Version by version, section by section, numbered within each.
+    for (std::size_t i = 0; i < sheet.puzzles.size(); ++i) {
+        const print::SheetPuzzle& p = sheet.puzzles[i];
+        EXPECT_EQ(p.version, static_cast<int>(i / 7) + 1);
+        EXPECT_EQ(p.section, i % 7 < 6 ? 0 : 1);
+        EXPECT_EQ(p.index, i % 7 < 6 ? static_cast<int>(i % 7) + 1 : 1);
+    }
+
+    // Sixteen grids for four pupils of four: each grid once; a fifth pupil
+    // gets grids again.
+    print::SheetRequest grids{app::Game::Crossed, {}, 4, 7};
+    for (int n = 1; n <= 16; ++n) grids.numbers.push_back(n);
+    grids.pupils = 5;
+    std::vector<std::string> seen;
+    for (const print::SheetPuzzle& p : print::makeSheet(grids).puzzles)
+        if (p.version <= 4) seen.push_back(p.puzzle.number);
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end()) << "a grid twice among four pupils";
+    EXPECT_EQ(seen.size(), 16u);
+}
+
+}  // namespace
