@@ -1,4 +1,5 @@
-// The typefaces the layouts name, mapped once to faces this machine has.
+// The layouts' typefaces as Qt fonts, from the faces shipped in their place
+// (layout/faces.h).
 #pragma once
 
 #include <QFont>
