@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds Torvélin with one of the presets of CMakePresets.json
-# (dev, release, asan, fuzz; default dev), into its build folder
-# (build/, build-release/, build-asan/, build-fuzz/).
+# (dev, release, asan, fuzz, web; default dev), into its build folder
+# (build/, build-release/, build-asan/, build-fuzz/, build-web/).
 # Usage: scripts/build.sh [preset] [extra cmake options...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

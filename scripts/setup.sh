@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Torvélin need.
 # Only what is missing is installed; a machine that has everything is left alone.
+# Usage: scripts/setup.sh [web]
+#   web: also what the browser edition needs: emscripten, node with npm, chromium,
+#        and the test tools of web/package-lock.json (npm ci, into web/node_modules).
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+web=false
+[ "${1:-}" = web ] && web=true
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
@@ -14,6 +20,11 @@ packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool pulseaudio
   fonts-dejavu-core fonts-liberation2 fonts-rampart fonts-oldstandard fonts-gfs-didot
 )
+if $web; then
+  packages+=(emscripten chromium)
+  # A node from elsewhere may carry its own npm, which Debian's would conflict with.
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
 if [ "${TORVELIN_EXTRA_PACKAGES:-}" ]; then
   read -r -a extra <<<"$TORVELIN_EXTRA_PACKAGES"
   packages+=("${extra[@]}")
@@ -25,7 +36,20 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The browser tests' tools, pinned by the lock file, when they are not yet in
+# place as it lists them.
+npm_tools() {
+  $web || return 0
+  local lock=$root/web/package-lock.json installed=$root/web/node_modules/.package-lock.json
+  [ -e "$installed" ] && [ ! "$lock" -nt "$installed" ] && return 0
+  echo "torvelin: installing the browser tests' tools (npm ci in web/)" >&2
+  (cd "$root/web" && npm ci --no-audit --no-fund --loglevel=error)
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+  npm_tools
+  exit 0
+fi
 
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
@@ -40,3 +64,4 @@ echo "torvelin: installing ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -q
 "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+npm_tools

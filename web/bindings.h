@@ -1,0 +1,80 @@
+// What the bindings' files share (embind): how an entry point hands a fault
+// back, and the plain JavaScript values the logic's types go out as.
+//
+// Every entry point runs under `guarded`: a C++ fault would reach JavaScript
+// as a bare number, so each std::exception is caught and its what() handed
+// back, French for the player where the logic says it so, as the answer
+// {torvelinFault: what}; guard.js, run by the loader, turns that answer into
+// a thrown Error. Throwing from here instead would leave the C++ frames
+// without unwinding them, and every argument of the call unfreed. Entry
+// points are bound through `bind`, which lists them for guard.js.
+// embind takes no std::string_view: texts come in as std::string.
+#pragma once
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/logic/games.h"
+#include "app/logic/puzzle.h"
+
+namespace web {
+
+using emscripten::val;
+
+val faultOf(std::string what);
+
+template <class F>
+val guarded(F&& f) {
+    try {
+        return val(std::forward<F>(f)());
+    } catch (const std::exception& e) {
+        return faultOf(e.what());
+    } catch (...) {
+        return faultOf("unknown fault");
+    }
+}
+
+// The entry points bound so far, as "name" or "Class.method", for guard.js.
+std::vector<std::string>& boundNames();
+
+template <class... Args>
+void bind(const char* name, val (*entry)(Args...)) {
+    boundNames().emplace_back(name);
+    emscripten::function(name, entry);
+}
+
+inline val text(std::string_view s) { return val(std::string(s)); }
+
+template <class T>
+val arrayOf(const std::vector<T>& values) {
+    val array = val::array();
+    for (const T& v : values) array.call<void>("push", v);
+    return array;
+}
+
+template <class T>
+std::vector<T> vectorOf(const val& array, const char* what) {
+    if (!array.isArray()) throw std::invalid_argument(std::string(what) + " must be an array");
+    return emscripten::vecFromJSArray<T>(array);
+}
+
+// A game by its short name, "carre3" … "grille"; std::invalid_argument for
+// another name.
+const app::GameInfo& gameNamed(const std::string& name);
+
+// A seed from the page: a whole number below 2^53, as JavaScript counts
+// exactly; std::invalid_argument otherwise.
+std::uint64_t seedFrom(double seed);
+
+// {game, rows, cols, number, cells: [{button, row, col, kind, given,
+// solution}], board: {number, values, variant}}.
+val puzzleObject(const app::Puzzle& puzzle);
+
+}  // namespace web

@@ -1,0 +1,122 @@
+// The logic's bindings under node: every entry point reached with plain
+// JavaScript values, faults handed back as Errors with the logic's message.
+//   node web/tests/bindings.test.mjs build-web/site/torvelin.js
+import assert from "node:assert/strict";
+import { resolve } from "node:path";
+import { test } from "node:test";
+
+import { loadTorvelin } from "./load.mjs";
+
+const torvelin = await loadTorvelin(resolve(process.argv[2]));
+const games = torvelin.games();
+// A number each game takes, inside its range.
+const numberFor = (game) => String(game.start.lowest + Math.floor((game.start.highest - game.start.lowest) / 3));
+const blanks = (puzzle) => puzzle.cells.map((c) => (c.given ? c.solution : ""));
+
+test("the table reaches the page with its French texts whole", () => {
+  assert.deepEqual(
+    games.map((g) => g.name),
+    ["carre3", "carre4", "carre5", "carre6", "croises", "grille"],
+  );
+  assert.equal(games[4].caption, "Calculs croisés");
+  assert.equal(games[5].caption, "Grille chiffrée");
+  for (const g of games) assert.ok(g.start.lowest <= g.start.highest && g.rule.length > 0, g.name);
+});
+
+test("a seed gives its puzzle back, also for a game that seeds before it draws", () => {
+  for (const game of games) {
+    const n = numberFor(game);
+    assert.deepEqual(torvelin.newPuzzle(game.name, n, 2026), torvelin.newPuzzle(game.name, n, 2026), game.name);
+  }
+  const drawn = new Set([1, 2, 3, 4, 5].map((seed) => JSON.stringify(torvelin.newPuzzle("carre5", "200", seed))));
+  assert.ok(drawn.size > 1, "five seeds, one square");
+});
+
+test("the check and the hint work on the puzzle as the page holds it", () => {
+  for (const game of games) {
+    const puzzle = torvelin.newPuzzle(game.name, numberFor(game), 11);
+    const solved = puzzle.cells.map((c) => c.solution);
+    assert.equal(torvelin.solves(puzzle, solved), true, game.name);
+    assert.equal(torvelin.solves(puzzle, blanks(puzzle)), false, game.name);
+    const wrong = [...solved];
+    const blank = puzzle.cells.findIndex((c) => !c.given && c.kind === "number");
+    wrong[blank] = String(Number(wrong[blank]) + 1);
+    assert.equal(torvelin.solves(puzzle, wrong), false, game.name);
+
+    const hint = torvelin.hint(puzzle, blanks(puzzle));
+    assert.ok(hint.text.length > 0 && torvelin.takesEntry(puzzle, hint.button), `${game.name}: ${hint.text}`);
+    assert.equal(torvelin.hint(puzzle, solved).button, 0, game.name);
+  }
+});
+
+test("cells are named and moved between as on the desktop", () => {
+  const puzzle = torvelin.newPuzzle("carre3", "100", 3);
+  const blank = puzzle.cells.find((c) => !c.given);
+  assert.equal(torvelin.cellName(puzzle, blank.button, ""), `ligne ${blank.row}, colonne ${blank.col}, à remplir, vide`);
+  assert.match(torvelin.cellName(puzzle, blank.button, "42"), /, 42$/);
+  assert.equal(torvelin.windowDescription(puzzle), "Carré magique 3 × 3 : chaque ligne et chaque colonne font 100");
+  assert.equal(torvelin.moveFrom(puzzle, 1, "right", false), 2);
+  assert.equal(torvelin.moveFrom(puzzle, 1, "up", false), 0, "the grid's edge keeps the focus");
+  assert.equal(torvelin.cellCaption("  12\t"), "12");
+});
+
+test("a crossed grid for no grid's number leaves every cell empty", () => {
+  // The logic catches its own conversion fault here: only with exceptions
+  // built in does that catch run.
+  const puzzle = torvelin.newPuzzle("croises", "abc", 1);
+  assert.ok(puzzle.cells.length > 0);
+  assert.ok(puzzle.cells.every((c) => c.kind !== "number" || c.solution === ""));
+});
+
+test("faults come back as Errors with the logic's message, and the module goes on", () => {
+  assert.throws(() => torvelin.newPuzzle("carre3", "abc", 1), { message: "'abc' n'est pas une valeur entière correcte" });
+  assert.throws(() => torvelin.newPuzzle("carre7", "100", 1), { message: "unknown game: 'carre7'" });
+  assert.throws(() => torvelin.newPuzzle("carre3", "100", -1), Error);
+  assert.throws(() => torvelin.newPuzzle("carre3", "100", 1.5), Error);
+  const puzzle = torvelin.newPuzzle("carre4", "100", 1);
+  assert.throws(() => torvelin.solves({ ...puzzle, board: { ...puzzle.board, values: [1, 2] } }, []), Error);
+  assert.throws(() => torvelin.solves(puzzle, "not an array"), Error);
+  assert.throws(() => torvelin.cellName(puzzle, 99, ""), { message: "no cell 99" });
+  assert.throws(() => torvelin.moveFrom(puzzle, 1, "north", false), Error);
+  for (let i = 0; i < 2000; ++i) assert.throws(() => torvelin.tickerName("none", "1"), Error);
+  assert.equal(torvelin.solves(puzzle, puzzle.cells.map((c) => c.solution)), true);
+});
+
+test("a fault frees what its call took", () => {
+  // 400 faults on a 20 kB text: a call left without freeing its arguments
+  // would grow the module's memory by tens of megabytes.
+  const heap = torvelin.HEAP8.length;
+  const long = "7".repeat(20000) + "x";
+  for (let i = 0; i < 400; ++i) assert.throws(() => torvelin.newPuzzle("carre3", long, 1), Error);
+  assert.equal(torvelin.HEAP8.length, heap);
+});
+
+test("a sheet's code gives its request back, and a request that no dialog makes has no code", () => {
+  for (const request of [
+    { game: "carre4", numbers: [100], count: 6, seed: 12345 },
+    { game: "croises", numbers: [1, 5, 14], count: 3, seed: 0 },
+    { game: "grille", numbers: [90], count: 1, seed: 2 ** 20 - 1 },
+  ]) {
+    const code = torvelin.sheetCode(request);
+    assert.deepEqual(torvelin.readCode(code), { request, newer: false }, code);
+    assert.deepEqual(torvelin.readCode(` ${code.toLowerCase()} `).request, request, "as a teacher may type it");
+  }
+  assert.deepEqual(torvelin.readCode("not a code"), { request: null, newer: false });
+  for (const wrong of [
+    { game: "carre3", numbers: [9], count: 1, seed: 0 },
+    { game: "carre3", numbers: [100, 200], count: 1, seed: 0 },
+    { game: "croises", numbers: [5, 1], count: 2, seed: 0 },
+    { game: "croises", numbers: [1, 2], count: 3, seed: 0 },
+    { game: "carre3", numbers: [100], count: 0, seed: 0 },
+    { game: "carre3", numbers: [100], count: 1, seed: 2 ** 20 },
+    { game: "carre3", numbers: [100.5], count: 1, seed: 0 },
+    { game: "carre3", numbers: [2 ** 32 - 100], count: 1, seed: 0 },
+    { game: "carre3", numbers: [100], count: 1, seed: -1 },
+  ])
+    assert.throws(() => torvelin.sheetCode(wrong), Error, JSON.stringify(wrong));
+});
+
+test("the faces the layouts name come with their stand-ins", () => {
+  const system = torvelin.faces().find((f) => f.layoutName === "System");
+  assert.deepEqual(system, { layoutName: "System", family: "Liberation Sans", bold: true });
+});

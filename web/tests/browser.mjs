@@ -1,0 +1,46 @@
+// Debian's chromium, headless, through puppeteer-core: found on PATH or named
+// by TORVELIN_CHROMIUM, with a profile of its own that goes with it.
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+const { default: puppeteer } = await import("puppeteer-core").catch((error) => {
+  throw new Error(`puppeteer-core is not installed (scripts/setup.sh web installs it): ${error.message}`);
+});
+
+export function chromiumPath() {
+  if (process.env.TORVELIN_CHROMIUM) return process.env.TORVELIN_CHROMIUM;
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error("no chromium on PATH: install Debian's chromium or set TORVELIN_CHROMIUM");
+}
+
+// A browser that leaves nothing behind and asks the network for nothing of
+// its own. Close it with close(), not browser.close().
+export async function launch() {
+  const profile = mkdtempSync(join(tmpdir(), "torvelin-chromium-"));
+  const args = [
+    "--headless",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    `--user-data-dir=${profile}`,
+  ];
+  // Chromium's sandbox refuses to start as root.
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
+  const close = async () => {
+    await browser.close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return { browser, close };
+}

@@ -1,0 +1,53 @@
+// The local static server: what a browser needs of it, and nothing outside
+// the site's folder.
+import assert from "node:assert/strict";
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { request } from "node:http";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+
+import { serve } from "../serve.mjs";
+
+// A raw GET: the path goes out exactly as written, dots included.
+const get = (url, path) =>
+  new Promise((resolveGet, reject) => {
+    const { hostname, port } = new URL(url);
+    const req = request({ hostname, port, path, method: "GET" }, (res) => {
+      let body = "";
+      res.on("data", (d) => (body += d));
+      res.on("end", () => resolveGet({ status: res.statusCode, type: res.headers["content-type"], body }));
+    });
+    req.on("error", reject);
+    req.end();
+  });
+
+let top, site;
+before(async () => {
+  top = mkdtempSync(join(tmpdir(), "torvelin-serve-"));
+  mkdirSync(join(top, "site"));
+  writeFileSync(join(top, "secret.txt"), "outside");
+  writeFileSync(join(top, "site", "index.html"), "<!doctype html>");
+  writeFileSync(join(top, "site", "m.wasm"), Buffer.from([0, 0x61, 0x73, 0x6d]));
+  site = await serve(join(top, "site"));
+});
+after(() => {
+  site.server.close();
+  rmSync(top, { recursive: true, force: true });
+});
+
+test("it listens on the loopback only and sends each file with its type", async () => {
+  assert.match(site.url, /^http:\/\/127\.0\.0\.1:\d+\/$/);
+  assert.deepEqual(await get(site.url, "/"), { status: 200, type: "text/html; charset=utf-8", body: "<!doctype html>" });
+  assert.equal((await get(site.url, "/m.wasm")).type, "application/wasm");
+  assert.equal((await get(site.url, "/m.wasm?v=2")).type, "application/wasm");
+  assert.equal((await get(site.url, "/missing.js")).status, 404);
+});
+
+test("no path leaves the site's folder", async () => {
+  for (const path of ["/../secret.txt", "/%2e%2e/secret.txt", "/..%2fsecret.txt", "/%2e%2e%5csecret.txt", "/%00"]) {
+    const answer = await get(site.url, path);
+    assert.equal(answer.status, 404, path);
+    assert.doesNotMatch(answer.body, /outside/, path);
+  }
+});
