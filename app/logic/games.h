@@ -109,6 +109,10 @@ struct GameInfo {
     // The game's logic, for what works over all games.
     void (*deal)(Board& board, rt::RandomSource& rng);  // a new game for board.number
     Puzzle (*puzzle)(const Board& board);
+    // What every cell shows once the board is dealt, in cell order: a given
+    // cell its number or sign, a blank one nothing, in the game's colours.
+    // Empty for a board the game cannot show, whose cells stay as they are.
+    std::vector<layouts::CellView> (*views)(const Board& board);
     bool (*solves)(const Board& board, const std::vector<std::string>& captions);  // in cell order
     // "Indice": the next calculation to do, over the captions as the window
     // shows them, in cell order.

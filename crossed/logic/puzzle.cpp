@@ -28,8 +28,9 @@ app::Puzzle puzzleFor(const Grid* grid, const app::Board& board) {
     for (int button = 1; button <= kCells; ++button) {
         const Position at = positionOf(button);
         const Cell* cell = grid ? &grid->cells[static_cast<std::size_t>(button - 1)] : nullptr;
-        p.cells.push_back(
-            {button, at.row, at.col, kindAt(at), cell && !cell->blank, cell ? std::string(cell->text) : std::string()});
+        // A number of no grid leaves nothing to fill: every cell is given, and empty.
+        p.cells.push_back({button, at.row, at.col, kindAt(at), !cell || !cell->blank,
+                           cell ? std::string(cell->text) : std::string()});
     }
     if (grid && !grid->key.empty()) p.number = std::string(grid->key);
     return p;
@@ -40,6 +41,11 @@ app::Puzzle puzzleFor(const Grid* grid, const app::Board& board) {
 app::Puzzle puzzle(const app::Board& board) { return puzzleFor(findGrid(board.number), board); }
 
 app::Puzzle puzzleOf(const Grid& grid, const app::Board& board) { return puzzleFor(&grid, board); }
+
+std::vector<layouts::CellView> views(const app::Board& board) {
+    const auto all = cellViews(board.number);
+    return {all.begin(), all.end()};
+}
 
 bool solves(const app::Board& board, const std::vector<std::string>& captions) {
     const Grid* grid = findGrid(board.number);

@@ -1,7 +1,10 @@
 // A crossed grid as a puzzle of the game table.
 #pragma once
 
+#include <vector>
+
 #include "app/logic/puzzle.h"
+#include "layout/types.h"
 
 namespace crossed {
 
@@ -10,6 +13,8 @@ struct Grid;
 // Nothing to draw: the grid is the one board.number selects.
 void deal(app::Board& board, rt::RandomSource& rng);
 app::Puzzle puzzle(const app::Board& board);
+// The grid's cells; every one empty when the number selects no grid.
+std::vector<layouts::CellView> views(const app::Board& board);
 bool solves(const app::Board& board, const std::vector<std::string>& captions);
 
 // The puzzle of any grid, a generated one as well as one of the catalogue's;

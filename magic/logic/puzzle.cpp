@@ -27,6 +27,10 @@ app::Puzzle puzzle(int k, const app::Board& board) {
     return p;
 }
 
+std::vector<layouts::CellView> views(int k, const app::Board& board) {
+    return cellViews(k, board.variant, board.values).value_or(std::vector<layouts::CellView>{});
+}
+
 bool solves(int k, const app::Board& board, const std::vector<std::string>& captions) {
     return firstMismatch(k, captions, board.values) == 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "multiplication/logic/grid.h"
+#include "multiplication/logic/window_layout.h"
 #include "rt/runtime.h"
 
 namespace multiplication {
@@ -22,6 +23,16 @@ app::Puzzle puzzle(const app::Board& board) {
             p.cells.push_back({b, row, col, app::CellKind::Factor, true, borderCaption(b, board.values)});
     }
     return p;
+}
+
+std::vector<layouts::CellView> views(const app::Board& board) {
+    std::vector<layouts::CellView> all;
+    for (const layouts::Cell& c : windowLayout().cells) {
+        std::string caption = c.caption;
+        if (!isProductCell(c.button) && c.button != 1) caption = borderCaption(c.button, board.values);
+        all.push_back({std::move(caption), c.font.colour});
+    }
+    return all;
 }
 
 bool solves(const app::Board& board, const std::vector<std::string>& captions) {

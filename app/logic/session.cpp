@@ -1,0 +1,234 @@
+#include "app/logic/session.h"
+
+#include <exception>
+#include <utility>
+
+#include "app/logic/speech.h"
+#include "rt/runtime.h"
+
+namespace app {
+
+namespace {
+
+const std::string kNoCaption;
+
+}  // namespace
+
+Session::Session(Game game, rt::RandomSource* rng) : game_(game), rng_(rng) {
+    // Before any deal the cells show what the window's layout gives them.
+    for (const layouts::Cell& c : info().layout().cells) cells_.push_back({c.caption, c.font.colour});
+}
+
+Step Session::ask(Request request) {
+    request.id = ++lastId_;
+    open_ = request;
+    Step step;
+    step.ask = std::move(request);
+    return step;
+}
+
+Step Session::askStart(std::string notice) {
+    const GameStart& s = info().start;
+    Request r;
+    r.kind = RequestKind::StartPrompt;
+    r.caption = std::string(kStartCaption);
+    r.text = std::string(s.prompt);
+    r.defaultText = std::string(s.defaultText);
+    r.notice = std::move(notice);
+    return ask(std::move(r));
+}
+
+Step Session::fault(const std::exception& e) {
+    Request r;
+    r.kind = RequestKind::Fault;
+    r.text = e.what();
+    return ask(std::move(r));
+}
+
+Step Session::start(DealOptions options) {
+    if (open_.id || playing_) return {};
+    options_ = std::move(options);
+    return askStart({});
+}
+
+Step Session::deal(std::string number, DealOptions options) {
+    Board board{std::move(number), board_.values, board_.variant};
+    std::optional<Puzzle> puzzle;
+    std::vector<layouts::CellView> views;
+    try {
+        rt::RandomSource& rng = rng_ ? *rng_ : rt::random();
+        rng.seed();
+        info().deal(board, rng);
+        views = info().views(board);
+        try {
+            puzzle = info().puzzle(board);
+        } catch (const rt::Fault&) {
+            // The cells still show what the deal gave them; the check will
+            // meet the same fault and report it.
+        }
+    } catch (const std::exception& e) {
+        return fault(e);
+    }
+    options_ = std::move(options);
+    board_ = std::move(board);
+    puzzle_ = std::move(puzzle);
+    // A board the game cannot show (a magic square's variant outside 1 to 5)
+    // leaves the cells as they were.
+    if (views.size() == cells_.size()) cells_ = std::move(views);
+    ticker_ = tickerTexts(game_, board_.number);
+    tickerPosition_ = 0;
+    tickerCaption_.clear();
+    playing_ = true;
+    Step step;
+    step.started = true;
+    return step;
+}
+
+Step Session::answerStart(std::optional<std::string> text) {
+    const GameStart& s = info().start;
+    number_ = std::string(s.defaultText);
+    confirmed_ = text.has_value();
+    if (!confirmed_) return {};
+    number_ = rt::cut(*text);
+    std::int32_t value = 0;
+    try {
+        value = rt::strToInt(number_);
+    } catch (const std::exception& e) {
+        return fault(e);
+    }
+    // Out of range asks again, with the default text, until the player
+    // cancels, types a non-number or types an accepted value.
+    if (value < s.lowest || value > s.highest) return askStart(outOfRangeNotice(s));
+    return deal(number_, options_);
+}
+
+Step Session::press(int cell, std::optional<std::string> typed) {
+    if (open_.id || !takesEntry(cell)) return {};
+    const FrameConstants& f = info().frame;
+    Request r;
+    r.kind = RequestKind::CellPrompt;
+    r.caption = std::string(f.promptCaption);
+    r.text = std::string(f.promptText);
+    r.cell = cell;
+    r.typed = std::move(typed);
+    return ask(std::move(r));
+}
+
+Step Session::check() {
+    if (open_.id) return {};
+    Request r;
+    try {
+        if (info().solves(board_, captions())) {
+            r.kind = RequestKind::Question;
+            r.text = std::string(kBravo);
+        } else {
+            r.kind = RequestKind::Failure;
+            r.text = failureMessage(game_, board_.number);
+        }
+    } catch (const std::exception& e) {
+        return fault(e);
+    }
+    return ask(std::move(r));
+}
+
+Step Session::hint() {
+    if (open_.id) return {};
+    Hint h;
+    try {
+        h = info().hint(board_, captions());
+    } catch (const std::exception& e) {
+        return fault(e);
+    }
+    Request r;
+    r.kind = RequestKind::Information;
+    r.text = std::move(h.text);
+    Step step = ask(std::move(r));
+    focusAfter_ = h.button;
+    return step;
+}
+
+Step Session::rule() {
+    if (open_.id) return {};
+    Request r;
+    r.kind = RequestKind::Information;
+    r.text = std::string(app::rule(info()).message);
+    return ask(std::move(r));
+}
+
+Step Session::newGame() {
+    if (open_.id) return {};
+    playing_ = false;
+    Step step = askStart({});
+    step.over = true;
+    return step;
+}
+
+void Session::close() {
+    playing_ = false;
+    tickerPosition_ = 0;
+    tickerCaption_.clear();
+}
+
+const std::string& Session::tick() {
+    tickerStep(tickerPosition_, tickerCaption_, ticker_.texte, ticker_.texte2, info().frame.resetCount);
+    return tickerCaption_;
+}
+
+namespace {
+
+bool isPrompt(RequestKind kind) { return kind == RequestKind::StartPrompt || kind == RequestKind::CellPrompt; }
+
+}  // namespace
+
+Step Session::answerPrompt(int id, std::optional<std::string> text) {
+    if (id == 0 || id != open_.id || !isPrompt(open_.kind)) return {};
+    const Request asked = std::exchange(open_, Request{});
+    if (asked.kind == RequestKind::StartPrompt) return answerStart(std::move(text));
+    cells_[static_cast<std::size_t>(asked.cell - 1)].caption = cellCaption(text.value_or(std::string()));
+    Step step;
+    step.changedCell = asked.cell;
+    return step;
+}
+
+Step Session::answerMessage(int id, bool yes) {
+    if (id == 0 || id != open_.id || isPrompt(open_.kind)) return {};
+    const Request asked = std::exchange(open_, Request{});
+    Step step;
+    switch (asked.kind) {
+    case RequestKind::Question:
+        // Yes or not, this game is over; Yes asks for the next one.
+        playing_ = false;
+        if (yes) step = askStart({});
+        step.over = true;
+        break;
+    case RequestKind::Information: step.focus = std::exchange(focusAfter_, 0); break;
+    default: break;
+    }
+    return step;
+}
+
+void Session::withdraw(int id) {
+    if (id != 0 && id == open_.id) open_ = Request{};
+    focusAfter_ = 0;
+}
+
+const std::string& Session::caption(int cell) const {
+    if (cell < 1 || static_cast<std::size_t>(cell) > cells_.size()) return kNoCaption;
+    return cells_[static_cast<std::size_t>(cell - 1)].caption;
+}
+
+std::vector<std::string> Session::captions() const {
+    std::vector<std::string> all;
+    all.reserve(cells_.size());
+    for (const layouts::CellView& c : cells_) all.push_back(c.caption);
+    return all;
+}
+
+bool Session::takesEntry(int cell) const {
+    if (!puzzle_) return false;
+    for (const PuzzleCell& c : puzzle_->cells)
+        if (c.button == cell) return !c.given;
+    return false;
+}
+
+}  // namespace app

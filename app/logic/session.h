@@ -1,0 +1,160 @@
+// A game's session: the whole flow of one game between the game's own logic
+// (the table of games) and a front end. It asks for the start number and
+// deals, keeps the cells and what the player wrote in them, checks, answers
+// "Indice", runs the ticker and ends the game or starts it again.
+//
+// It never opens a dialog. Every call returns a Step: what changed, and the
+// prompt or message the front end must open now, if any. The front end opens
+// it when it can (a modal dialog, a page's <dialog>) and hands the answer
+// back later by the request's id. Only one request is open at a time: while
+// one is, every call that would ask something asks nothing and changes
+// nothing, and an answer to any other id is dropped.
+//
+// A fault of the logic (a text that is no integer, an overflow, a range) never
+// leaves a call: it comes back as a Fault request whose text is the fault's
+// message, the same the error report shows.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/logic/frame.h"
+#include "app/logic/games.h"
+#include "app/logic/puzzle.h"
+#include "layout/types.h"
+#include "rt/random_source.h"
+
+namespace app {
+
+// Options of a deal. No game reads them yet: they are the room for levels,
+// multiplication tables and fixed seeds.
+struct DealOptions {
+    int level = 0;                      // 0: the game's only level
+    std::vector<int> tables;            // multiplication tables to draw from; empty: all
+    std::optional<std::uint64_t> seed;  // a fixed seed; none: the random source as it is seeded
+};
+
+enum class RequestKind {
+    None,
+    StartPrompt,  // the number a game starts with: edited in place, OK or Cancel
+    CellPrompt,   // a cell's entry: an empty edit box, OK or Cancel
+    Information,  // "Indice", the rule: an information message with OK
+    Failure,      // a failed check: a plain message with OK
+    Question,     // "Bravo !! . Une autre partie ?": a warning with Yes and No
+    Fault,        // a fault of the logic: the error box, with OK
+};
+
+// What the front end must open. Texts are UTF-8; "\r" is a line break.
+struct Request {
+    int id = 0;  // what the answer names; 0 for none
+    RequestKind kind = RequestKind::None;
+    std::string caption;      // prompts: their caption
+    std::string text;         // the prompt's text or the message
+    std::string defaultText;  // prompts: what the edit box starts with, and what Cancel gives
+    // A start prompt asked again: why, said to a screen reader before the
+    // prompt, which itself looks as before. Empty the first time.
+    std::string notice;
+    int cell = 0;                      // a cell prompt: its cell (button number)
+    std::optional<std::string> typed;  // a cell prompt opened by a key: what was typed already
+};
+
+// What a call changed, and what to open next.
+struct Step {
+    Request ask;           // kind None: nothing to open
+    bool started = false;  // a new game was dealt: show it
+    bool over = false;     // the game ended: close its window
+    int changedCell = 0;   // a cell whose caption changed (button number)
+    int focus = 0;         // the cell to give the keyboard to
+};
+
+class Session {
+public:
+    // rng is where the deals draw from; none: the program's source
+    // (rt::random()) as it is when the deal runs.
+    explicit Session(Game game, rt::RandomSource* rng = nullptr);
+
+    Game game() const { return game_; }
+    const GameInfo& info() const { return gameInfo(game_); }
+
+    // --- The start. The start prompt, with the game's text and default;
+    // nothing while a request is open or the game is on. Accepted, its number
+    // is dealt with these options.
+    Step start(DealOptions options = {});
+    // A new game for a number without the prompt (a tool, a test, a number
+    // known otherwise): seeds the random source, then the game's deal. The
+    // number is not range-checked; a fault comes back as a Fault request and
+    // leaves the game as it was.
+    Step deal(std::string number, DealOptions options = {});
+
+    // --- Play.
+    // A cell pressed, or a key typed on it (typed: what the prompt starts
+    // with): its prompt when it takes an entry.
+    Step press(int cell, std::optional<std::string> typed = std::nullopt);
+    // "Vérification": the question after a win, the failure message otherwise.
+    Step check();
+    // "Indice": the next calculation to do; answered, the keyboard goes to its cell.
+    Step hint();
+    // "Règle du jeu".
+    Step rule();
+    // "Nouveau": the game ends and the start prompt opens again.
+    Step newGame();
+    // The game's window closed: the ticker starts again from its beginning.
+    // The cells stay as they are, and can still be checked.
+    void close();
+    // One ticker step; the ticker's caption after it.
+    const std::string& tick();
+
+    // --- Answers. A prompt: its text for OK, none for Cancel. A message:
+    // whether Yes was pressed (OK and closing it are not Yes).
+    Step answerPrompt(int id, std::optional<std::string> text);
+    Step answerMessage(int id, bool yes);
+    // The front end cannot open the request after all (another game is on
+    // screen): it is dropped as if never asked.
+    void withdraw(int id);
+
+    // --- State.
+    const Request& open() const { return open_; }  // kind None when no request is open
+    bool playing() const { return playing_; }      // from a deal to the window's close or the end of the game
+    // The start number as the player typed it, also when it was refused; the
+    // default text after a Cancel.
+    const std::string& number() const { return number_; }
+    bool confirmed() const { return confirmed_; }  // whether the last start prompt was confirmed with OK
+    const Board& board() const { return board_; }
+    // The puzzle of the board; none when the board builds none (a bound
+    // whose products overflow), and then no cell takes an entry.
+    const std::optional<Puzzle>& puzzle() const { return puzzle_; }
+    // Every cell's caption and font colour, by button number from 1.
+    const std::vector<layouts::CellView>& cells() const { return cells_; }
+    const std::string& caption(int cell) const;
+    std::vector<std::string> captions() const;
+    bool takesEntry(int cell) const;
+    const TickerTexts& ticker() const { return ticker_; }
+    std::int16_t tickerPosition() const { return tickerPosition_; }
+    const std::string& tickerCaption() const { return tickerCaption_; }
+
+private:
+    Step ask(Request request);
+    Step askStart(std::string notice);
+    Step fault(const std::exception& e);
+    Step answerStart(std::optional<std::string> text);
+
+    Game game_;
+    rt::RandomSource* rng_;
+    Request open_;
+    int lastId_ = 0;
+    int focusAfter_ = 0;  // the cell the open hint message focuses once answered
+    DealOptions options_;
+    bool playing_ = false;
+    std::string number_;
+    bool confirmed_ = false;
+    Board board_;
+    std::optional<Puzzle> puzzle_;
+    std::vector<layouts::CellView> cells_;
+    TickerTexts ticker_;
+    std::int16_t tickerPosition_ = 0;
+    std::string tickerCaption_;
+};
+
+}  // namespace app
