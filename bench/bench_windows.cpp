@@ -1,9 +1,10 @@
 // The windows at run time, on the offscreen platform unless QT_QPA_PLATFORM
 // says otherwise (QT_QPA_PLATFORM=xcb under xvfb-run for X11):
 //
-// - FormShow: a game window's Form::Show() with the shared state set as the
-//   chooser sets it, for the chooser's default number and its largest; the
-//   time is the call (show handler, then the window shown), paint_us the
+// - FormShow: a game as the chooser starts it once its number is accepted,
+//   for the chooser's default number and its largest: the session's deal,
+//   then Form::Show(); the time is the two calls (the deal, the show
+//   handler, then the window shown), paint_us the
 //   paint that follows it, first_show_us and first_paint_us the same for the
 //   window's first show in the process, when its native window is made.
 // - TickerStep, AboutStep: one timer step and the repaint it causes; the
@@ -31,11 +32,9 @@
 #include <vector>
 
 #include "about/window/copyright.h"
-#include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
 #include "app/window/windows.h"
-#include "rt/random_source.h"
 #include "rt/runtime.h"
 #include "ui/dialogs.h"
 
@@ -108,19 +107,15 @@ struct GameCase {
     std::string number;  // as typed at the chooser
 };
 
-// What the chooser does between its prompt and Form::Show().
-void prepareAsChooser(const GameCase& g) {
-    app::nombre = g.number;
-    if (app::gameInfo(g.game).start.drawsVariante) {
-        rt::random().seed();
-        app::variante = static_cast<std::int16_t>(rt::random().draw(5) + 1);
-    }
-    app::compteur = 0;
+// What the chooser does once its prompt is answered: the deal, then the show.
+void startAsChooser(const GameCase& g) {
+    app::GameWindow* w = app::gameWindow(g.game);
+    w->session().deal(g.number);
+    w->Show();
 }
 
 void showGame(const GameCase& g) {
-    prepareAsChooser(g);
-    app::gameWindow(g.game)->Show();
+    startAsChooser(g);
     settle(app::gameWindow(g.game));
 }
 
@@ -141,11 +136,10 @@ void BM_FormShow(benchmark::State& state, GameCase g) {
     double paintSeconds = 0;
     double paints = 0;
     for (auto _ : state) {
-        prepareAsChooser(g);
         PaintLog log;
         const bool first = w->windowHandle() == nullptr;
         const auto start = Clock::now();
-        w->Show();
+        startAsChooser(g);
         const auto shown = Clock::now();
         settle(w);
         const auto drawn = Clock::now();

@@ -10,11 +10,11 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "about/window/copyright.h"
-#include "app/logic/puzzle.h"
-#include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
 #include "app/window/windows.h"
@@ -27,16 +27,24 @@ namespace {
 
 QString outDir;
 
-// The same puzzles at every run, so that shots can be compared.
+// The same puzzles at every run, so that shots can be compared; the next
+// draw, when given, answers as chosen (a magic square's variant, its first draw).
 class FixedRandom final : public rt::RandomSource {
 public:
     FixedRandom() { seed(); }
     void seed() override { source_.seedWith(2026); }
-    std::uint16_t draw(std::uint16_t n) override { return source_.draw(n); }
+    std::uint16_t draw(std::uint16_t n) override {
+        if (next_) return static_cast<std::uint16_t>(*std::exchange(next_, std::nullopt));
+        return source_.draw(n);
+    }
+    void answerNext(std::uint16_t value) { next_ = value; }
 
 private:
     rt::ClockRandom source_;
+    std::optional<std::uint16_t> next_;
 };
+
+FixedRandom fixed;
 
 void save(QWidget* w, const QString& name) {
     QApplication::processEvents();
@@ -56,18 +64,16 @@ void grabNextDialog(const QString& name) {
 }
 
 void showGame(app::Game game, const std::string& number, int variante) {
-    app::nombre = number;
-    app::variante = static_cast<std::int16_t>(variante);
-    app::compteur = 0;
     app::GameWindow* w = app::gameWindow(game);
+    if (variante) fixed.answerNext(static_cast<std::uint16_t>(variante - 1));
+    w->session().deal(number);
     w->Show();
     w->Timer1->setInterval(0);  // the ticker as 60 steps left it, whatever the clock says
     for (int i = 0; i < 60; ++i) w->Timer1->fire();
     save(w, w->objectName());
     // The keyboard's focus on the first cell to fill, then on a given one.
-    const app::Puzzle puzzle = app::puzzleOf(game, app::currentBoard());
     for (bool blank : {true, false})
-        for (const app::PuzzleCell& c : puzzle.cells)
+        for (const app::PuzzleCell& c : w->session().puzzle()->cells)
             if (c.given != blank) {
                 QApplication::setActiveWindow(w);
                 w->cell(c.button)->setFocus(Qt::OtherFocusReason);
@@ -87,7 +93,6 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);
-    FixedRandom fixed;
     rt::setRandom(&fixed);
     app::createWindows();
     app::intro->Show();

@@ -12,11 +12,23 @@ namespace {
 
 const std::string kNoCaption;
 
+// None when the board builds no puzzle (a bound whose products overflow):
+// the cells still show what the deal gave them, and the check meets the
+// same fault and reports it.
+std::optional<Puzzle> puzzleOrNone(Game game, const Board& board) {
+    try {
+        return gameInfo(game).puzzle(board);
+    } catch (const rt::Fault&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
-Session::Session(Game game, rt::RandomSource* rng) : game_(game), rng_(rng) {
+Session::Session(Game game, rt::RandomSource* rng) : game_(game), rng_(rng), ticker_(tickerTexts(game, "")) {
     // Before any deal the cells show what the window's layout gives them.
     for (const layouts::Cell& c : info().layout().cells) cells_.push_back({c.caption, c.font.colour});
+    puzzle_ = puzzleOrNone(game_, board_);
 }
 
 Step Session::ask(Request request) {
@@ -60,12 +72,7 @@ Step Session::deal(std::string number, DealOptions options) {
         rng.seed();
         info().deal(board, rng);
         views = info().views(board);
-        try {
-            puzzle = info().puzzle(board);
-        } catch (const rt::Fault&) {
-            // The cells still show what the deal gave them; the check will
-            // meet the same fault and report it.
-        }
+        puzzle = puzzleOrNone(game_, board);
     } catch (const std::exception& e) {
         return fault(e);
     }
@@ -141,6 +148,7 @@ Step Session::hint() {
     }
     Request r;
     r.kind = RequestKind::Information;
+    r.spoken = h.said();
     r.text = std::move(h.text);
     Step step = ask(std::move(r));
     focusAfter_ = h.button;
@@ -208,7 +216,8 @@ Step Session::answerMessage(int id, bool yes) {
 }
 
 void Session::withdraw(int id) {
-    if (id != 0 && id == open_.id) open_ = Request{};
+    if (id == 0 || id != open_.id) return;
+    open_ = Request{};
     focusAfter_ = 0;
 }
 

@@ -50,8 +50,11 @@ enum class RequestKind {
 struct Request {
     int id = 0;  // what the answer names; 0 for none
     RequestKind kind = RequestKind::None;
-    std::string caption;      // prompts: their caption
-    std::string text;         // the prompt's text or the message
+    std::string caption;  // prompts: their caption
+    std::string text;     // the prompt's text or the message
+    // A message a screen reader says otherwise (a hint's calculation in
+    // words); empty when it says the text.
+    std::string spoken;
     std::string defaultText;  // prompts: what the edit box starts with, and what Cancel gives
     // A start prompt asked again: why, said to a screen reader before the
     // prompt, which itself looks as before. Empty the first time.

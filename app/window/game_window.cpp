@@ -23,23 +23,8 @@
 
 namespace app {
 
-namespace {
-
-// The puzzle on screen; none when the shared state holds no puzzle the
-// game can build (a grid bound whose products overflow), whose cells then
-// keep what they said.
-std::optional<Puzzle> shownPuzzle(Game game) {
-    try {
-        return puzzleOf(game, currentBoard());
-    } catch (const rt::Fault&) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
 GameWindow::GameWindow(Game game)
-    : ui::Form(gameInfo(game).layout().form), game_(game), layout_(gameInfo(game).layout()) {}
+    : ui::Form(gameInfo(game).layout().form), game_(game), layout_(gameInfo(game).layout()), session_(game) {}
 
 void GameWindow::buildControls() {
     if (layout_.blackBackground) {
@@ -71,6 +56,7 @@ void GameWindow::buildControls() {
         button->setObjectName(QStringLiteral("BitBtn%1").arg(c.button));
         button->setMarksFocus(true);
         cells_[c.button] = button;
+        onClick(button, [this, n = c.button] { cellClick(n); });
     }
     new GridKeys(*this);
 
@@ -92,20 +78,23 @@ void GameWindow::buildControls() {
 }
 
 void GameWindow::FormShow() {
-    prepareShow();
     intro->hide();
     Timer1->setInterval(200);
-    const bool buildFirst = info().buildsBeforeTicker;
-    if (buildFirst) buildPuzzle();
-    const TickerTexts t = tickerTexts(game_, nombre);
-    texte1 = t.texte1;
-    texte2 = t.texte2;
-    texte = t.texte;
-    if (!buildFirst) buildPuzzle();
+    // The shared variables are the window's view of its session.
+    const Board& board = session_.board();
+    nombre = board.number;
+    cases = board.values;
+    if (info().start.drawsVariante) variante = board.variant;
+    compteur = session_.tickerPosition();
+    texte1 = session_.ticker().texte1;
+    texte2 = session_.ticker().texte2;
+    texte = session_.ticker().texte;
+    affichcases();
+    tickerPanel->setCaption(ui::text(session_.tickerCaption()));
     fitNumbers();
-    tickerPanel->setAccessibleName(QString::fromStdString(tickerName(game_, nombre)));
+    tickerPanel->setAccessibleName(QString::fromStdString(tickerName(game_, board.number)));
     refreshCells();
-    if (const std::optional<Puzzle> puzzle = shownPuzzle(game_)) {
+    if (const std::optional<Puzzle>& puzzle = session_.puzzle()) {
         describeOnOpening(QString::fromStdString(windowDescription(*puzzle)));
         focusFirstCellToFill(*puzzle);
     }
@@ -144,6 +133,7 @@ void GameWindow::FormClose() {
     // interface) leaves the running game, its ticker and the chooser alone.
     if (!isVisible()) return;
     Timer1->setInterval(0);
+    session_.close();
     tickerPanel->setCaption(QString());
     compteur = 0;
     intro->Show();
@@ -152,7 +142,7 @@ void GameWindow::FormClose() {
 }
 
 void GameWindow::fitNumbers() {
-    const int digits = info().widestNumber(currentBoard());
+    const int digits = info().widestNumber(session_.board());
     int size = INT_MAX;
     for (const layouts::Cell& c : layout_.cells) {
         ui::BitBtn* b = cells_.at(c.button);
@@ -164,35 +154,34 @@ void GameWindow::fitNumbers() {
 }
 
 void GameWindow::Timer1Timer() {
-    std::string caption = tickerPanel->caption().toStdString();
-    tickerStep(compteur, caption, texte, texte2, constants().resetCount);
-    tickerPanel->setCaption(QString::fromStdString(caption));
+    tickerPanel->setCaption(ui::text(session_.tick()));
+    compteur = session_.tickerPosition();
 }
 
-void GameWindow::Quiter1Click() {
-    Close();
-    intro->gameButton(game_)->click();
-}
+void GameWindow::Quiter1Click() { drive(session_.newGame()); }
 
 void GameWindow::Quiter2Click() { Close(); }
 
 void GameWindow::APROPOSDE1Click() { copyright->Show(); }
 
-void GameWindow::Indice1Click() {
-    const Hint hint = info().hint(currentBoard(), captions());
-    ui::dialogs().messageDlg(ui::text(hint.text), ui::MsgType::Information, ui::mbOK, ui::text(hint.said()));
-    if (hint.button == 0) return;
-    // Without a window manager nothing hands the keyboard back once the
-    // message has closed; the window takes it, so the cell has the focus.
-    activateWindow();
-    cell(hint.button)->setFocus(Qt::ShortcutFocusReason);
+void GameWindow::Indice1Click() { drive(session_.hint()); }
+
+void GameWindow::Regle1Click() { drive(session_.rule()); }
+
+void GameWindow::startGame() {
+    // One game at a time: a hidden chooser's button still acts through the
+    // accessibility interface.
+    if (gameShown()) return;
+    drive(session_.start());
 }
 
-void GameWindow::Regle1Click() {
-    ui::dialogs().messageDlg(ui::text(rule(info()).message), ui::MsgType::Information, ui::mbOK);
-}
+void GameWindow::cellClick(int button) { drive(session_.press(button)); }
 
-void GameWindow::onCell(int button, std::function<void()> handler) { onClick(cell(button), std::move(handler)); }
+void GameWindow::check() { drive(session_.check()); }
+
+void GameWindow::keyEntry(int button, const std::optional<QString>& typed) {
+    drive(session_.press(button, typed ? std::optional(typed->toStdString()) : std::nullopt));
+}
 
 int GameWindow::buttonOf(const QObject* widget) const {
     for (const auto& [button, c] : cells_)
@@ -200,11 +189,72 @@ int GameWindow::buttonOf(const QObject* widget) const {
     return 0;
 }
 
-void GameWindow::keyEntry(int button, const std::optional<QString>& typed) {
-    if (takesEntry(puzzleOf(game_, currentBoard()), button)) cellEntry(cell(button), typed);
+void GameWindow::drive(Step step) {
+    for (;;) {
+        // The game over: "Nouveau" and Yes close the window before the next
+        // game's prompt opens, No closes it.
+        if (step.over) Close();
+        if (step.started) Show();
+        if (step.changedCell) {
+            ui::BitBtn* target = cell(step.changedCell);
+            target->setCaption(ui::text(session_.caption(step.changedCell)));
+            refreshCell(target);
+        }
+        if (step.focus) {
+            // Without a window manager nothing hands the keyboard back once
+            // the message has closed; the window takes it, so the cell has the focus.
+            activateWindow();
+            cell(step.focus)->setFocus(Qt::ShortcutFocusReason);
+        }
+        if (step.ask.kind == RequestKind::None) return;
+        step = ask(step.ask);
+    }
 }
 
-void GameWindow::cellEntry(ui::BitBtn* target, const std::optional<QString>& typed) {
+Step GameWindow::ask(const Request& r) {
+    // A dialog that throws leaves no request open behind it.
+    struct Withdraw {
+        Session& session;
+        int id;
+        ~Withdraw() { session.withdraw(id); }
+    } withdraw{session_, r.id};
+    const QString text = ui::text(r.text);
+    switch (r.kind) {
+    case RequestKind::None: return {};
+    case RequestKind::StartPrompt: return startPrompt(r);
+    case RequestKind::CellPrompt: return cellPrompt(r);
+    case RequestKind::Information:
+        if (r.spoken.empty())
+            ui::dialogs().messageDlg(text, ui::MsgType::Information, ui::mbOK);
+        else
+            ui::dialogs().messageDlg(text, ui::MsgType::Information, ui::mbOK, ui::text(r.spoken));
+        return session_.answerMessage(r.id, false);
+    case RequestKind::Failure: ui::dialogs().showMessage(text); return session_.answerMessage(r.id, false);
+    case RequestKind::Question: {
+        const ui::ModalResult answer = ui::dialogs().messageDlg(text, ui::MsgType::Warning, ui::mbYes | ui::mbNo);
+        return session_.answerMessage(r.id, answer == ui::ModalResult::Yes);
+    }
+    case RequestKind::Fault: ui::dialogs().showError(text); return session_.answerMessage(r.id, false);
+    }
+    return {};
+}
+
+Step GameWindow::startPrompt(const Request& r) {
+    // One game at a time, however the start was asked for: the prompt may be
+    // left open while another start runs, or a game end ask again from a
+    // window that is not on screen.
+    if (gameShown()) return {};
+    QString edited = ui::text(r.defaultText);
+    const bool ok = ui::dialogs().inputQuery(ui::text(r.caption), ui::text(r.text), edited, ui::text(r.notice));
+    if (gameShown()) return {};  // started meanwhile; the shared state is that game's
+    Step step = session_.answerPrompt(r.id, ok ? std::optional(edited.toStdString()) : std::nullopt);
+    nombre = session_.number();
+    reponse = session_.confirmed();
+    return step;
+}
+
+Step GameWindow::cellPrompt(const Request& r) {
+    ui::BitBtn* target = cell(r.cell);
     const bool marker = markerHolder != nullptr;
     if (marker) target->setGlyph(markerHolder->glyph());
     struct Restore {
@@ -215,30 +265,18 @@ void GameWindow::cellEntry(ui::BitBtn* target, const std::optional<QString>& typ
         }
     } restore{target, marker ? emptyHolder : nullptr};
     ui::PromptHint hint;
-    hint.typed = typed;
+    if (r.typed) hint.typed = QString::fromStdString(*r.typed);
     hint.window = frameGeometry();
     hint.keep = QRect(target->mapToGlobal(QPoint(0, 0)), target->size());
     const QString entered =
-        ui::dialogs().inputBox(ui::text(constants().promptCaption), ui::text(constants().promptText), QString(), hint);
-    target->setCaption(QString::fromStdString(cellCaption(entered.toStdString())));
-    refreshCell(target);
+        ui::dialogs().inputBox(ui::text(r.caption), ui::text(r.text), ui::text(r.defaultText), hint);
+    return session_.answerPrompt(r.id, entered.toStdString());
 }
 
-void GameWindow::verdict(bool solved) {
-    if (!solved) {
-        ui::dialogs().showMessage(QString::fromStdString(failureMessage(game_, nombre)));
-        return;
-    }
-    const ui::ModalResult answer =
-        ui::dialogs().messageDlg(ui::text(kBravo), ui::MsgType::Warning, ui::mbYes | ui::mbNo);
-    Close();
-    if (answer == ui::ModalResult::Yes) intro->gameButton(game_)->click();
-}
-
-void GameWindow::showCells(std::span<const layouts::CellView> views) {
-    int n = 0;
-    for (const layouts::CellView& v : views) {
-        ui::BitBtn* c = cell(++n);
+void GameWindow::affichcases() {
+    int button = 0;
+    for (const layouts::CellView& v : session_.cells()) {
+        ui::BitBtn* c = cell(++button);
         c->setFontColour(v.colour);
         c->setCaption(ui::text(v.caption));
     }
@@ -248,13 +286,6 @@ const std::map<int, ui::BitBtn*>& GameWindow::cells() const {
     // Asking for the cells of a window never shown builds it.
     const_cast<GameWindow*>(this)->ensureBuilt();
     return cells_;
-}
-
-std::vector<std::string> GameWindow::captions() const {
-    std::vector<std::string> all;
-    all.reserve(cells_.size());
-    for (const auto& [button, c] : cells_) all.push_back(c->caption().toStdString());
-    return all;
 }
 
 void GameWindow::refreshCell(int button, ui::BitBtn* c, const Puzzle& puzzle) {
@@ -271,14 +302,14 @@ void GameWindow::refreshCell(int button, ui::BitBtn* c, const Puzzle& puzzle) {
 }
 
 void GameWindow::refreshCell(ui::BitBtn* target) {
-    const std::optional<Puzzle> puzzle = shownPuzzle(game_);
+    const std::optional<Puzzle>& puzzle = session_.puzzle();
     if (!puzzle) return;
     for (const auto& [button, c] : cells_)
         if (c == target) refreshCell(button, c, *puzzle);
 }
 
 void GameWindow::refreshCells() {
-    const std::optional<Puzzle> puzzle = shownPuzzle(game_);
+    const std::optional<Puzzle>& puzzle = session_.puzzle();
     if (!puzzle) return;
     for (const auto& [button, c] : cells_) refreshCell(button, c, *puzzle);
 }

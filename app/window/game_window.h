@@ -1,19 +1,18 @@
-// The frame every game window shares: showing and closing, the ticker, the
-// menus, cell entry through the prompt and the end of a game.
+// The one game window, over the table of games: the front end of its game's
+// session. It draws what the session holds (cells, ticker), forwards clicks,
+// keys and menus to it, and opens the prompts and messages the session asks
+// for with ui::dialogs(), handing every answer back.
 #pragma once
 
 #include <QString>
 
-#include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include <span>
-#include <string>
-
-#include "app/logic/frame.h"
 #include "app/logic/games.h"
+#include "app/logic/session.h"
 #include "layout/windows.h"
 #include "ui/form.h"
 #include "ui/widgets.h"
@@ -31,6 +30,9 @@ public:
     const GameInfo& info() const { return gameInfo(game_); }
     const layouts::GameLayout& layout() const { return layout_; }
     const FrameConstants& constants() const { return info().frame; }
+    // The game's session: what the window shows and plays.
+    Session& session() { return session_; }
+    const Session& session() const { return session_; }
 
     // The controls, built at the window's first show (ui::Form::ensureBuilt).
     ui::Timer* Timer1 = nullptr;
@@ -59,6 +61,21 @@ public:
     // typed already, when the cell takes an entry in the game on screen.
     void keyEntry(int button, const std::optional<QString>& typed);
 
+    // The press of the game's chooser button: the start prompt, then the
+    // game. Nothing while a game window is on screen.
+    void startGame();
+    // Carries out a step of the session: closes or shows the window, redraws
+    // a cell, moves the focus, and opens what it asks for, handing the answer
+    // back, until the session asks nothing more.
+    void drive(Step step);
+
+    // Every cell's caption and colour as the session holds them.
+    void affichcases();
+    // A cell's click: its prompt, when it takes an entry.
+    void cellClick(int button);
+    // "Vérification": the whole grid against the solution.
+    void check();
+
     void Timer1Timer();
     void Quiter1Click();
     void Quiter2Click();
@@ -78,27 +95,13 @@ protected:
     void FormShow() override;
     void FormClose() override;
 
-    // Builds the puzzle when the window is shown.
-    virtual void buildPuzzle() = 0;
-    // "Vérification": the whole grid against the solution.
-    virtual void check() = 0;
-    // Runs first in the show handler (the multiplication grid empties its cells).
-    virtual void prepareShow() {}
-
-    // Binds a cell's click to its handler.
-    void onCell(int button, std::function<void()> handler);
-    // The prompt for a cell, beside the window or clear of the cell, with
-    // what was typed already; its text without the blanks around becomes the
-    // caption, Cancel empties it.
-    void cellEntry(ui::BitBtn* cell, const std::optional<QString>& typed = std::nullopt);
-    // After a check: the end-of-game dialog, or the failure message.
-    void verdict(bool solved);
-    // Writes captions and colours into cells 1, 2, ... in button order.
-    void showCells(std::span<const layouts::CellView> views);
-    // Every cell's caption, in button order.
-    std::vector<std::string> captions() const;
-
 private:
+    // Opens what the session asks for; the step its answer gives.
+    Step ask(const Request& request);
+    Step startPrompt(const Request& request);
+    // The cell's prompt, beside the window or clear of the cell, the marker
+    // picture in the cell while it is open.
+    Step cellPrompt(const Request& request);
     void refreshCell(int button, ui::BitBtn* cell, const Puzzle& puzzle);
     // The window's task as its accessible description, until the window
     // first loses the keyboard (a prompt, a message).
@@ -111,6 +114,7 @@ private:
 
     Game game_;
     const layouts::GameLayout& layout_;
+    Session session_;
     std::map<int, ui::BitBtn*> cells_;
     QObject* describer_ = nullptr;  // clears the description on leaving
 };

@@ -59,11 +59,12 @@ bool GridKeys::handle(int button, const QKeyEvent& key) {
     const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
     if (const auto direction = directionOf(key.key())) {
         if (mods != Qt::NoModifier && mods != Qt::ControlModifier) return false;
-        const Puzzle puzzle = puzzleOf(window_.game(), currentBoard());
         // At the grid's edge the focus stays: the key is the grid's still.
+        const std::optional<Puzzle>& puzzle = window_.session().puzzle();
+        if (!puzzle) return true;
         const bool toEntry = mods == Qt::ControlModifier;
-        const int to = moveFrom(puzzle, button, *direction, toEntry);
-        const std::string notice = moveNotice(puzzle, button, *direction, toEntry);
+        const int to = moveFrom(*puzzle, button, *direction, toEntry);
+        const std::string notice = moveNotice(*puzzle, button, *direction, toEntry);
         if (to) {
             // Over a black square: said with the cell it lands on.
             if (!notice.empty()) describe(window_.cell(to), notice);
@@ -86,7 +87,7 @@ bool GridKeys::handle(int button, const QKeyEvent& key) {
     default: break;
     }
     if (opensWith(key.text())) {
-        if (!takesEntry(puzzleOf(window_.game(), currentBoard()), button)) say(kGivenCellNotice);
+        if (!window_.session().takesEntry(button)) say(kGivenCellNotice);
         window_.keyEntry(button, key.text());
         return true;
     }

@@ -6,15 +6,10 @@
 #include <climits>
 
 #include "about/window/copyright.h"
-#include "app/logic/shared.h"
-#include "app/logic/speech.h"
 #include "app/window/game_window.h"
 #include "app/window/windows.h"
 #include "layout/windows.h"
-#include "magic/logic/puzzle.h"
 #include "print/window/sheet_dialog.h"
-#include "rt/random_source.h"
-#include "rt/runtime.h"
 #include "ui/dialogs.h"
 
 namespace app {
@@ -76,47 +71,7 @@ void Tintro::buildControls() {
     byTab.front()->setFocus(Qt::OtherFocusReason);
 }
 
-namespace {
-
-// Whether a game window is on screen.
-bool gameShown() {
-    for (const GameInfo& g : games())
-        if (gameWindow(g.game)->isVisible()) return true;
-    return false;
-}
-
-}  // namespace
-
-void Tintro::startGame(Game game) {
-    // One game at a time, however the start was asked for: a hidden
-    // chooser's button still acts through the accessibility interface, and
-    // the prompt below may be left open while another start runs.
-    if (gameShown()) return;
-    const GameStart& start = gameInfo(game).start;
-    // An out-of-range value asks again, with the default text, until the
-    // player cancels, types a non-number or types an accepted value. The
-    // prompt asked again looks the same; a screen reader hears why first.
-    QString notice;
-    for (;;) {
-        QString edited = ui::text(start.defaultText);
-        const bool ok = ui::dialogs().inputQuery(ui::text(kStartCaption), ui::text(start.prompt), edited, notice);
-        if (gameShown()) return;  // started meanwhile; the shared state is that game's
-        nombre = std::string(start.defaultText);
-        reponse = ok;
-        if (!reponse) return;
-        nombre = rt::cut(edited.toStdString());
-        const std::int32_t v = rt::strToInt(nombre);
-        if (v >= start.lowest && v <= start.highest) break;
-        notice = QString::fromStdString(outOfRangeNotice(start));
-    }
-    if (start.drawsVariante) {
-        // A new game starts a new sequence; the square's draws go on from it.
-        rt::random().seed();
-        variante = magic::drawVariante(rt::random());
-    }
-    compteur = 0;
-    gameWindow(game)->Show();
-}
+void Tintro::startGame(Game game) { gameWindow(game)->startGame(); }
 
 QAction* Tintro::ruleItem(const Rule& r) const {
     const auto& all = rules();

@@ -47,7 +47,7 @@ protected:
     void buildControls() override;
 
 private:
-    // The click of a game button: prompt, range check, shared state, window.
+    // The click of a game button: the game's own start (GameWindow::startGame).
     void startGame(Game game);
     void showRule(const Rule& rule);
 

@@ -1,5 +1,6 @@
 #include "app/window/windows.h"
 
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -26,12 +27,20 @@ namespace {
 
 // The game windows by game, as they are created.
 std::vector<GameWindow*> byGame;
+// The windows of the games that have no instance of their own.
+std::vector<std::unique_ptr<GameWindow>> others;
 
 }  // namespace
 
 GameWindow* gameWindow(Game game) {
     const auto i = static_cast<std::size_t>(game);
     return i < byGame.size() ? byGame[i] : nullptr;
+}
+
+bool gameShown() {
+    for (const GameWindow* w : byGame)
+        if (w && w->isVisible()) return true;
+    return false;
 }
 
 void createWindows(const std::function<void(const char* name)>& created) {
@@ -56,9 +65,17 @@ void createWindows(const std::function<void(const char* name)>& created) {
     make(copyright, "copyright");
     make(Calculs, "Calculs");
     make(Grille_chiffree, "Grille_chiffree");
+    // A game of the table with no instance above gets the one game window.
+    for (const GameInfo& g : games()) {
+        if (byGame[static_cast<std::size_t>(g.game)]) continue;
+        others.push_back(std::make_unique<GameWindow>(g.game));
+        byGame[static_cast<std::size_t>(g.game)] = others.back().get();
+        if (created) created(g.layout().form.name);
+    }
 }
 
 void destroyWindows() {
+    others.clear();
     delete Grille_chiffree;
     delete Calculs;
     delete copyright;

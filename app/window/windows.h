@@ -39,6 +39,8 @@ extern multiplication::TGrille_chiffree* Grille_chiffree;
 class GameWindow;
 // The window of a game.
 GameWindow* gameWindow(Game game);
+// Whether a game window is on screen.
+bool gameShown();
 
 // Start-up: the application title and the eight windows, in order.
 // created, if given, is told each window's name once it exists.

@@ -1,5 +1,4 @@
-// The "Calculs croisés" window: one of sixteen fixed grids, chosen by the
-// number typed at the chooser.
+// The "Calculs croisés" window: the one game window, for the crossed grids.
 #pragma once
 
 #include "app/window/game_window.h"
@@ -8,17 +7,7 @@ namespace crossed {
 
 class TCalculs : public app::GameWindow {
 public:
-    TCalculs();
-
-    // Writes the 21 cells of the grid of the typed number.
-    void affichcases();
-    void cellClick(int button);
-
-protected:
-    void buildControls() override;
-    void buildPuzzle() override { affichcases(); }
-    // The grid's blank cells against its answers.
-    void check() override;
+    TCalculs() : app::GameWindow(app::Game::Crossed) {}
 };
 
 }  // namespace crossed

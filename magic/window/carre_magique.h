@@ -1,5 +1,4 @@
-// The four magic-square windows: one implementation, parametrised by the
-// square's size, whose window layout and constants come from the game table.
+// The four magic-square windows: the one game window, for each size.
 #pragma once
 
 #include "app/window/game_window.h"
@@ -8,22 +7,9 @@ namespace magic {
 
 class CarreMagique : public app::GameWindow {
 public:
-    CarreMagique(app::Game game, int size);
+    CarreMagique(app::Game game, int size) : app::GameWindow(game), k_(size) {}
 
     int size() const { return k_; }
-
-    // A new square for the typed sum, then its given cells on screen.
-    void calculcases();
-    // Every cell's caption and colour for the current variant.
-    void affichcases();
-    // A cell's click: the prompt, in the variants in which the cell is blank.
-    void cellClick(int button);
-
-protected:
-    void buildControls() override;
-    void buildPuzzle() override { calculcases(); }
-    // Every cell against the square, in cell order.
-    void check() override;
 
 private:
     int k_;

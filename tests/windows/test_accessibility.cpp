@@ -213,7 +213,11 @@ TEST_P(EveryWindow, StartsOnTheFirstCellToFill) {
 
     // Won, and « Oui »: the new game's first cell.
     const app::Puzzle p = app::puzzleOf(GetParam(), app::currentBoard());
-    for (const app::PuzzleCell& c : p.cells) w->cell(c.button)->setCaption(QString::fromStdString(c.solution));
+    for (const app::PuzzleCell& c : p.cells)
+        if (!c.given) {
+            dialogs.then(type(QString::fromStdString(c.solution)));
+            click(w->cell(c.button));
+        }
     w->verifButton->setFocus();
     dialogs.then(press(ui::ModalResult::Yes)).then(type(numberFor(GetParam())));
     click(w->verifButton);

@@ -87,7 +87,7 @@ TEST_F(CrossedGame, ANumberOfNoGridEmptiesEveryCell) {
     menu(window(), "Quiter2");
     // The chooser lets no such number through; the window still shows
     // nothing of the grid before.
-    app::nombre = "17";
+    window()->session().deal("17");
     window()->Show();
     dialogs.asked.clear();
     for (int n = 1; n <= 21; ++n) EXPECT_EQ(cell(n)->caption(), "") << "cell " << n;

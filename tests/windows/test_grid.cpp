@@ -176,10 +176,12 @@ TEST_F(GridGame, RestoringFromMinimisedKeepsTheGame) {
 }
 
 TEST_F(GridGame, AFaultInAHandlerIsReportedAndTheProgramGoesOn) {
+    // Borders beyond what the chooser allows make the check's product
+    // overflow: 200 at the top of column 2 and at the left of row 2.
+    random.draws = {199, 0, 0, 0, 0, 0, 0, 0, 0, 199};
     start("10");
-    // Borders beyond what the chooser allows make the check's product overflow.
-    app::cases[1] = 200;
-    app::cases[10] = 200;
+    ASSERT_EQ(app::cases[1], 200);
+    ASSERT_EQ(app::cases[10], 200);
     dialogs.then(press(ui::ModalResult::Ok));
     click(grid()->verifButton);
     ASSERT_EQ(dialogs.of(Kind::Error).size(), 1u);

@@ -61,7 +61,8 @@ TEST_P(OneGameHiddenChooser, PressingAButtonOfTheHiddenChooserStartsNothing) {
     const SecondStart& s = GetParam();
     app::GameWindow* game = start(s.running, ui::text(app::gameOfButton(s.running).start.defaultText));
     const std::string nombre = app::nombre;
-    app::compteur = 40;
+    for (int i = 0; i < 40; ++i) game->Timer1->fire();
+    ASSERT_EQ(app::compteur, 40);
     ui::BitBtn* hidden = chooserButton(s.asked);
     ASSERT_FALSE(hidden->isVisible());
     const std::size_t asked = dialogs.asked.size();
