@@ -28,7 +28,16 @@ std::optional<Puzzle> puzzleOrNone(Game game, const Board& board) {
 Session::Session(Game game, rt::RandomSource* rng) : game_(game), rng_(rng), ticker_(tickerTexts(game, "")) {
     // Before any deal the cells show what the window's layout gives them.
     for (const layouts::Cell& c : info().layout().cells) cells_.push_back({c.caption, c.font.colour});
-    puzzle_ = puzzleOrNone(game_, board_);
+}
+
+const std::optional<Puzzle>& Session::puzzle() const {
+    // The puzzle of the board before any deal is built when first asked
+    // for, not while the program starts.
+    if (!puzzleBuilt_) {
+        puzzle_ = puzzleOrNone(game_, board_);
+        puzzleBuilt_ = true;
+    }
+    return puzzle_;
 }
 
 Step Session::ask(Request request) {
@@ -79,6 +88,7 @@ Step Session::deal(std::string number, DealOptions options) {
     options_ = std::move(options);
     board_ = std::move(board);
     puzzle_ = std::move(puzzle);
+    puzzleBuilt_ = true;
     // A board the game cannot show (a magic square's variant outside 1 to 5)
     // leaves the cells as they were.
     if (views.size() == cells_.size()) cells_ = std::move(views);
@@ -234,7 +244,7 @@ std::vector<std::string> Session::captions() const {
 }
 
 bool Session::takesEntry(int cell) const {
-    if (!puzzle_) return false;
+    if (!puzzle()) return false;
     for (const PuzzleCell& c : puzzle_->cells)
         if (c.button == cell) return !c.given;
     return false;

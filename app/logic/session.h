@@ -127,7 +127,7 @@ public:
     const Board& board() const { return board_; }
     // The puzzle of the board; none when the board builds none (a bound
     // whose products overflow), and then no cell takes an entry.
-    const std::optional<Puzzle>& puzzle() const { return puzzle_; }
+    const std::optional<Puzzle>& puzzle() const;
     // Every cell's caption and font colour, by button number from 1.
     const std::vector<layouts::CellView>& cells() const { return cells_; }
     const std::string& caption(int cell) const;
@@ -153,7 +153,8 @@ private:
     std::string number_;
     bool confirmed_ = false;
     Board board_;
-    std::optional<Puzzle> puzzle_;
+    mutable std::optional<Puzzle> puzzle_;
+    mutable bool puzzleBuilt_ = false;
     std::vector<layouts::CellView> cells_;
     TickerTexts ticker_;
     std::int16_t tickerPosition_ = 0;
