@@ -3,6 +3,8 @@
 // comes back by the request's id.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "app/logic/frame.h"
@@ -250,6 +252,74 @@ TEST_P(SessionGame, TheTickerStepsFromTheStartAndCloseStartsItAgain) {
     EXPECT_EQ(session.tickerPosition(), 0);
     EXPECT_EQ(session.tickerCaption(), "");
     EXPECT_EQ(session.tick(), " ") << "the crawl starts again with its first character";
+}
+
+// A front end that answers late, twice, or for requests long gone, as a
+// page driven from JavaScript may: random calls and answers, with what must
+// hold after each.
+TEST_P(SessionGame, RandomCallsAndLateAnswersKeepOneRequestAndChangeNothingElse) {
+    std::mt19937 pick(static_cast<unsigned>(GetParam()) + 11);
+    const auto any = [&](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
+    const int cellCount = static_cast<int>(session.cells().size());
+    const std::string texts[] = {"", " 7 ", "abc", "0", "999999", std::string(300, '8'), "-", "*", lowest()};
+    int lastId = 0;
+    for (int step = 0; step < 4000; ++step) {
+        SCOPED_TRACE(step);
+        const app::Request before = session.open();
+        const std::vector<std::string> captions = session.captions();
+        const bool playing = session.playing();
+        const std::string& text = texts[any(static_cast<int>(std::size(texts)))];
+        // An id: the open one, one gone, one never given, or none.
+        const int id = any(4) == 0 ? lastId - any(3) : any(4) == 0 ? lastId + 1 + any(2) : before.id;
+        Step s;
+        bool asks = true;        // whether the call may open a request
+        bool answering = false;  // whether it answers or withdraws by id
+        switch (any(11)) {
+        case 0: s = session.start(); break;
+        case 1: s = session.press(1 + any(cellCount + 1), any(2) ? std::optional(text) : std::nullopt); break;
+        case 2: s = session.check(); break;
+        case 3: s = session.hint(); break;
+        case 4: s = session.rule(); break;
+        case 5: s = session.newGame(); break;
+        case 6: s = session.deal(any(3) ? lowest() : text); break;
+        case 7:
+            session.close();
+            asks = false;
+            break;
+        case 8:
+            for (int i = any(200); i > 0; --i) session.tick();
+            asks = false;
+            break;
+        case 9:
+            answering = true;
+            s = session.answerPrompt(id, any(4) ? std::optional(text) : std::nullopt);
+            break;
+        default:
+            answering = true;
+            if (any(3))
+                s = session.answerMessage(id, any(2) == 0);
+            else
+                session.withdraw(id);
+            break;
+        }
+        if (s.ask.id != 0) lastId = s.ask.id;
+        if (s.ask.kind != RequestKind::None) {
+            ASSERT_NE(s.ask.id, 0);
+            ASSERT_EQ(session.open().id, s.ask.id) << "what was asked is the open request";
+            ASSERT_GT(s.ask.id, before.id);
+        }
+        ASSERT_EQ(session.open().kind == RequestKind::None, session.open().id == 0);
+        if (before.id != 0 && asks && !(answering && id == before.id)) {
+            // Anything but the open request's own answer: it stays open, alone.
+            ASSERT_EQ(session.open().id, before.id);
+            ASSERT_EQ(s.ask.kind, RequestKind::None);
+            ASSERT_EQ(session.captions(), captions);
+            ASSERT_EQ(session.playing(), playing);
+        }
+        for (const std::string& c : session.captions()) ASSERT_LE(rt::length(c), rt::kMaxText);
+        ASSERT_EQ(static_cast<int>(session.cells().size()), cellCount);
+        ASSERT_TRUE(session.tickerPosition() >= 0 && session.tickerPosition() <= info().frame.resetCount);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, SessionGame, ::testing::ValuesIn(testing_support::tableGames()),

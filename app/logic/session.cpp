@@ -73,6 +73,7 @@ Step Session::start(DealOptions options) {
 }
 
 Step Session::deal(std::string number, DealOptions options) {
+    if (open_.id) return {};
     Board board{std::move(number), board_.values, board_.variant};
     std::optional<Puzzle> puzzle;
     std::vector<layouts::CellView> views;

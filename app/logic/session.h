@@ -88,7 +88,7 @@ public:
     // A new game for a number without the prompt (a tool, a test, a number
     // known otherwise): seeds the random source, then the game's deal. The
     // number is not range-checked; a fault comes back as a Fault request and
-    // leaves the game as it was.
+    // leaves the game as it was. Nothing while a request is open.
     Step deal(std::string number, DealOptions options = {});
 
     // --- Play.
