@@ -169,7 +169,6 @@ const std::vector<GameInfo>& table() {
                    .promptCaption = "Torvelin",
                    .promptText = kCrossedPrompt,
                    .failure = [](std::string_view) -> std::string { return "Il y a une erreur !."; }},
-         .buildsBeforeTicker = true,
          .rule = &kCrossedRule,
          .sheetLabel = "Grille n° ",
          .layout = &crossed::windowLayout,

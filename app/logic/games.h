@@ -90,10 +90,6 @@ struct GameInfo {
     ChooserEntry chooser;
     GameStart start;
     FrameConstants frame;
-    // The crossed grid writes its cells before its ticker texts, the others
-    // after. Neither step reads what the other writes; the order shows only
-    // when building the puzzle faults, which leaves the texts it found.
-    bool buildsBeforeTicker = false;
     const Rule* rule;  // its item of "Règle des jeux"
     // What a worksheet writes before the number a puzzle was made for, so
     // that a pupil reads what it means: "Somme : " 100.
