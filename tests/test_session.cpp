@@ -202,6 +202,7 @@ TEST_P(SessionGame, TheHintIsTheGamesAndItsAnswerFocusesItsCell) {
     Step s = session.hint();
     ASSERT_EQ(s.ask.kind, RequestKind::Information);
     EXPECT_EQ(s.ask.text, expected.text);
+    EXPECT_EQ(s.ask.spoken, expected.said()) << "a screen reader hears its calculation in words";
     EXPECT_EQ(s.focus, 0) << "the keyboard moves once the message is answered";
     s = session.answerMessage(s.ask.id, false);
     EXPECT_EQ(s.focus, expected.button);
@@ -209,6 +210,7 @@ TEST_P(SessionGame, TheHintIsTheGamesAndItsAnswerFocusesItsCell) {
     s = session.rule();
     ASSERT_EQ(s.ask.kind, RequestKind::Information);
     EXPECT_EQ(s.ask.text, app::rule(info()).message);
+    EXPECT_TRUE(s.ask.spoken.empty()) << "the rule is said as it is written";
     EXPECT_EQ(session.answerMessage(s.ask.id, false).focus, 0);
 }
 
