@@ -28,12 +28,12 @@
 
 namespace app {
 
-// Options of a deal. No game reads them yet: they are the room for levels,
-// multiplication tables and fixed seeds.
+// Options of a deal: a worksheet's choices (a level, multiplication
+// tables) and a fixed seed. No deal reads them yet: they are the room for the
+// games that will offer them on screen.
 struct DealOptions {
-    int level = 0;                      // 0: the game's only level
-    std::vector<int> tables;            // multiplication tables to draw from; empty: all
-    std::optional<std::uint64_t> seed;  // a fixed seed; none: the random source as it is seeded
+    PuzzleChoices choices;              // none: the game's own puzzles
+    std::optional<std::uint64_t> seed;  // none: the random source as it is seeded
 };
 
 enum class RequestKind {
