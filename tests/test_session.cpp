@@ -12,6 +12,10 @@
 #include "app/logic/hint.h"
 #include "app/logic/session.h"
 #include "app/logic/speech.h"
+#include "crossed/logic/catalogue.h"
+#include "crossed/logic/generator.h"
+#include "crossed/logic/puzzle.h"
+#include "layout/contrast.h"
 #include "rt/runtime.h"
 #include "support/every_game.h"
 #include "support/scripted_random.h"
@@ -369,6 +373,169 @@ TEST(SessionFault, BordersWhoseProductsOverflowShowAndTheCheckReportsTheOverflow
     const Step s = session.check();
     ASSERT_EQ(s.ask.kind, RequestKind::Fault);
     EXPECT_EQ(s.ask.text, rt::kOverflowMessage);
+}
+
+// Generated crossed grids: the level prompt, and the grids it deals.
+app::DealOptions at(int level, std::uint32_t number) {
+    app::DealOptions options;
+    options.choices.level = level;
+    options.seed = number;
+    return options;
+}
+
+class SessionLevels : public ::testing::Test {
+protected:
+    // Through the level prompt; the grid's number drawn as the script says.
+    void startAt(const std::string& level, std::uint16_t drawn) {
+        rng.draws.push_back(drawn);
+        const Step asked = session.startLevel();
+        ASSERT_EQ(asked.ask.kind, RequestKind::StartPrompt);
+        const Step dealt = session.answerPrompt(asked.ask.id, level);
+        ASSERT_TRUE(dealt.started) << level;
+    }
+    void fillWithTheSolution() {
+        for (const app::PuzzleCell& c : session.puzzle()->cells)
+            if (!c.given) {
+                const Step asked = session.press(c.button);
+                ASSERT_EQ(asked.ask.kind, RequestKind::CellPrompt) << "cell " << c.button;
+                session.answerPrompt(asked.ask.id, c.solution);
+            }
+    }
+    // What the board must show: the generated grid of its level and number.
+    void expectTheGrid(int level, std::uint32_t number) {
+        EXPECT_EQ(session.board().level, level);
+        EXPECT_EQ(session.board().number, std::to_string(number));
+        const crossed::Grid grid = crossed::generatedGrid(level, number);
+        for (int cell = 1; cell <= crossed::kCells; ++cell) {
+            const crossed::Cell& c = grid.cells[static_cast<std::size_t>(cell - 1)];
+            EXPECT_EQ(session.caption(cell), c.blank ? "" : c.text) << "cell " << cell;
+            EXPECT_EQ(session.takesEntry(cell), c.blank) << "cell " << cell;
+        }
+    }
+
+    ScriptedRandom rng{std::vector<std::uint16_t>{}, ScriptedRandom::Past::Fails};
+    Session session{app::Game::Crossed, &rng};
+};
+
+TEST_F(SessionLevels, TheLevelPromptAsksAsTheChoosersDoes) {
+    Step s = session.startLevel();
+    ASSERT_EQ(s.ask.kind, RequestKind::StartPrompt);
+    EXPECT_EQ(s.ask.caption, "Initialisation");
+    EXPECT_EQ(s.ask.text, "Donnez le niveau de la grille\r au hasard (de 1 à 3).");
+    EXPECT_EQ(s.ask.defaultText, "1");
+    for (const std::string refused : {"0", "4", "-1"}) {
+        s = session.answerPrompt(s.ask.id, refused);
+        ASSERT_EQ(s.ask.kind, RequestKind::StartPrompt) << refused;
+        EXPECT_EQ(s.ask.notice, "Nombre hors limites : de 1 à 3");
+        EXPECT_EQ(s.ask.text, "Donnez le niveau de la grille\r au hasard (de 1 à 3).") << "asked again as before";
+    }
+    s = session.answerPrompt(s.ask.id, std::string("deux"));
+    ASSERT_EQ(s.ask.kind, RequestKind::Fault);
+    EXPECT_EQ(s.ask.text, "'deux' n'est pas une valeur entière correcte");
+    EXPECT_FALSE(s.started);
+    session.answerMessage(s.ask.id, false);
+    s = session.startLevel();
+    session.answerPrompt(s.ask.id, std::nullopt);
+    EXPECT_FALSE(session.playing());
+    EXPECT_TRUE(rng.calls.empty()) << "nothing seeded, nothing drawn before a level is accepted";
+}
+
+TEST_F(SessionLevels, ALevelDealsTheGridOfANumberDrawnAfterSeeding) {
+    startAt(" 2", 4820);
+    EXPECT_EQ(rng.calls, (std::vector<int>{ScriptedRandom::kSeeding, static_cast<int>(crossed::kDrawnNumbers)}));
+    expectTheGrid(2, 4821);
+    EXPECT_EQ(session.number(), " 2") << "the level as typed";
+    EXPECT_EQ(app::windowDescription(*session.puzzle()),
+              "Calculs croisés, grille au hasard n° 4821, niveau 2 : trouvez les nombres et les opérations qui "
+              "manquent aux calculs de chaque ligne et de chaque colonne");
+    EXPECT_EQ(session.ticker().texte, app::tickerTexts(app::Game::Crossed, "1").texte) << "the game's own texts";
+    EXPECT_EQ(app::gameInfo(app::Game::Crossed).widestNumber(session.board()), 3);
+}
+
+TEST_F(SessionLevels, YesAndNouveauDealANewGridOfTheSameLevelInPlace) {
+    startAt("3", 9998);
+    expectTheGrid(3, 9999);
+    fillWithTheSolution();
+    Step s = session.check();
+    ASSERT_EQ(s.ask.kind, RequestKind::Question);
+    rng.draws.push_back(0);
+    s = session.answerMessage(s.ask.id, true);
+    EXPECT_TRUE(s.started);
+    EXPECT_FALSE(s.over) << "the window stays, with the new grid";
+    EXPECT_EQ(s.ask.kind, RequestKind::None) << "no prompt";
+    EXPECT_TRUE(session.playing());
+    expectTheGrid(3, 1);
+
+    rng.draws.push_back(41);
+    s = session.newGame();
+    EXPECT_TRUE(s.started);
+    EXPECT_FALSE(s.over);
+    EXPECT_EQ(s.ask.kind, RequestKind::None);
+    expectTheGrid(3, 42);
+
+    // No: the game ends and its window closes.
+    fillWithTheSolution();
+    s = session.check();
+    s = session.answerMessage(s.ask.id, false);
+    EXPECT_TRUE(s.over);
+    EXPECT_FALSE(s.started);
+    EXPECT_FALSE(session.playing());
+    EXPECT_TRUE(rng.used());
+}
+
+TEST_F(SessionLevels, TheCataloguesPromptAndGridsStayAfterAGeneratedGrid) {
+    startAt("1", 6);
+    session.close();
+    Step s = session.start();
+    EXPECT_EQ(s.ask.text, "Donnez le numéro de la grille\r à calculer (de 1 à 16).");
+    s = session.answerPrompt(s.ask.id, std::string("17"));
+    EXPECT_EQ(s.ask.notice, "Nombre hors limites : de 1 à 16");
+    ASSERT_TRUE(session.answerPrompt(s.ask.id, std::string("5")).started);
+    EXPECT_EQ(session.board().level, 0);
+    EXPECT_EQ(app::windowDescription(*session.puzzle()),
+              "Calculs croisés, grille 5 : trouvez les nombres et les opérations qui manquent aux calculs de chaque "
+              "ligne et de chaque colonne");
+    const auto expected = crossed::cellViews("5");
+    for (int cell = 1; cell <= crossed::kCells; ++cell)
+        EXPECT_EQ(session.caption(cell), expected[static_cast<std::size_t>(cell - 1)].caption) << "cell " << cell;
+    s = session.newGame();
+    EXPECT_TRUE(s.over);
+    EXPECT_EQ(s.ask.text, "Donnez le numéro de la grille\r à calculer (de 1 à 16).") << "Nouveau asks again";
+}
+
+TEST_F(SessionLevels, AGameWithoutLevelsHasNoLevelPrompt) {
+    ScriptedRandom none;
+    Session magic(app::Game::Magic3, &none);
+    EXPECT_EQ(magic.startLevel().ask.kind, RequestKind::None);
+    EXPECT_EQ(magic.open().kind, RequestKind::None);
+}
+
+TEST_F(SessionLevels, ALevelOfNoGridIsARangeFaultAndChangesNothing) {
+    ASSERT_TRUE(session.deal("", at(1, 7)).started);
+    const std::vector<std::string> before = session.captions();
+    for (const int level : {-1, 4}) {
+        const Step s = session.deal("", at(level, 7));
+        ASSERT_EQ(s.ask.kind, RequestKind::Fault) << level;
+        EXPECT_EQ(s.ask.text, rt::kRangeMessage);
+        session.answerMessage(s.ask.id, false);
+        EXPECT_EQ(session.captions(), before);
+        EXPECT_EQ(session.board().level, 1);
+    }
+}
+
+// Whatever colours a generated grid draws, given and blank cells read well
+// on the cell face; the answers at level 3 reach four digits.
+TEST_F(SessionLevels, GeneratedCellsReadWellOnTheirFace) {
+    for (int level = 1; level <= crossed::kLevels; ++level)
+        for (std::uint32_t number = 1; number <= 200; ++number) {
+            ASSERT_TRUE(session.deal("", at(level, number)).started);
+            for (int cell = 1; cell <= crossed::kCells; ++cell)
+                ASSERT_GE(layouts::contrastRatio(session.cells()[static_cast<std::size_t>(cell - 1)].colour,
+                                                 layouts::kCellFace),
+                          layouts::kHighContrastRatio)
+                    << "level " << level << ", number " << number << ", cell " << cell;
+        }
+    EXPECT_EQ(app::gameInfo(app::Game::Crossed).widestNumber(session.board()), 4);
 }
 
 TEST(SessionCrossed, ANumberOfNoGridShowsEmptyCellsThatTakeNothing) {

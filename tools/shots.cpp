@@ -63,6 +63,22 @@ void grabNextDialog(const QString& name) {
     });
 }
 
+// A game at a generated level, as dealt and with its answers written in,
+// the widest numbers of the level among them.
+void showLevel(app::Game game, int level) {
+    app::GameWindow* w = app::gameWindow(game);
+    app::DealOptions options;
+    options.choices.level = level;
+    w->session().deal({}, options);
+    w->Show();
+    const QString name = w->objectName() + QStringLiteral("_niveau%1").arg(level);
+    save(w, name);
+    for (const app::PuzzleCell& c : w->session().puzzle()->cells)
+        if (!c.given) w->cell(c.button)->setCaption(QString::fromStdString(c.solution));
+    save(w, name + QStringLiteral("_rempli"));
+    w->Close();
+}
+
 void showGame(app::Game game, const std::string& number, int variante) {
     app::GameWindow* w = app::gameWindow(game);
     if (variante) fixed.answerNext(static_cast<std::uint16_t>(variante - 1));
@@ -106,6 +122,9 @@ int main(int argc, char* argv[]) {
         const auto chosen = numbers.find(g.game);
         showGame(g.game, chosen != numbers.end() ? chosen->second : std::string(g.start.defaultText),
                  g.start.drawsVariante ? variante++ % 5 + 1 : 0);
+        if (g.levels)
+            for (int level = g.levels->start.lowest; level <= g.levels->start.highest; ++level)
+                showLevel(g.game, level);
     }
 
     app::copyright->Show();

@@ -7,6 +7,7 @@
 #include "rt/runtime.h"
 
 #include "crossed/logic/catalogue.h"
+#include "crossed/logic/generator.h"
 #include "crossed/logic/puzzle.h"
 #include "crossed/logic/window_layout.h"
 #include "magic/logic/hint.h"
@@ -40,13 +41,6 @@ int magicWidest(const Board& board) {
     return digits(std::max<std::int64_t>(1, board.values[0] - (k - 1)));
 }
 
-int crossedWidest(const Board& board) {
-    std::size_t widest = 1;
-    if (const crossed::Grid* grid = crossed::findGrid(board.number))
-        for (const crossed::Cell& cell : grid->cells) widest = std::max(widest, cell.text.size());
-    return static_cast<int>(widest);
-}
-
 // Border numbers run up to n, so products up to n * n.
 int gridWidest(const Board& board) {
     const std::int64_t n = board.values[0];
@@ -58,6 +52,15 @@ constexpr GameStart kMagicStart{.defaultText = "10",
                                 .lowest = 10,
                                 .highest = 1000,
                                 .drawsVariante = true};
+
+static_assert(crossed::kLevels == 3, "the level prompt names the levels");
+constexpr LevelStart kCrossedLevels{.item = "Grilleauhasard1",
+                                    .menuText = "&Grille au hasard...",
+                                    .start = {.defaultText = "1",
+                                              .prompt = "Donnez le niveau de la grille\r au hasard (de 1 à 3).",
+                                              .lowest = 1,
+                                              .highest = crossed::kLevels,
+                                              .drawsVariante = false}};
 
 constexpr Rule kMagicRule{
     .item = "Carrmagique1",
@@ -162,6 +165,7 @@ const std::vector<GameInfo>& table() {
                    .lowest = 1,
                    .highest = 16,
                    .drawsVariante = false},
+         .levels = &kCrossedLevels,
          .frame = {.texte1 = kC1,
                    .texte2 = kC2,
                    .texte2EndsWithNombre = false,
@@ -173,7 +177,7 @@ const std::vector<GameInfo>& table() {
          .sheetLabel = "Grille n° ",
          .layout = &crossed::windowLayout,
          .description = [](const Puzzle& puzzle) -> std::string {
-             return "Calculs croisés, grille " + puzzle.number +
+             return "Calculs croisés, " + crossed::gridName(puzzle.board) +
                     " : trouvez les nombres et les opérations qui manquent aux calculs de chaque ligne et de chaque "
                     "colonne";
          },
@@ -183,7 +187,7 @@ const std::vector<GameInfo>& table() {
          .views = &crossed::views,
          .solves = &crossed::solves,
          .hint = &crossed::hint,
-         .widestNumber = &crossedWidest},
+         .widestNumber = &crossed::widestNumber},
         {.game = Game::Grid,
          .codeId = 5,
          .cliName = "grille",

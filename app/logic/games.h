@@ -27,6 +27,14 @@ struct GameStart {
 
 inline constexpr std::string_view kStartCaption = "Initialisation";
 
+// The other way into a game whose puzzles are also generated at levels: an
+// item of the chooser's "Fichier" menu, whose prompt asks for the level.
+struct LevelStart {
+    std::string_view item;      // the menu item's objectName
+    std::string_view menuText;  // "&" marks the item's key
+    GameStart start;            // the level prompt: its text, default and range
+};
+
 // The game window frame's constants: ticker, cell prompt, failure message.
 struct FrameConstants {
     std::string_view texte1;
@@ -89,6 +97,7 @@ struct GameInfo {
     int chooserButton;         // BitBtn number of its chooser button, from 1 in table order
     ChooserEntry chooser;
     GameStart start;
+    const LevelStart* levels = nullptr;  // none: the game has no generated puzzles
     FrameConstants frame;
     const Rule* rule;  // its item of "Règle des jeux"
     // What a worksheet writes before the number a puzzle was made for, so

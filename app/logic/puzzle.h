@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/logic/game.h"
@@ -17,9 +19,19 @@ namespace app {
 // The state a game is built from: what the chooser and the game's
 // calculcases leave in the shared variables nombre, cases and variante.
 struct Board {
-    std::string number;        // as typed
+    Board() = default;
+    Board(std::string number, Cases values, std::int16_t variant, int level = 0,
+          std::optional<std::uint64_t> seed = std::nullopt)
+        : number(std::move(number)), values(values), variant(variant), level(level), seed(seed) {}
+
+    std::string number;        // as typed; a generated puzzle's number, once dealt
     Cases values{};            // the game's drawn values (app::cases)
     std::int16_t variant = 0;  // a magic square's layout variant 1 to 5
+    // A generated puzzle (a crossed grid at a level): its level, 0 for the
+    // game's own puzzles, and its number, which fixes it: given, or drawn by
+    // the deal.
+    int level = 0;
+    std::optional<std::uint64_t> seed;
 };
 
 // The board of the game on screen, from the shared variables.

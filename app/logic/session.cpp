@@ -48,8 +48,10 @@ Step Session::ask(Request request) {
     return step;
 }
 
+const GameStart& Session::startAsked() const { return levelPrompt_ ? info().levels->start : info().start; }
+
 Step Session::askStart(std::string notice) {
-    const GameStart& s = info().start;
+    const GameStart& s = startAsked();
     Request r;
     r.kind = RequestKind::StartPrompt;
     r.caption = std::string(kStartCaption);
@@ -68,13 +70,32 @@ Step Session::fault(const std::exception& e) {
 
 Step Session::start(DealOptions options) {
     if (open_.id || playing_) return {};
-    options_ = std::move(options);
+    startOptions_ = std::move(options);
+    levelPrompt_ = false;
     return askStart({});
+}
+
+Step Session::startLevel() {
+    if (open_.id || playing_ || !info().levels) return {};
+    startOptions_ = {};
+    levelPrompt_ = true;
+    return askStart({});
+}
+
+Step Session::next() {
+    if (options_.choices.level == 0 || !info().levels) {
+        levelPrompt_ = false;
+        return askStart({});
+    }
+    // The same level again, with a number drawn anew.
+    DealOptions again = options_;
+    again.seed.reset();
+    return deal(board_.number, std::move(again));
 }
 
 Step Session::deal(std::string number, DealOptions options) {
     if (open_.id) return {};
-    Board board{std::move(number), board_.values, board_.variant};
+    Board board{std::move(number), board_.values, board_.variant, options.choices.level, options.seed};
     std::optional<Puzzle> puzzle;
     std::vector<layouts::CellView> views;
     try {
@@ -103,7 +124,7 @@ Step Session::deal(std::string number, DealOptions options) {
 }
 
 Step Session::answerStart(std::optional<std::string> text) {
-    const GameStart& s = info().start;
+    const GameStart& s = startAsked();
     number_ = std::string(s.defaultText);
     confirmed_ = text.has_value();
     if (!confirmed_) return {};
@@ -117,7 +138,9 @@ Step Session::answerStart(std::optional<std::string> text) {
     // Out of range asks again, with the default text, until the player
     // cancels, types a non-number or types an accepted value.
     if (value < s.lowest || value > s.highest) return askStart(outOfRangeNotice(s));
-    return deal(number_, options_);
+    DealOptions options = startOptions_;
+    if (levelPrompt_) options.choices.level = value;
+    return deal(number_, std::move(options));
 }
 
 Step Session::press(int cell, std::optional<std::string> typed) {
@@ -177,8 +200,9 @@ Step Session::rule() {
 Step Session::newGame() {
     if (open_.id) return {};
     playing_ = false;
-    Step step = askStart({});
-    step.over = true;
+    Step step = next();
+    // A new puzzle dealt at once replaces this one in its window.
+    step.over = !step.started;
     return step;
 }
 
@@ -215,10 +239,11 @@ Step Session::answerMessage(int id, bool yes) {
     Step step;
     switch (asked.kind) {
     case RequestKind::Question:
-        // Yes or not, this game is over; Yes asks for the next one.
+        // Yes or not, this game is over; Yes asks for the next one, or
+        // deals it in its place after a generated puzzle.
         playing_ = false;
-        if (yes) step = askStart({});
-        step.over = true;
+        if (yes) step = next();
+        step.over = !step.started;
         break;
     case RequestKind::Information: step.focus = std::exchange(focusAfter_, 0); break;
     default: break;

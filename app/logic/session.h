@@ -29,11 +29,12 @@
 namespace app {
 
 // Options of a deal: a worksheet's choices (a level, multiplication
-// tables) and a fixed seed. No deal reads them yet: they are the room for the
-// games that will offer them on screen.
+// tables) and a fixed seed. Of the deals on screen, only a generated crossed
+// grid reads them: its level, and its number as the seed.
 struct DealOptions {
     PuzzleChoices choices;              // none: the game's own puzzles
-    std::optional<std::uint64_t> seed;  // none: the random source as it is seeded
+    std::optional<std::uint64_t> seed;  // none: the random source as it is seeded; a generated
+                                        // puzzle's number then drawn from it
 };
 
 enum class RequestKind {
@@ -85,6 +86,11 @@ public:
     // nothing while a request is open or the game is on. Accepted, its number
     // is dealt with these options.
     Step start(DealOptions options = {});
+    // The level prompt of a game with generated puzzles (GameInfo::levels),
+    // which behaves as the start prompt. Accepted, a new puzzle of that level
+    // is dealt, its number drawn from the random source; nothing for a game
+    // without levels, while a request is open or while the game is on.
+    Step startLevel();
     // A new game for a number without the prompt (a tool, a test, a number
     // known otherwise): seeds the random source, then the game's deal. The
     // number is not range-checked; a fault comes back as a Fault request and
@@ -101,7 +107,8 @@ public:
     Step hint();
     // "Règle du jeu".
     Step rule();
-    // "Nouveau": the game ends and the start prompt opens again.
+    // "Nouveau": the game ends and the start prompt opens again; after a
+    // generated puzzle, a new one of the same level is dealt instead.
     Step newGame();
     // The game's window closed: the ticker starts again from its beginning.
     // The cells stay as they are, and can still be checked.
@@ -139,7 +146,11 @@ public:
 
 private:
     Step ask(Request request);
+    // The open start prompt's texts and range: the game's, or its levels'.
+    const GameStart& startAsked() const;
     Step askStart(std::string notice);
+    // After a game: the start prompt, or a new puzzle of a generated one's level.
+    Step next();
     Step fault(const std::exception& e);
     Step answerStart(std::optional<std::string> text);
 
@@ -147,8 +158,10 @@ private:
     rt::RandomSource* rng_;
     Request open_;
     int lastId_ = 0;
-    int focusAfter_ = 0;  // the cell the open hint message focuses once answered
-    DealOptions options_;
+    int focusAfter_ = 0;        // the cell the open hint message focuses once answered
+    DealOptions options_;       // the deal's on the board
+    DealOptions startOptions_;  // what the open start prompt deals with
+    bool levelPrompt_ = false;  // whether the start prompt asks for a level
     bool playing_ = false;
     std::string number_;
     bool confirmed_ = false;

@@ -80,6 +80,10 @@ void GameWindow::buildControls() {
 void GameWindow::FormShow() {
     intro->hide();
     Timer1->setInterval(200);
+    showSession();
+}
+
+void GameWindow::showSession() {
     // The shared variables are the window's view of its session.
     const Board& board = session_.board();
     nombre = board.number;
@@ -175,6 +179,11 @@ void GameWindow::startGame() {
     drive(session_.start());
 }
 
+void GameWindow::startLevel() {
+    if (gameShown()) return;
+    drive(session_.startLevel());
+}
+
 void GameWindow::cellClick(int button) { drive(session_.press(button)); }
 
 void GameWindow::check() { drive(session_.check()); }
@@ -194,7 +203,12 @@ void GameWindow::drive(Step step) {
         // The game over: "Nouveau" and Yes close the window before the next
         // game's prompt opens, No closes it.
         if (step.over) Close();
-        if (step.started) Show();
+        if (step.started) {
+            if (isVisible())
+                showSession();
+            else
+                Show();
+        }
         if (step.changedCell) {
             ui::BitBtn* target = cell(step.changedCell);
             target->setCaption(ui::text(session_.caption(step.changedCell)));

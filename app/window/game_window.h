@@ -64,8 +64,13 @@ public:
     // The press of the game's chooser button: the start prompt, then the
     // game. Nothing while a game window is on screen.
     void startGame();
-    // Carries out a step of the session: closes or shows the window, redraws
-    // a cell, moves the focus, and opens what it asks for, handing the answer
+    // The chooser's item of a game with generated puzzles: the level
+    // prompt, then a new puzzle of that level. Nothing while a game window
+    // is on screen.
+    void startLevel();
+    // Carries out a step of the session: closes or shows the window (a new
+    // game dealt while it is on screen is drawn in its place), redraws a
+    // cell, moves the focus, and opens what it asks for, handing the answer
     // back, until the session asks nothing more.
     void drive(Step step);
 
@@ -96,6 +101,9 @@ protected:
     void FormClose() override;
 
 private:
+    // Draws the session's game: the shared variables, the cells, the ticker
+    // and what a screen reader is told of the window.
+    void showSession();
     // Opens what the session asks for; the step its answer gives.
     Step ask(const Request& request);
     Step startPrompt(const Request& request);

@@ -23,6 +23,13 @@ Tintro::Tintro() : ui::Form(chooserLayout().form) {
 void Tintro::buildControls() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     Fichier1 = addMenu(QStringLiteral("Fichier1"), QStringLiteral("&Fichier"));
+    levelItems_.assign(games().size(), nullptr);
+    for (const GameInfo& g : games())
+        if (g.levels)
+            levelItems_[static_cast<std::size_t>(g.game)] =
+                addItem(Fichier1, ui::text(g.levels->item), ui::text(g.levels->menuText),
+                        [this, game = g.game] { startLevel(game); });
+    Grilleauhasard1 = levelItem(Game::Crossed);
     Imprimerdesfiches1 = addItem(Fichier1, QStringLiteral("Imprimerdesfiches1"),
                                  QStringLiteral("&Imprimer des fiches..."), [this] { Imprimerdesfiches1Click(); });
     Quiter2 = addItem(
@@ -72,6 +79,8 @@ void Tintro::buildControls() {
 }
 
 void Tintro::startGame(Game game) { gameWindow(game)->startGame(); }
+
+void Tintro::startLevel(Game game) { gameWindow(game)->startLevel(); }
 
 QAction* Tintro::ruleItem(const Rule& r) const {
     const auto& all = rules();

@@ -24,6 +24,7 @@ public:
     ui::BitBtn* BitBtn5;
     ui::BitBtn* BitBtn6;
     QMenu* Fichier1;
+    QAction* Grilleauhasard1;  // "Grille au hasard...": a generated crossed grid
     QAction* Imprimerdesfiches1;
     QAction* Quiter2;
     QMenu* Info1;
@@ -37,6 +38,9 @@ public:
     ui::BitBtn* gameButton(Game game) const { return buttons_.at(static_cast<std::size_t>(game)); }
     // The item of "Règle des jeux" that shows a rule.
     QAction* ruleItem(const Rule& rule) const;
+    // The item of "Fichier" that starts a game at a level; none for a game
+    // without levels.
+    QAction* levelItem(Game game) const { return levelItems_.at(static_cast<std::size_t>(game)); }
 
     // Worksheets of any game, for a class (print/window/sheet_dialog.h).
     void Imprimerdesfiches1Click();
@@ -49,10 +53,13 @@ protected:
 private:
     // The click of a game button: the game's own start (GameWindow::startGame).
     void startGame(Game game);
+    // The click of a game's level item: its level prompt (GameWindow::startLevel).
+    void startLevel(Game game);
     void showRule(const Rule& rule);
 
     std::vector<ui::BitBtn*> buttons_;  // by game
     std::vector<QAction*> ruleItems_;   // in the order of rules()
+    std::vector<QAction*> levelItems_;  // by game; none for a game without levels
 };
 
 }  // namespace app

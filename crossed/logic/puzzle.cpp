@@ -1,8 +1,11 @@
 #include "crossed/logic/puzzle.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "crossed/logic/catalogue.h"
+#include "crossed/logic/generator.h"
+#include "rt/runtime.h"
 
 namespace crossed {
 
@@ -19,7 +22,30 @@ app::CellKind kindAt(Position p) {
 
 }  // namespace
 
-void deal(app::Board&, rt::RandomSource&) {}
+std::optional<Grid> gridOf(const app::Board& board) {
+    if (board.level != 0) {
+        if (!board.seed || *board.seed > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+        return generatedGrid(board.level, static_cast<std::uint32_t>(*board.seed));
+    }
+    if (const Grid* grid = findGrid(board.number)) return *grid;
+    return std::nullopt;
+}
+
+void deal(app::Board& board, rt::RandomSource& rng) {
+    if (board.level == 0) return;
+    levelRules(board.level);
+    if (!board.seed) board.seed = 1 + rng.draw(static_cast<std::uint16_t>(kDrawnNumbers));
+    if (*board.seed > std::numeric_limits<std::uint32_t>::max()) throw rt::RangeError();
+    board.number = rt::intToStr(static_cast<std::int64_t>(*board.seed));
+}
+
+std::string gridName(const app::Board& board) {
+    if (board.level == 0) {
+        const Grid* grid = findGrid(board.number);
+        return "grille " + (grid ? std::string(grid->key) : board.number);
+    }
+    return "grille au hasard n° " + board.number + ", niveau " + std::to_string(board.level);
+}
 
 namespace {
 
@@ -38,18 +64,31 @@ app::Puzzle puzzleFor(const Grid* grid, const app::Board& board) {
 
 }  // namespace
 
-app::Puzzle puzzle(const app::Board& board) { return puzzleFor(findGrid(board.number), board); }
+app::Puzzle puzzle(const app::Board& board) {
+    const std::optional<Grid> grid = gridOf(board);
+    return puzzleFor(grid ? &*grid : nullptr, board);
+}
 
 app::Puzzle puzzleOf(const Grid& grid, const app::Board& board) { return puzzleFor(&grid, board); }
 
 std::vector<layouts::CellView> views(const app::Board& board) {
-    const auto all = cellViews(board.number);
+    const std::optional<Grid> grid = gridOf(board);
+    const auto all = grid ? cellViews(*grid) : cellViews(std::string_view());
     return {all.begin(), all.end()};
 }
 
 bool solves(const app::Board& board, const std::vector<std::string>& captions) {
-    const Grid* grid = findGrid(board.number);
+    const std::optional<Grid> grid = gridOf(board);
     return grid && solves(*grid, captions);
+}
+
+int widestNumber(const app::Board& board) {
+    // Any number up to its level's bound may be a generated grid's answer.
+    if (board.level != 0) return static_cast<int>(rt::intToStr(levelRules(board.level).bound).size());
+    std::size_t widest = 1;
+    if (const std::optional<Grid> grid = gridOf(board))
+        for (const Cell& cell : grid->cells) widest = std::max(widest, cell.text.size());
+    return static_cast<int>(widest);
 }
 
 bool solves(const Grid& grid, const std::vector<std::string>& captions) {

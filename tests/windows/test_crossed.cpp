@@ -1,8 +1,18 @@
+#include <QFontMetrics>
+
+#include <set>
+
+#include "app/logic/hint.h"
 #include "app/logic/shared.h"
+#include "app/logic/speech.h"
 #include "app/window/intro.h"
 #include "app/window/windows.h"
+#include "crossed/logic/catalogue.h"
+#include "crossed/logic/generator.h"
+#include "crossed/logic/puzzle.h"
 #include "crossed/window/calculs.h"
 #include "support/fixture.h"
+#include "support/hint_answer.h"
 
 namespace {
 
@@ -21,7 +31,119 @@ protected:
         dialogs.then(type(text));
         click(cell(n));
     }
+    // Through "Grille au hasard...", the grid's number drawn as 1 + drawn.
+    void startAt(const QString& level, std::uint16_t drawn) {
+        random.draws.push_back(drawn);
+        dialogs.then(type(level));
+        menu(app::intro, "Grilleauhasard1");
+        ASSERT_TRUE(window()->isVisible());
+    }
+    // What the window must show: the generated grid of the level and number.
+    void expectTheGrid(int level, std::uint32_t number) {
+        const crossed::Grid grid = crossed::generatedGrid(level, number);
+        const auto views = crossed::cellViews(grid);
+        for (int n = 1; n <= crossed::kCells; ++n) {
+            EXPECT_EQ(cell(n)->caption().toStdString(), views[static_cast<std::size_t>(n - 1)].caption) << "cell " << n;
+            EXPECT_EQ(cell(n)->fontColour(), views[static_cast<std::size_t>(n - 1)].colour) << "cell " << n;
+        }
+        EXPECT_EQ(window()->accessibleDescription().toStdString(),
+                  "Calculs croisés, grille au hasard n° " + std::to_string(number) + ", niveau " +
+                      std::to_string(level) +
+                      " : trouvez les nombres et les opérations qui manquent aux calculs de chaque ligne et de "
+                      "chaque colonne");
+    }
 };
+
+TEST_F(CrossedGame, GrilleAuHasardAsksForTheLevelAsTheChooserAsksForAGrid) {
+    random.draws.push_back(4820);
+    dialogs.then(type("0")).then(type("4")).then(type("2"));
+    menu(app::intro, "Grilleauhasard1");
+    const auto prompts = dialogs.of(Kind::InputQuery);
+    ASSERT_EQ(prompts.size(), 3u);
+    for (const auto& p : prompts) {
+        EXPECT_EQ(p.caption, "Initialisation");
+        EXPECT_EQ(p.text, "Donnez le niveau de la grille\r au hasard (de 1 à 3).");
+        EXPECT_EQ(p.value, "1") << "the default";
+    }
+    EXPECT_EQ(prompts[1].notice, "Nombre hors limites : de 1 à 3");
+    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{window()});
+    expectTheGrid(2, 4821);
+    EXPECT_EQ(window()->tickerPanel->accessibleName().toStdString(), app::tickerName(app::Game::Crossed, "1"))
+        << "the ticker keeps the game's texts";
+    // The screen reader's names of a blank and of a given cell.
+    const crossed::Grid grid = crossed::generatedGrid(2, 4821);
+    for (int n = 1; n <= crossed::kCells; ++n) {
+        const crossed::Cell& c = grid.cells[static_cast<std::size_t>(n - 1)];
+        if (c.text == "=") continue;
+        const crossed::Position at = crossed::positionOf(n);
+        const bool op = crossed::isOperator(c.text);
+        const std::string kind = c.blank ? (op ? "opération à remplir, vide" : "nombre à remplir, vide")
+                                         : (op ? "opération donnée, " : "nombre donné, ") + std::string(c.text);
+        EXPECT_EQ(cell(n)->accessibleName().toStdString(),
+                  "ligne " + std::to_string(at.row) + ", colonne " + std::to_string(at.col) + ", " + kind)
+            << "cell " << n;
+    }
+    menu(window(), "Quiter2");
+
+    // A text that is no integer: the conversion fault, and no game.
+    dialogs.then(type("deux")).then(press(ui::ModalResult::Ok));
+    menu(app::intro, "Grilleauhasard1");
+    EXPECT_EQ(dialogs.last().text, "'deux' n'est pas une valeur entière correcte");
+    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{app::intro});
+}
+
+// "Indice" alone leads to the answer of each cell, found from its text;
+// then Yes, and Nouveau, give new grids of the same level in the window.
+TEST_F(CrossedGame, AGeneratedGridIsWonByTheHintAloneAtEveryLevel) {
+    for (int level = 1; level <= crossed::kLevels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        startAt(QString::number(level), static_cast<std::uint16_t>(100 * level));
+        const std::uint32_t number = 100 * level + 1;
+        expectTheGrid(level, number);
+        for (int step = 0;; ++step) {
+            ASSERT_LT(step, crossed::kCells) << "no end to the hints";
+            dialogs.then(press(ui::ModalResult::Ok));
+            menu(window(), "Indice1");
+            const std::string hint = dialogs.last().text.toStdString();
+            if (hint == app::kHintFull) break;
+            const std::optional<std::string> answer = testing_support::answerOf(hint);
+            ASSERT_TRUE(answer) << hint;
+            const int focused = window()->buttonOf(window()->focusWidget());
+            ASSERT_NE(focused, 0) << "the hint focuses its cell: " << hint;
+            ASSERT_EQ(cell(focused)->caption(), "") << hint;
+            enter(focused, QString::fromStdString(*answer));
+        }
+        random.draws.push_back(7);
+        dialogs.then(press(ui::ModalResult::Yes));
+        click(window()->verifButton);
+        EXPECT_EQ(dialogs.last().text, "Bravo !! . Une autre partie ?");
+        EXPECT_EQ(shownWindows(), std::vector<QWidget*>{window()}) << "the window stays, with a new grid";
+        expectTheGrid(level, 8);
+
+        const std::size_t asked = dialogs.asked.size();
+        random.draws.push_back(8);
+        menu(window(), "Quiter1");
+        EXPECT_EQ(dialogs.asked.size(), asked) << "Nouveau asks nothing";
+        EXPECT_EQ(shownWindows(), std::vector<QWidget*>{window()});
+        expectTheGrid(level, 9);
+        menu(window(), "Quiter2");
+    }
+}
+
+// At level 3 the numbers reach four digits: every cell is sized for them.
+TEST_F(CrossedGame, FourDigitsFitEveryCellAtLevelThree) {
+    startAt("3", 0);
+    std::set<int> sizes;
+    for (const auto& [button, c] : window()->cells()) {
+        sizes.insert(c->font().pixelSize());
+        const QString kept = c->caption();
+        c->setCaption("1000");
+        EXPECT_LE(c->drawnCaptionWidth(), c->width() - 6) << "cell " << button;
+        EXPECT_EQ(c->drawnCaptionWidth(), QFontMetrics(c->font()).horizontalAdvance("1000")) << "not shrunk";
+        c->setCaption(kept);
+    }
+    EXPECT_EQ(sizes.size(), 1u);
+}
 
 TEST_F(CrossedGame, GridOneIsWonThroughThePrompts) {
     start("1");

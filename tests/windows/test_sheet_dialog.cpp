@@ -190,7 +190,8 @@ std::vector<std::string> labelNumbers(const std::string& pdf, int pages) {
 TEST_F(SheetDialogTest, TheFileMenuOffersItAboveQuitter) {
     QStringList items;
     for (QAction* a : app::intro->Fichier1->actions()) items << a->text();
-    EXPECT_EQ(items, (QStringList{"&Imprimer des fiches...", "&Quitter"})) << "each with its letter";
+    EXPECT_EQ(items, (QStringList{"&Grille au hasard...", "&Imprimer des fiches...", "&Quitter"}))
+        << "each with its letter";
     QStringList games;
     for (int i = 0; i < dialog->game->count(); ++i) games << dialog->game->itemText(i);
     QStringList captions;
