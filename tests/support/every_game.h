@@ -19,6 +19,9 @@ struct GameCase {
     app::Game game;
     std::string number;
     int variante = 0;  // a magic square's layout variant to draw; 0 for any
+    // Started from the game's level item of the chooser instead, number
+    // being the level typed: a generated puzzle.
+    bool atLevel = false;
 
     const app::GameInfo& info() const { return app::gameInfo(game); }
 };
@@ -26,6 +29,7 @@ struct GameCase {
 inline void PrintTo(const GameCase& g, std::ostream* os) {
     *os << g.info().cliName << " \"" << g.number << '"';
     if (g.variante) *os << " variante " << g.variante;
+    if (g.atLevel) *os << " (level)";
 }
 
 // Every game of the table in order, with the cases a test chose for it; a

@@ -36,12 +36,18 @@ protected:
 
     void start() {
         dialogs.then(type(QString::fromStdString(GetParam().number)));
-        click(app::intro->gameButton(GetParam().game));
+        if (GetParam().atLevel)
+            menu(app::intro, ui::text(GetParam().info().levels->item));
+        else
+            click(app::intro->gameButton(GetParam().game));
         ASSERT_TRUE(window()->isVisible());
         QApplication::setActiveWindow(window());
         dialogs.asked.clear();
     }
-    app::Puzzle puzzle() const { return app::puzzleOf(GetParam().game, app::currentBoard()); }
+    // The board on screen: the shared variables' of a catalogue puzzle, the
+    // session's of a generated one, which they do not name.
+    app::Board board() const { return GetParam().atLevel ? window()->session().board() : app::currentBoard(); }
+    app::Puzzle puzzle() const { return app::puzzleOf(GetParam().game, board()); }
     // The first cell that takes an entry, and the first that does not.
     int firstCell(bool blank) const {
         for (const app::PuzzleCell& c : puzzle().cells)
@@ -395,7 +401,7 @@ TEST_P(Keys, EveryNumberOfTheGridHasOneSizeAtWhichTheWidestFits) {
     std::set<int> sizes;
     for (const auto& [button, c] : window()->cells()) sizes.insert(c->font().pixelSize());
     ASSERT_EQ(sizes.size(), 1u);
-    const int digits = app::gameInfo(GetParam().game).widestNumber(app::currentBoard());
+    const int digits = app::gameInfo(GetParam().game).widestNumber(board());
     for (const auto& [button, c] : window()->cells()) {
         const QString widest = ui::widestNumber(c->font(), digits);
         const QString kept = c->caption();
@@ -419,6 +425,7 @@ INSTANTIATE_TEST_SUITE_P(EveryGame, Keys,
                                                         {Game::Magic5, "1000"},
                                                         {Game::Magic6, "250"},
                                                         {Game::Crossed, "14"},
+                                                        {Game::Crossed, "3", 0, true},
                                                         {Game::Grid, "10"}})),
                          caseName);
 
