@@ -465,6 +465,8 @@ TEST_F(SessionLevels, YesAndNouveauDealANewGridOfTheSameLevelInPlace) {
     EXPECT_EQ(s.ask.kind, RequestKind::None) << "no prompt";
     EXPECT_TRUE(session.playing());
     expectTheGrid(3, 1);
+    EXPECT_TRUE(session.takesEntry(s.focus)) << "the keyboard on a cell of the new grid to fill";
+    for (int cell = 1; cell < s.focus; ++cell) EXPECT_FALSE(session.takesEntry(cell)) << "the first such cell";
 
     rng.draws.push_back(41);
     s = session.newGame();

@@ -87,10 +87,19 @@ Step Session::next() {
         levelPrompt_ = false;
         return askStart({});
     }
-    // The same level again, with a number drawn anew.
+    // The same level again, with a number drawn anew; the keyboard goes to
+    // its first cell to fill, which a screen reader then reads, since the
+    // window stays as it was.
     DealOptions again = options_;
     again.seed.reset();
-    return deal(board_.number, std::move(again));
+    Step step = deal(board_.number, std::move(again));
+    if (step.started && puzzle())
+        for (const PuzzleCell& c : puzzle_->cells)
+            if (!c.given) {
+                step.focus = c.button;
+                break;
+            }
+    return step;
 }
 
 Step Session::deal(std::string number, DealOptions options) {

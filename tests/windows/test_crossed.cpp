@@ -119,6 +119,8 @@ TEST_F(CrossedGame, AGeneratedGridIsWonByTheHintAloneAtEveryLevel) {
         EXPECT_EQ(dialogs.last().text, "Bravo !! . Une autre partie ?");
         EXPECT_EQ(shownWindows(), std::vector<QWidget*>{window()}) << "the window stays, with a new grid";
         expectTheGrid(level, 8);
+        const int focused = window()->buttonOf(window()->focusWidget());
+        EXPECT_TRUE(window()->session().takesEntry(focused)) << "the keyboard on a cell to fill";
 
         const std::size_t asked = dialogs.asked.size();
         random.draws.push_back(8);
