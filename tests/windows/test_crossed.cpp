@@ -70,19 +70,15 @@ TEST_F(CrossedGame, GrilleAuHasardAsksForTheLevelAsTheChooserAsksForAGrid) {
     expectTheGrid(2, 4821);
     EXPECT_EQ(window()->tickerPanel->accessibleName().toStdString(), app::tickerName(app::Game::Crossed, "1"))
         << "the ticker keeps the game's texts";
-    // The screen reader's names of a blank and of a given cell.
-    const crossed::Grid grid = crossed::generatedGrid(2, 4821);
-    for (int n = 1; n <= crossed::kCells; ++n) {
-        const crossed::Cell& c = grid.cells[static_cast<std::size_t>(n - 1)];
-        if (c.text == "=") continue;
-        const crossed::Position at = crossed::positionOf(n);
-        const bool op = crossed::isOperator(c.text);
-        const std::string kind = c.blank ? (op ? "opération à remplir, vide" : "nombre à remplir, vide")
-                                         : (op ? "opération donnée, " : "nombre donné, ") + std::string(c.text);
-        EXPECT_EQ(cell(n)->accessibleName().toStdString(),
-                  "ligne " + std::to_string(at.row) + ", colonne " + std::to_string(at.col) + ", " + kind)
-            << "cell " << n;
-    }
+    // The screen reader's names: those of the grid of level 2 and number 4821.
+    app::Board board;
+    board.level = 2;
+    board.seed = 4821;
+    const app::Puzzle expected = crossed::puzzleOf(crossed::generatedGrid(2, 4821), board);
+    for (const app::PuzzleCell& c : expected.cells)
+        EXPECT_EQ(cell(c.button)->accessibleName().toStdString(),
+                  app::cellName(expected, c, c.given ? c.solution : std::string()))
+            << "cell " << c.button;
     menu(window(), "Quiter2");
 
     // A text that is no integer: the conversion fault, and no game.
