@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game's windows under Xvfb and saves a PNG of each of the eight
-# windows, of the worksheets' dialog, of a prompt and of a message box, at 96
-# and at 120 dots per inch.
+# windows (the crossed grids also at each generated level), of the worksheets'
+# dialog, of a prompt and of a message box, at 96 and at 120 dots per inch.
 # Usage: scripts/screenshots.sh [output-dir]   (default: docs/screenshots)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

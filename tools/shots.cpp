@@ -1,5 +1,6 @@
-// Saves a PNG of each of the program's windows, of the worksheets' dialog,
-// of a prompt and of a message box, for looking at the layouts. Usage: torvelin_shots OUTPUT-DIR
+// Saves a PNG of each of the program's windows (a game with generated puzzles
+// also at each of its levels), of the worksheets' dialog, of a prompt and of
+// a message box, for looking at the layouts. Usage: torvelin_shots OUTPUT-DIR
 // The logical resolution comes from the platform (QT_FONT_DPI=120 under X11).
 #include <QApplication>
 #include <QDir>
