@@ -376,7 +376,7 @@ TEST(SessionFault, BordersWhoseProductsOverflowShowAndTheCheckReportsTheOverflow
 }
 
 // Generated crossed grids: the level prompt, and the grids it deals.
-app::DealOptions at(int level, std::uint32_t number) {
+app::DealOptions at(int level, std::uint64_t number) {
     app::DealOptions options;
     options.choices.level = level;
     options.seed = number;
@@ -523,6 +523,11 @@ TEST_F(SessionLevels, ALevelOfNoGridIsARangeFaultAndChangesNothing) {
         EXPECT_EQ(session.captions(), before);
         EXPECT_EQ(session.board().level, 1);
     }
+    // A number beyond 32 bits names no grid: cut short, it would name another.
+    const Step s = session.deal("", at(1, (std::uint64_t{1} << 32) + 7));
+    ASSERT_EQ(s.ask.kind, RequestKind::Fault);
+    EXPECT_EQ(s.ask.text, rt::kRangeMessage);
+    EXPECT_EQ(session.captions(), before);
 }
 
 // Whatever colours a generated grid draws, given and blank cells read well
