@@ -446,7 +446,7 @@ TEST_F(SessionLevels, ALevelDealsTheGridOfANumberDrawnAfterSeeding) {
     expectTheGrid(2, 4821);
     EXPECT_EQ(session.number(), " 2") << "the level as typed";
     EXPECT_EQ(app::windowDescription(*session.puzzle()),
-              "Calculs croisés, grille au hasard n° 4821, niveau 2 : trouvez les nombres et les opérations qui "
+              "Calculs croisés, grille au hasard n° 4821, niveau 2, trouvez les nombres et les opérations qui "
               "manquent aux calculs de chaque ligne et de chaque colonne");
     EXPECT_EQ(session.ticker().texte, app::tickerTexts(app::Game::Crossed, "1").texte) << "the game's own texts";
     EXPECT_EQ(app::gameInfo(app::Game::Crossed).widestNumber(session.board()), 3);
@@ -495,7 +495,7 @@ TEST_F(SessionLevels, TheCataloguesPromptAndGridsStayAfterAGeneratedGrid) {
     ASSERT_TRUE(session.answerPrompt(s.ask.id, std::string("5")).started);
     EXPECT_EQ(session.board().level, 0);
     EXPECT_EQ(app::windowDescription(*session.puzzle()),
-              "Calculs croisés, grille 5 : trouvez les nombres et les opérations qui manquent aux calculs de chaque "
+              "Calculs croisés, grille 5, trouvez les nombres et les opérations qui manquent aux calculs de chaque "
               "ligne et de chaque colonne");
     const auto expected = crossed::cellViews("5");
     for (int cell = 1; cell <= crossed::kCells; ++cell)

@@ -103,9 +103,9 @@ struct DescriptionCase {
 
 TEST(WindowDescriptions, StateTheTaskAndTheNumberOnce) {
     const DescriptionCase cases[] = {
-        {"magic", square4, "Carré magique 4 × 4 : chaque ligne et chaque colonne font 100", "100"},
-        {"crossed", crossed5, "Calculs croisés, grille 5 : ", "5"},
-        {"grid", grid10, "Grille chiffrée jusqu'à 10 : ", "10"},
+        {"magic", square4, "Carré magique 4 × 4, chaque ligne et chaque colonne font 100", "100"},
+        {"crossed", crossed5, "Calculs croisés, grille 5, ", "5"},
+        {"grid", grid10, "Grille chiffrée jusqu'à 10, ", "10"},
     };
     for (const DescriptionCase& c : cases) {
         const std::string d = app::windowDescription(c.puzzle());
@@ -119,7 +119,7 @@ TEST(WindowDescriptions, StateTheTaskAndTheNumberOnce) {
     app::Board typed{"012", {}, 2};
     typed.values[0] = 12;
     EXPECT_EQ(app::windowDescription(app::puzzleOf(Game::Magic6, typed)),
-              "Carré magique 6 × 6 : chaque ligne et chaque colonne font 12");
+              "Carré magique 6 × 6, chaque ligne et chaque colonne font 12");
 }
 
 TEST(TickerName, IsTheWholeMessageWithoutTheCrawlsBlanks) {

@@ -91,7 +91,7 @@ std::string sumsFailure(std::string_view nombre) {
 
 std::string magicDescription(const Puzzle& puzzle) {
     const std::string k = std::to_string(puzzle.rows);
-    return "Carré magique " + k + " × " + k + " : chaque ligne et chaque colonne font " + puzzle.number;
+    return "Carré magique " + k + " × " + k + ", chaque ligne et chaque colonne font " + puzzle.number;
 }
 
 // A magic square's entry: the k x k square, its chooser button, and the
@@ -178,7 +178,7 @@ const std::vector<GameInfo>& table() {
          .layout = &crossed::windowLayout,
          .description = [](const Puzzle& puzzle) -> std::string {
              return "Calculs croisés, " + crossed::gridName(puzzle.board) +
-                    " : trouvez les nombres et les opérations qui manquent aux calculs de chaque ligne et de chaque "
+                    ", trouvez les nombres et les opérations qui manquent aux calculs de chaque ligne et de chaque "
                     "colonne";
          },
          .numberNames = {.given = "nombre donné", .toFill = "nombre à remplir"},
@@ -219,7 +219,7 @@ const std::vector<GameInfo>& table() {
          .layout = &multiplication::windowLayout,
          .description = [](const Puzzle& puzzle) -> std::string {
              return "Grille chiffrée jusqu'à " + puzzle.number +
-                    " : chaque case reçoit le produit du facteur de sa colonne par celui de sa ligne";
+                    ", chaque case reçoit le produit du facteur de sa colonne par celui de sa ligne";
          },
          .numberNames = {.given = "donnée", .toFill = "à remplir", .saysFactors = true},
          .deal = &multiplication::deal,

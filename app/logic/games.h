@@ -107,7 +107,7 @@ struct GameInfo {
     const layouts::GameLayout& (*layout)();
 
     // What a screen reader hears of the window: its task and its number,
-    // once ("Carré magique 4 × 4 : chaque ligne et chaque colonne font 100").
+    // once ("Carré magique 4 × 4, chaque ligne et chaque colonne font 100").
     std::string (*description)(const Puzzle& puzzle);
     NumberNames numberNames;
 

@@ -27,7 +27,7 @@ std::string_view operationWord(std::string_view symbol);
 std::string_view writtenOperation(std::string_view symbol);
 
 // A game window's accessible description: its task and its number, once.
-// "Carré magique 4 × 4 : chaque ligne et chaque colonne font 100".
+// "Carré magique 4 × 4, chaque ligne et chaque colonne font 100".
 std::string windowDescription(const Puzzle& puzzle);
 
 // The ticker's accessible name: its whole message for the number as typed,

@@ -49,7 +49,7 @@ protected:
         EXPECT_EQ(window()->accessibleDescription().toStdString(),
                   "Calculs croisés, grille au hasard n° " + std::to_string(number) + ", niveau " +
                       std::to_string(level) +
-                      " : trouvez les nombres et les opérations qui manquent aux calculs de chaque ligne et de "
+                      ", trouvez les nombres et les opérations qui manquent aux calculs de chaque ligne et de "
                       "chaque colonne");
     }
 };

@@ -54,7 +54,7 @@ test("cells are named and moved between as on the desktop", () => {
   const blank = puzzle.cells.find((c) => !c.given);
   assert.equal(torvelin.cellName(puzzle, blank.button, ""), `ligne ${blank.row}, colonne ${blank.col}, à remplir, vide`);
   assert.match(torvelin.cellName(puzzle, blank.button, "42"), /, 42$/);
-  assert.equal(torvelin.windowDescription(puzzle), "Carré magique 3 × 3 : chaque ligne et chaque colonne font 100");
+  assert.equal(torvelin.windowDescription(puzzle), "Carré magique 3 × 3, chaque ligne et chaque colonne font 100");
   assert.equal(torvelin.moveFrom(puzzle, 1, "right", false), 2);
   assert.equal(torvelin.moveFrom(puzzle, 1, "up", false), 0, "the grid's edge keeps the focus");
   assert.equal(torvelin.cellCaption("  12\t"), "12");
