@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -345,6 +347,44 @@ TEST(CommandLine, HelpAndTheManualPageGiveEveryOptionAndExitStatus) {
     const std::string synopsisText = man.substr(synopsis, man.find(".SH", synopsis + 1) - synopsis);
     for (const char* option : {"--contraste", "--fiche", "--code", "-o", "--help"})
         EXPECT_NE(synopsisText.find(option), std::string::npos) << option << " is not in the synopsis";
+}
+
+// Two options whose texts start alike (« le nombre des exercices », « le
+// nombre d'exercices ») leave the reader guessing which is which: in --help
+// and in the manual, each option's text starts in words of its own.
+TEST(CommandLine, EachOptionIsToldApartFromTheFirstWords) {
+    const auto expectApart = [](const std::vector<std::pair<std::string, std::string>>& texts, const char* where) {
+        std::map<std::string, std::string> optionStarting;
+        static const std::regex twoWords(R"(^\S+\s+\S+)");
+        for (const auto& [option, text] : texts) {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(text, m, twoWords)) << where << ": " << option;
+            std::string start = m.str();
+            std::transform(start.begin(), start.end(), start.begin(), [](unsigned char c) { return std::tolower(c); });
+            const auto [it, fresh] = optionStarting.emplace(start, option);
+            EXPECT_TRUE(fresh) << where << ": " << option << " and " << it->second << " both start « " << start << " »";
+        }
+    };
+    static const std::regex helpEntry(R"(^  (-[-a-z]+(?:, --[a-z]+)?(?: [A-Z][A-Za-z.]*)?)\s{2,}(.*))");
+    std::vector<std::pair<std::string, std::string>> help;
+    std::istringstream helpLines(print::helpText());
+    for (std::string line; std::getline(helpLines, line);)
+        if (std::smatch m; std::regex_search(line, m, helpEntry)) help.emplace_back(m[1], m[2]);
+    EXPECT_GE(help.size(), helpOptions().size() - 1) << "-h and --help share a line";
+    expectApart(help, "--help");
+
+    std::ifstream in(TORVELIN_MAN_PAGE);
+    ASSERT_TRUE(in) << TORVELIN_MAN_PAGE;
+    std::vector<std::pair<std::string, std::string>> man;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const auto options = std::find(lines.begin(), lines.end(), ".SH OPTIONS");
+    ASSERT_NE(options, lines.end());
+    for (auto it = options; it + 2 < lines.end() && !it[1].starts_with(".SH"); ++it)
+        if (*it == ".TP" && it[1].starts_with(".B") && it[1].find("\\-") != std::string::npos)
+            man.emplace_back(it[1], it[2]);
+    EXPECT_GE(man.size(), help.size());
+    expectApart(man, "torvelin.6");
 }
 
 TEST(CommandLine, HelpNamesEveryGameAndOption) {

@@ -472,7 +472,8 @@ std::string helpText() {
            "\n"
            "Options :\n"
            "  --fiche JEU          le jeu de la fiche (voir plus bas)\n"
-           "  --nombre N           le nombre des exercices, comme le jeu le demande\n"
+           "  --nombre N           le nombre donné aux exercices, comme le jeu le demande\n"
+           "                       (la somme d'un carré, le numéro d'une grille…)\n"
            "  --grilles LISTE      plusieurs grilles : 1,5,14 ou toutes (" +
            severalNames() +
            ")\n"
@@ -480,7 +481,7 @@ std::string helpText() {
            gamesWith(&takesTables) +
            ", à la place\n"
            "                       de --nombre ; 1 seulement si on la demande)\n"
-           "  --combien K          le nombre d'exercices, de 1 à 60 (une page par défaut ;\n"
+           "  --combien K          combien d'exercices, de 1 à 60 (une page par défaut ;\n"
            "                       pour des grilles, une de chaque)\n"
            "  --niveau N           1 : peu de cases à trouver, chacune d'un coup ; 2 : celui\n"
            "                       du jeu ; 3 : la plus longue suite de calculs (" +
