@@ -6,14 +6,17 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -84,10 +87,30 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     version->setPlaceholderText(QStringLiteral("vide : toutes les fiches"));
     large = new QCheckBox(QStringLiteral("en grands caractères"), this);
     large->setObjectName(QStringLiteral("grand"));
-    moreParts = new QLabel(this);
-    moreParts->setObjectName(QStringLiteral("parties"));
-    moreParts->setTextFormat(Qt::PlainText);
-    moreParts->setVisible(false);
+    parts = new QListWidget(this);
+    parts->setObjectName(QStringLiteral("parties"));
+    parts->setSelectionMode(QAbstractItemView::SingleSelection);
+    parts->setToolTip(
+        QStringLiteral("les jeux de la fiche, chacun sur ses pages ; les champs au-dessus sont ceux du jeu choisi"));
+    // Three parts in sight, the others a scroll away.
+    parts->setFixedHeight(parts->fontMetrics().height() * 3 + 2 * parts->frameWidth() + 8);
+    addPart = new QPushButton(QStringLiteral("Aj&outer"), this);
+    addPart->setObjectName(QStringLiteral("ajouter"));
+    addPart->setToolTip(QStringLiteral("ajoute à la fiche un jeu comme celui choisi, à changer ensuite"));
+    // No letter of its own: the chooser's menus have R, the fields the others;
+    // Suppr in the list removes the chosen part as well.
+    removePart = new QPushButton(QStringLiteral("Retirer"), this);
+    removePart->setObjectName(QStringLiteral("retirer"));
+    removePart->setToolTip(QStringLiteral("retire de la fiche le jeu choisi (Suppr dans la liste)"));
+    auto* partButtons = new QVBoxLayout;
+    partButtons->addWidget(addPart);
+    partButtons->addWidget(removePart);
+    partButtons->addStretch();
+    auto* partsRow = new QHBoxLayout;
+    partsRow->addWidget(parts, 1);
+    partsRow->addLayout(partButtons);
+    auto* partsLabel = new QLabel(QStringLiteral("&Parties de la fiche :"), this);
+    partsLabel->setBuddy(parts);
     key = new QCheckBox(QStringLiteral("ajouter le corrigé, sur des pages à part"), this);
     key->setObjectName(QStringLiteral("corrige"));
     key->setChecked(true);
@@ -106,10 +129,10 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("&Exercices :"), count);
     form->addRow(tablesLabel, tables);
     form->addRow(levelLabel, level);
+    form->addRow(partsLabel, partsRow);
     form->addRow(QStringLiteral("É&lèves :"), pupils);
     form->addRow(QStringLiteral("Fiche d'un élève &seule :"), version);
     form->addRow(QString(), large);
-    form->addRow(moreParts);
     form->addRow(QStringLiteral("Corrigé :"), key);
     form->addRow(QString(), keyOnly);
     form->addRow(QStringLiteral("&Code de la fiche :"), code);
@@ -147,13 +170,34 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     connect(level, &QComboBox::currentIndexChanged, this, [this] { fieldEdited(); });
     connect(pupils, &QLineEdit::textEdited, this, [this] { fieldEdited(); });
     connect(large, &QCheckBox::toggled, this, [this] {
-        if (!countTyped_ && !numberFixesPuzzle(chosenGame()) && !filling_) count->setText(QString::number(pageful()));
+        // A page of each part, as large as it is now, unless the teacher
+        // typed how many.
+        if (!filling_)
+            for (std::size_t i = 0; i < parts_.size(); ++i) {
+                Part& part = parts_[i];
+                const app::Game g = app::games()[static_cast<std::size_t>(part.game)].game;
+                if (part.countTyped || numberFixesPuzzle(g)) continue;
+                part.count = QString::number(pageful(g));
+                if (static_cast<int>(i) == chosen_) count->setText(part.count);
+                parts->item(static_cast<int>(i))->setText(partText(part));
+            }
         fieldEdited();
     });
+    connect(parts, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!filling_ && row >= 0 && row != chosen_) choosePart(row);
+    });
+    connect(addPart, &QPushButton::clicked, this, [this] { ui::guarded([this] { addChosenPart(); }); });
+    connect(removePart, &QPushButton::clicked, this, [this] { ui::guarded([this] { removeChosenPart(); }); });
+    auto* removeKey = new QShortcut(QKeySequence::Delete, parts, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(removeKey, &QShortcut::activated, this, [this] { ui::guarded([this] { removeChosenPart(); }); });
     connect(previewButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { preview(); }); });
     connect(printButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { print(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    parts_.resize(1);
+    parts->addItem(QString());
+    parts->setCurrentRow(0);
     gameChosen();
+    partsChanged();
 }
 
 SheetDialog::~SheetDialog() = default;
@@ -188,9 +232,9 @@ std::string SheetDialog::numbersAsked() const {
     return everyNumber() ? std::string(kEveryNumber) : number->text().toStdString();
 }
 
-int SheetDialog::pageful() const {
+int SheetDialog::pageful(app::Game g) const {
     const QSizeF mm = const_cast<SheetDialog*>(this)->printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
-    return puzzlesPerPage(chosenGame(), mm.width(), mm.height(), large->isChecked());
+    return puzzlesPerPage(g, mm.width(), mm.height(), large->isChecked());
 }
 
 void SheetDialog::gameChosen() {
@@ -210,7 +254,7 @@ void SheetDialog::gameChosen() {
     levelLabel->setVisible(offered.levels > 0);
     if (offered.levels > 0) level->setCurrentIndex(offered.gameLevel - 1);
     countTyped_ = false;
-    count->setText(QString::number(numberFixesPuzzle(info.game) ? 1 : pageful()));
+    count->setText(QString::number(numberFixesPuzzle(info.game) ? 1 : pageful(info.game)));
     filling_ = wasFilling;
     fieldEdited();
 }
@@ -228,8 +272,87 @@ void SheetDialog::numbersChanged() {
 // A field changed by the teacher asks for another sheet than the code's.
 void SheetDialog::fieldEdited() {
     if (filling_) return;
+    keepFields();
     code->clear();
-    moreParts->setVisible(false);
+}
+
+void SheetDialog::keepFields() {
+    Part& part = parts_[static_cast<std::size_t>(chosen_)];
+    part.game = game->currentIndex();
+    part.number = number->text();
+    part.every = every->isChecked();
+    part.count = count->text();
+    part.countTyped = countTyped_;
+    part.tables = tables->text();
+    part.level = level->currentIndex();
+    parts->item(chosen_)->setText(partText(part));
+}
+
+void SheetDialog::showPart(const Part& part) {
+    const QScopedValueRollback keep(filling_, true);
+    game->setCurrentIndex(part.game);
+    every->setChecked(part.every);
+    number->setText(part.number);
+    tables->setText(part.tables);
+    level->setCurrentIndex(part.level);
+    count->setText(part.count);
+    countTyped_ = part.countTyped;
+}
+
+// As the teacher reads the part in the list: « Carré magique 9 cases : 50 ;
+// 6 exercices ».
+QString SheetDialog::partText(const Part& part) const {
+    const app::GameInfo& info = app::games()[static_cast<std::size_t>(part.game)];
+    QString asked = part.every && numberFixesPuzzle(info.game) ? QStringLiteral("toutes les grilles") : part.number;
+    if (info.sheetChoices.tables && !part.tables.trimmed().isEmpty())
+        asked = QStringLiteral("tables ") + part.tables.trimmed();
+    QString text =
+        ui::text(info.caption()) + QStringLiteral(" : ") + asked.trimmed() + QStringLiteral(" ; ") +
+        part.count.trimmed() +
+        (part.count.trimmed() == QStringLiteral("1") ? QStringLiteral(" exercice") : QStringLiteral(" exercices"));
+    if (info.sheetChoices.levels > 0) text += QStringLiteral(" ; niveau %1").arg(part.level + 1);
+    return text;
+}
+
+void SheetDialog::partsChanged() {
+    addPart->setEnabled(parts_.size() < kMostSections);
+    removePart->setEnabled(parts_.size() > 1);
+}
+
+void SheetDialog::choosePart(int part) {
+    chosen_ = part;
+    {
+        const QScopedValueRollback keep(filling_, true);
+        parts->setCurrentRow(part);
+    }
+    showPart(parts_[static_cast<std::size_t>(part)]);
+}
+
+void SheetDialog::addChosenPart() {
+    if (parts_.size() >= kMostSections) return;
+    // The part is checked as it is added, while the teacher has it in mind.
+    if (!sectionAsked(chosen_)) return;
+    parts_.insert(parts_.begin() + chosen_ + 1, parts_[static_cast<std::size_t>(chosen_)]);
+    parts->insertItem(chosen_ + 1, partText(parts_[static_cast<std::size_t>(chosen_)]));
+    choosePart(chosen_ + 1);
+    partsChanged();
+    code->clear();
+    // The new part is the chosen one's copy: its game is what to change first.
+    game->setFocus(Qt::OtherFocusReason);
+}
+
+void SheetDialog::removeChosenPart() {
+    if (parts_.size() <= 1) return;
+    const int gone = chosen_;
+    parts_.erase(parts_.begin() + gone);
+    {
+        const QScopedValueRollback keep(filling_, true);
+        delete parts->takeItem(gone);
+    }
+    choosePart(std::min(gone, static_cast<int>(parts_.size()) - 1));
+    partsChanged();
+    code->clear();
+    parts->setFocus(Qt::OtherFocusReason);
 }
 
 void SheetDialog::codeEdited() {
@@ -239,34 +362,36 @@ void SheetDialog::codeEdited() {
 }
 
 void SheetDialog::fill(const SheetRequest& request) {
-    filling_ = true;
+    const QScopedValueRollback keep(filling_, true);
     const auto all = app::games();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i].game == request.game) game->setCurrentIndex(static_cast<int>(i));
-    const app::GameStart& start = app::gameInfo(request.game).start;
-    const bool everyNumber = numberFixesPuzzle(request.game) &&
-                             static_cast<std::int32_t>(request.numbers.size()) == start.highest - start.lowest + 1;
-    every->setChecked(everyNumber);
-    QStringList numbers;
-    for (std::int32_t n : request.numbers) numbers << QString::number(n);
-    number->setText(everyNumber ? ui::text(start.defaultText) : numbers.join(QStringLiteral(",")));
-    QStringList tableList;
-    for (std::int32_t n : request.choices.tables) tableList << QString::number(n);
-    tables->setText(tableList.join(QStringLiteral(",")));
-    const app::SheetChoices& offered = app::gameInfo(request.game).sheetChoices;
-    if (offered.levels > 0)
-        level->setCurrentIndex((request.choices.level == 0 ? offered.gameLevel : request.choices.level) - 1);
+    std::vector<Part> filled;
+    for (const SheetSection& section : sectionsOf(request)) {
+        Part part;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i].game == section.game) part.game = static_cast<int>(i);
+        const app::GameStart& start = app::gameInfo(section.game).start;
+        part.every = numberFixesPuzzle(section.game) &&
+                     static_cast<std::int32_t>(section.numbers.size()) == start.highest - start.lowest + 1;
+        QStringList numbers;
+        for (std::int32_t n : section.numbers) numbers << QString::number(n);
+        part.number = part.every ? ui::text(start.defaultText) : numbers.join(QStringLiteral(","));
+        QStringList tableList;
+        for (std::int32_t n : section.choices.tables) tableList << QString::number(n);
+        part.tables = tableList.join(QStringLiteral(","));
+        const app::SheetChoices& offered = app::gameInfo(section.game).sheetChoices;
+        if (offered.levels > 0)
+            part.level = (section.choices.level == 0 ? offered.gameLevel : section.choices.level) - 1;
+        part.count = QString::number(section.count);
+        part.countTyped = true;
+        filled.push_back(std::move(part));
+    }
+    parts_ = std::move(filled);
+    parts->clear();
+    for (const Part& part : parts_) parts->addItem(partText(part));
+    choosePart(0);
+    partsChanged();
     pupils->setText(QString::number(request.pupils));
     large->setChecked(request.large);
-    count->setText(QString::number(request.count));
-    // The parts after the first come from the code alone.
-    QStringList parts;
-    for (const SheetSection& s : request.further)
-        parts << ui::text(app::gameInfo(s.game).caption()) + QStringLiteral(" (%1)").arg(s.count);
-    moreParts->setText(QStringLiteral("Puis : ") + parts.join(QStringLiteral(", ")) + QStringLiteral("."));
-    moreParts->setVisible(!parts.isEmpty());
-    countTyped_ = true;
-    filling_ = false;
 }
 
 bool SheetDialog::refuse(const std::string& message, QWidget* field) {
@@ -320,35 +445,45 @@ std::optional<int> SheetDialog::versionAsked(int pupilsOfSheet) {
     return *checked.value;
 }
 
-std::optional<SheetRequest> SheetDialog::askedFor() {
-    const app::Game g = chosenGame();
+std::optional<SheetSection> SheetDialog::sectionAsked(int index) {
+    const Part& part = parts_[static_cast<std::size_t>(index)];
+    const auto wrong = [this, index](const std::string& message, QWidget* field) {
+        choosePart(index);
+        refuse(message, field);
+        return std::nullopt;
+    };
+    const app::Game g = app::games()[static_cast<std::size_t>(part.game)].game;
     const app::SheetChoices& offered = app::gameInfo(g).sheetChoices;
-    SheetRequest request;
-    request.game = g;
-    const std::string tablesText = tables->text().trimmed().toStdString();
+    SheetSection section;
+    section.game = g;
+    const std::string tablesText = part.tables.trimmed().toStdString();
     if (offered.tables && !tablesText.empty()) {
         const auto checked = checkTables(g, tablesText);
-        if (!checked.value) {
-            refuse(checked.error, tables);
-            return std::nullopt;
-        }
-        request.choices.tables = *checked.value;
+        if (!checked.value) return wrong(checked.error, tables);
+        section.choices.tables = *checked.value;
     } else {
-        const auto numbers = checkNumbers(g, numbersAsked());
-        if (!numbers.value) {
-            refuse(numbers.error, number);
-            return std::nullopt;
-        }
-        request.numbers = *numbers.value;
+        const bool everyOne = part.every && numberFixesPuzzle(g);
+        const auto numbers = checkNumbers(g, everyOne ? std::string(kEveryNumber) : part.number.toStdString());
+        if (!numbers.value) return wrong(numbers.error, number);
+        section.numbers = *numbers.value;
     }
-    const auto howMany =
-        checkCount(g, request.numbers.empty() ? 1 : request.numbers.size(), count->text().toStdString());
-    if (!howMany.value) {
-        refuse(howMany.error, count);
-        return std::nullopt;
+    const auto howMany = checkCount(g, section.numbers.empty() ? 1 : section.numbers.size(), part.count.toStdString());
+    if (!howMany.value) return wrong(howMany.error, count);
+    section.count = *howMany.value;
+    if (offered.levels > 0) section.choices.level = *checkLevel(g, std::to_string(part.level + 1)).value;
+    return section;
+}
+
+std::optional<SheetRequest> SheetDialog::askedFor() {
+    SheetRequest request;
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        const auto section = sectionAsked(static_cast<int>(i));
+        if (!section) return std::nullopt;
+        if (i == 0)
+            setFirstSection(request, *section);
+        else
+            request.further.push_back(*section);
     }
-    request.count = *howMany.value;
-    if (offered.levels > 0) request.choices.level = *checkLevel(g, std::to_string(level->currentIndex() + 1)).value;
     const auto inClass = checkPupils(pupils->text().toStdString());
     if (!inClass.value) {
         refuse(inClass.error, pupils);

@@ -1,6 +1,7 @@
-// "Imprimer des fiches...": the one dialog that asks for a sheet — the game,
-// its number(s), how many puzzles, the answer key, the sheet's code — and
-// shows it in Qt's print preview or sends it to the print dialog.
+// "Imprimer des fiches...": the one dialog that asks for a sheet — its parts,
+// each a game with its number(s) and how many puzzles, the answer key, the
+// sheet's code — and shows it in Qt's print preview or sends it to the print
+// dialog.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "print/logic/sheet.h"
 
@@ -17,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPrinter;
 class QPushButton;
 
@@ -35,6 +38,7 @@ public:
     // a dialog first needs its printer.
     static void setDefaultPrinter(std::function<QPrinterInfo()> printer);
 
+    // The fields of the part chosen in parts.
     QComboBox* game;
     QLabel* numberPrompt;
     QLineEdit* number;
@@ -44,10 +48,16 @@ public:
     QLineEdit* tables;  // the grid's tables: empty, its number as above
     QLabel* levelLabel;
     QComboBox* level;  // index 0 is level 1, for a game with levels
+    // The sheet's parts, one a game, in their order on the sheet: one at
+    // first, the fields'; "Ajouter" adds a copy of the chosen one, to change,
+    // "Retirer" takes the chosen one away.
+    QListWidget* parts;
+    QPushButton* addPart;
+    QPushButton* removePart;
+    // Of the whole sheet.
     QLineEdit* pupils;
     QLineEdit* version;  // one pupil's version alone; empty, every one
     QCheckBox* large;
-    QLabel* moreParts;  // a mixed sheet's code: what its further parts are
     QCheckBox* key;
     QCheckBox* keyOnly;  // "Corrigé seul": the key as a document of its own
     QLineEdit* code;
@@ -66,6 +76,14 @@ public:
     QPrinter& printer();
 
 private:
+    // A part as its fields hold it, checked only when the sheet is asked for.
+    struct Part {
+        int game = 0;  // of app::games()
+        QString number, count, tables;
+        bool every = false, countTyped = false;
+        int level = 0;  // of the level box
+    };
+
     app::Game chosenGame() const;
     bool everyNumber() const;
     std::string numbersAsked() const;
@@ -74,11 +92,23 @@ private:
     void codeEdited();
     void fieldEdited();
     void fill(const SheetRequest& request);
+    // The part chosen in the list, its fields shown.
+    void choosePart(int part);
+    void addChosenPart();
+    void removeChosenPart();
+    // The chosen part as the fields now hold it, in the list too.
+    void keepFields();
+    void showPart(const Part& part);
+    QString partText(const Part& part) const;
+    void partsChanged();
+    // The section a part asks for; nullopt once the teacher has been told
+    // what is wrong, that part chosen.
+    std::optional<SheetSection> sectionAsked(int part);
     bool refuse(const std::string& message, QWidget* field);
     // The print dialog for the sheet, then the sheet printed as it chose.
     void chooseAndPrint(const Sheet& sheet);
     void printOn(QPrinter& printer, const Sheet& sheet);
-    int pageful() const;
+    int pageful(app::Game game) const;
     Printed printed() const;
     // The request the fields ask for, its seed aside; nullopt once the
     // teacher has been told what is wrong.
@@ -92,7 +122,9 @@ private:
     bool filling_ = false;
     // A preview or a print dialog is open: both work on printer_.
     bool printing_ = false;
-    bool countTyped_ = false;
+    bool countTyped_ = false;  // of the chosen part
+    std::vector<Part> parts_;  // one at least
+    int chosen_ = 0;
 };
 
 // The chooser's menu item: the dialog, made once, shown over the chooser.

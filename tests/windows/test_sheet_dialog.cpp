@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -547,8 +548,9 @@ TEST_F(SheetDialogTest, ACodeFillsTheChoicesAndOneVersionPrintsAlone) {
     EXPECT_EQ(dialog->level->currentIndex(), 2) << "level 3";
     EXPECT_EQ(dialog->pupils->text(), "4");
     EXPECT_FALSE(dialog->large->isChecked());
-    EXPECT_TRUE(dialog->moreParts->isVisibleTo(dialog));
-    EXPECT_NE(dialog->moreParts->text().indexOf(QStringLiteral("Calculs croisés")), -1);
+    ASSERT_EQ(dialog->parts->count(), 2);
+    EXPECT_EQ(dialog->parts->currentRow(), 0) << "the fields show the first part";
+    EXPECT_NE(dialog->parts->item(1)->text().indexOf(QStringLiteral("Calculs croisés")), -1);
     dialog->key->setChecked(false);
     typeInto(dialog->version, "3");
     EXPECT_EQ(dialog->code->text().toStdString(), code) << "which version to print is no part of the code";
@@ -577,6 +579,144 @@ TEST_F(SheetDialogTest, ACodeFillsTheChoicesAndOneVersionPrintsAlone) {
     ASSERT_FALSE(dialogs.asked.empty());
     EXPECT_EQ(dialogs.last().text.toStdString(), "Donnez le numéro de la fiche d'un élève, de 1 à 4.");
     EXPECT_EQ(printDialogs, 1);
+}
+
+// The command line's sheet for these arguments, written to file: the code it
+// prints.
+std::string commandLineSheet(QStringList args, const QString& file) {
+    QProcess run;
+    run.setProcessChannelMode(QProcess::SeparateChannels);
+    run.start(QStringLiteral(TORVELIN_BIN), args << QStringLiteral("-o") << file);
+    EXPECT_TRUE(run.waitForFinished(30000));
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    return run.readAllStandardOutput().trimmed().toStdString();
+}
+
+// Two PDF files' pages as pdftotext reads them.
+std::vector<std::string> pageTexts(const std::string& pdf) {
+    std::vector<std::string> texts;
+    for (int page = 1; page <= static_cast<int>(readPdfWords(pdf).size()); ++page)
+        texts.push_back(readPdfLayout(pdf, page));
+    return texts;
+}
+
+// A mixed sheet built in the list of parts, a game each, and one from the
+// command line's code: the dialog and the command line make the same sheet
+// of the same code, both ways.
+TEST_F(SheetDialogTest, AMixedSheetIsBuiltPartByPartAndGivesTheCommandLinesSheet) {
+    dialog->activateWindow();  // for its keys
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_EQ(dialog->parts->count(), 1);
+    EXPECT_FALSE(dialog->removePart->isEnabled()) << "a sheet has a part at least";
+    choose(app::Game::Magic3);
+    typeInto(dialog->number, "50");
+    typeInto(dialog->count, "2");
+    EXPECT_EQ(dialog->parts->item(0)->text(), "Carré magique 9 cases : 50 ; 2 exercices ; niveau 2");
+    // « Aj&outer »: the button pressed by its letter clicks once it has shown
+    // itself pressed.
+    QTest::keyClick(dialog, Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->parts->count() == 2; }));
+    EXPECT_EQ(dialog->parts->currentRow(), 1) << "the new part is the one the fields edit";
+    EXPECT_EQ(dialog->game->currentText(), "Carré magique 9 cases") << "a copy of the chosen part, to change";
+    EXPECT_EQ(QApplication::focusWidget(), dialog->game);
+    choose(app::Game::Crossed);
+    typeInto(dialog->number, "7");
+    click(dialog->addPart);
+    choose(app::Game::Grid);
+    typeInto(dialog->number, "9");
+    typeInto(dialog->count, "1");
+    QStringList rows;
+    for (int i = 0; i < dialog->parts->count(); ++i) rows << dialog->parts->item(i)->text();
+    EXPECT_EQ(rows, (QStringList{"Carré magique 9 cases : 50 ; 2 exercices ; niveau 2",
+                                 "Calculs croisés : 7 ; 1 exercice", "Grille chiffrée : 9 ; 1 exercice"}));
+    // The first part chosen again: its fields come back, the others stay.
+    dialog->parts->setFocus();
+    QTest::keyClick(dialog->parts, Qt::Key_Home);
+    EXPECT_EQ(dialog->game->currentText(), "Carré magique 9 cases");
+    EXPECT_EQ(dialog->number->text(), "50");
+    EXPECT_EQ(dialog->count->text(), "2");
+
+    dialog->key->setChecked(true);
+    random.draws = {12, 34};
+    click(dialog->printButton);
+    ASSERT_EQ(printDialogs, 1);
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.last().text.toStdString();
+    print::SheetRequest built{app::Game::Magic3, {50}, 2, 12 * 1024 + 34};
+    built.further = {{app::Game::Crossed, {7}, 1, {}}, {app::Game::Grid, {9}, 1, {}}};
+    const std::string code = print::sheetCode(built);
+    EXPECT_EQ(dialog->code->text().toStdString(), code);
+    const QString cli = dir.filePath(QStringLiteral("cli.pdf"));
+    EXPECT_EQ(commandLineSheet({"--code", QString::fromStdString(code), "--corrige"}, cli), code);
+    const auto printed = pageTexts(dir.filePath("fiche1.pdf").toStdString());
+    EXPECT_EQ(printed.size(), 6u) << "a page for each part, then the key's";
+    EXPECT_EQ(printed, pageTexts(cli.toStdString()));
+
+    // The command line's mixed sheet: its code fills the list, and the dialog
+    // prints that sheet.
+    const QString mixed = dir.filePath(QStringLiteral("mixte.pdf"));
+    const std::string typed = commandLineSheet(
+        {"--fiche", "carre4:34:combien=3:niveau=3,croises:5,grille:tables=6,7,8:combien=2", "--corrige"}, mixed);
+    typeInto(dialog->code, QString::fromStdString(typed));
+    rows.clear();
+    for (int i = 0; i < dialog->parts->count(); ++i) rows << dialog->parts->item(i)->text();
+    EXPECT_EQ(rows, (QStringList{"Carré magique 16 cases : 34 ; 3 exercices ; niveau 3",
+                                 "Calculs croisés : 5 ; 1 exercice", "Grille chiffrée : tables 6,7,8 ; 2 exercices"}));
+    EXPECT_EQ(dialog->parts->currentRow(), 0);
+    EXPECT_EQ(dialog->level->currentIndex(), 2);
+    click(dialog->printButton);
+    ASSERT_EQ(printDialogs, 2);
+    EXPECT_EQ(pageTexts(dir.filePath("fiche2.pdf").toStdString()), pageTexts(mixed.toStdString()));
+
+    // A field of one part edited: the other parts stay, only the code goes.
+    dialog->parts->setCurrentRow(2);
+    EXPECT_EQ(dialog->tables->text(), "6,7,8");
+    typeInto(dialog->count, "1");
+    EXPECT_EQ(dialog->code->text(), "");
+    ASSERT_EQ(dialog->parts->count(), 3);
+    // The chosen part removed by Suppr in the list: the next one is chosen.
+    dialog->parts->setCurrentRow(1);
+    dialog->parts->setFocus();
+    QTest::keyClick(dialog->parts, Qt::Key_Delete);
+    ASSERT_EQ(dialog->parts->count(), 2);
+    EXPECT_EQ(dialog->parts->currentRow(), 1);
+    EXPECT_EQ(dialog->game->currentText(), "Grille chiffrée");
+    random.draws = {0, 5};
+    click(dialog->printButton);
+    ASSERT_EQ(printDialogs, 3);
+    print::SheetRequest edited = *print::requestOf(typed);
+    edited.seed = 5;
+    edited.further = {edited.further[1]};
+    edited.further[0].count = 1;
+    EXPECT_EQ(dialog->code->text().toStdString(), print::sheetCode(edited));
+}
+
+// A part that is wrong is refused with the field's own message, that part
+// chosen, so that the teacher sees which; a sheet holds at most six parts.
+TEST_F(SheetDialogTest, AWrongPartIsShownAndTheListHoldsSixParts) {
+    dialog->activateWindow();  // for the field in focus
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    choose(app::Game::Magic3);
+    click(dialog->addPart);
+    choose(app::Game::Crossed);
+    typeInto(dialog->number, "40");
+    dialog->parts->setCurrentRow(0);
+    dialogs.then(press(ui::ModalResult::Ok));
+    click(dialog->printButton);
+    EXPECT_EQ(printDialogs, 0);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.last().text.toStdString(), std::string(app::gameInfo(app::Game::Crossed).start.prompt));
+    EXPECT_EQ(dialog->parts->currentRow(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->number);
+    // Nor is a wrong part added.
+    dialogs.then(press(ui::ModalResult::Ok));
+    click(dialog->addPart);
+    EXPECT_EQ(dialog->parts->count(), 2);
+    typeInto(dialog->number, "4");
+    for (int more = 3; more <= 6; ++more) click(dialog->addPart);
+    EXPECT_EQ(dialog->parts->count(), 6);
+    EXPECT_FALSE(dialog->addPart->isEnabled());
+    click(dialog->removePart);
+    EXPECT_TRUE(dialog->addPart->isEnabled());
 }
 
 // The real print preview, shown for a moment.
