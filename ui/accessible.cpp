@@ -1,6 +1,8 @@
 #include "ui/accessible.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -124,6 +126,55 @@ private:
     }
 };
 
+class AccessibleComboBox final : public QAccessibleWidget {
+public:
+    explicit AccessibleComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {
+        addControllingSignal(QStringLiteral("activated(int)"));
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return box()->currentText();
+        if (t == QAccessible::Name) {
+            const QString named = QAccessibleWidget::text(t);
+            return named.isEmpty() ? box()->currentText() : named;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = box()->view()->isVisible();
+        return s;
+    }
+
+    // The list of items, as Qt's gives it.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == box()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (box()->view()->isVisible())
+                box()->hidePopup();
+            else
+                box()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+};
+
 class AccessibleNotice final : public QAccessibleWidget {
 public:
     explicit AccessibleNotice(Notice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
@@ -137,6 +188,11 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (className == QLatin1String("QLineEdit")) {
         auto* edit = qobject_cast<QLineEdit*>(object);
         return edit ? accessibleEdit(edit) : nullptr;
+    }
+    if (className == QLatin1String("QComboBox")) {
+        auto* box = qobject_cast<QComboBox*>(object);
+        // An editable box is its line edit as well: Qt's says that.
+        return box && !box->isEditable() ? new AccessibleComboBox(box) : nullptr;
     }
     // A notice has no meta-object of its own: it is known by its object name.
     if (object && object->isWidgetType() && object->objectName() == QLatin1String("Notice"))

@@ -7,6 +7,12 @@
 // reports the whole text as a single run; the rest is what a line edit has
 // always said.
 //
+// A combo box: on Linux, Qt 6.4's is named by its current item, whatever its
+// label or accessible name, so a screen reader says the value twice and
+// never what the box asks for. Ours is named as any other field (its
+// accessible name, else its label), its item still its value; a box with
+// neither keeps its item as its name.
+//
 // A notice (ui::Notice): what a window has to say that no focus change
 // says. Qt 6.4 has no announcement, and its bridge passes the object where
 // the new text belongs in a name or description change, which Orca cannot
@@ -21,7 +27,7 @@ class QAccessibleInterface;
 
 namespace ui {
 
-// Makes every line edit and notice created from now on speak through these
+// Makes every line edit, combo box and notice created from now on speak through these
 // interfaces (QAccessible::installFactory); a second call does nothing.
 void installAccessibleInterfaces();
 

@@ -111,6 +111,8 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     partsRow->addLayout(partButtons);
     auto* partsLabel = new QLabel(QStringLiteral("&Parties de la fiche :"), this);
     partsLabel->setBuddy(parts);
+    // A list is not named by its label as a field is.
+    parts->setAccessibleName(QString(partsLabel->text()).remove(QLatin1Char('&')));
     key = new QCheckBox(QStringLiteral("ajouter le corrigé, sur des pages à part"), this);
     key->setObjectName(QStringLiteral("corrige"));
     key->setChecked(true);

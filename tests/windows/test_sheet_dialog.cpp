@@ -690,6 +690,42 @@ TEST_F(SheetDialogTest, AMixedSheetIsBuiltPartByPartAndGivesTheCommandLinesSheet
     EXPECT_EQ(dialog->code->text().toStdString(), print::sheetCode(edited));
 }
 
+// A screen reader names each field by its label, then says its value: a
+// field named by its value (« Carré magique 9 cases ») leaves the teacher
+// guessing what it asks for.
+TEST_F(SheetDialogTest, EachFieldIsNamedByItsLabel) {
+    choose(app::Game::Grid);
+    dialog->level->setVisible(true);  // the squares' level
+    const std::vector<std::pair<QWidget*, QString>> named = {
+        {dialog->game, "Jeu :"},
+        {dialog->number, "Nombre :"},
+        {dialog->every, "toutes les grilles"},
+        {dialog->count, "Exercices :"},
+        {dialog->tables, "Tables :"},
+        {dialog->level, "Niveau :"},
+        {dialog->parts, "Parties de la fiche :"},
+        {dialog->addPart, "Ajouter"},
+        {dialog->removePart, "Retirer"},
+        {dialog->pupils, "Élèves :"},
+        {dialog->version, "Fiche d'un élève seule :"},
+        {dialog->large, "en grands caractères"},
+        {dialog->key, "ajouter le corrigé, sur des pages à part"},
+        {dialog->keyOnly, "Corrigé seul"},
+        {dialog->code, "Code de la fiche :"},
+        {dialog->previewButton, "Aperçu"},
+        {dialog->printButton, "Imprimer"},
+        {dialog->closeButton, "Fermer"},
+    };
+    for (const auto& [field, name] : named) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(field);
+        ASSERT_NE(spoken, nullptr) << field->objectName().toStdString();
+        EXPECT_EQ(spoken->text(QAccessible::Name), name) << field->objectName().toStdString();
+    }
+    QAccessibleInterface* game = QAccessible::queryAccessibleInterface(dialog->game);
+    EXPECT_EQ(game->text(QAccessible::Value), "Grille chiffrée") << "the value stays the game";
+    EXPECT_EQ(game->role(), QAccessible::ComboBox);
+}
+
 // A part that is wrong is refused with the field's own message, that part
 // chosen, so that the teacher sees which; a sheet holds at most six parts.
 TEST_F(SheetDialogTest, AWrongPartIsShownAndTheListHoldsSixParts) {
