@@ -16,6 +16,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -92,8 +93,12 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     parts->setSelectionMode(QAbstractItemView::SingleSelection);
     parts->setToolTip(
         QStringLiteral("les jeux de la fiche, chacun sur ses pages ; les champs au-dessus sont ceux du jeu choisi"));
-    // Three parts in sight, the others a scroll away.
-    parts->setFixedHeight(parts->fontMetrics().height() * 3 + 2 * parts->frameWidth() + 8);
+    // A long part in full, three in sight, the others a scroll away.
+    parts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    parts->setTextElideMode(Qt::ElideMiddle);
+    parts->setMinimumWidth(parts->fontMetrics().horizontalAdvance(
+                               QStringLiteral("Carré magique 16 cases : 1000 ; 60 exercices ; niveau 2")) +
+                           2 * parts->frameWidth() + parts->verticalScrollBar()->sizeHint().width() + 8);
     addPart = new QPushButton(QStringLiteral("Aj&outer"), this);
     addPart->setObjectName(QStringLiteral("ajouter"));
     addPart->setToolTip(QStringLiteral("ajoute à la fiche un jeu comme celui choisi, à changer ensuite"));
@@ -102,12 +107,12 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     removePart = new QPushButton(QStringLiteral("Retirer"), this);
     removePart->setObjectName(QStringLiteral("retirer"));
     removePart->setToolTip(QStringLiteral("retire de la fiche le jeu choisi (Suppr dans la liste)"));
-    auto* partButtons = new QVBoxLayout;
+    auto* partButtons = new QHBoxLayout;
     partButtons->addWidget(addPart);
     partButtons->addWidget(removePart);
     partButtons->addStretch();
-    auto* partsRow = new QHBoxLayout;
-    partsRow->addWidget(parts, 1);
+    auto* partsRow = new QVBoxLayout;
+    partsRow->addWidget(parts);
     partsRow->addLayout(partButtons);
     auto* partsLabel = new QLabel(QStringLiteral("&Parties de la fiche :"), this);
     partsLabel->setBuddy(parts);
@@ -197,6 +202,7 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     parts_.resize(1);
     parts->addItem(QString());
+    parts->setFixedHeight(parts->sizeHintForRow(0) * 3 + 2 * parts->frameWidth());
     parts->setCurrentRow(0);
     gameChosen();
     partsChanged();
