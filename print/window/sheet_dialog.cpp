@@ -102,9 +102,8 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     addPart = new QPushButton(QStringLiteral("Aj&outer"), this);
     addPart->setObjectName(QStringLiteral("ajouter"));
     addPart->setToolTip(QStringLiteral("ajoute à la fiche un jeu comme celui choisi, à changer ensuite"));
-    // No letter of its own: the chooser's menus have R, the fields the others;
     // Suppr in the list removes the chosen part as well.
-    removePart = new QPushButton(QStringLiteral("Retirer"), this);
+    removePart = new QPushButton(QStringLiteral("&Retirer"), this);
     removePart->setObjectName(QStringLiteral("retirer"));
     removePart->setToolTip(QStringLiteral("retire de la fiche le jeu choisi (Suppr dans la liste)"));
     auto* partButtons = new QHBoxLayout;

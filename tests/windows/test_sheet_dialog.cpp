@@ -680,6 +680,14 @@ TEST_F(SheetDialogTest, AMixedSheetIsBuiltPartByPartAndGivesTheCommandLinesSheet
     ASSERT_EQ(dialog->parts->count(), 2);
     EXPECT_EQ(dialog->parts->currentRow(), 1);
     EXPECT_EQ(dialog->game->currentText(), "Grille chiffrée");
+    // And by « &Retirer », then put back: the list is the same again.
+    QTest::keyClick(dialog, Qt::Key_R, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->parts->count() == 1; }));
+    dialog->parts->setCurrentRow(0);
+    click(dialog->addPart);
+    choose(app::Game::Grid);
+    typeInto(dialog->tables, "6,7,8");
+    typeInto(dialog->count, "1");
     random.draws = {0, 5};
     click(dialog->printButton);
     ASSERT_EQ(printDialogs, 3);
