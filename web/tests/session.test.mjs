@@ -1,0 +1,91 @@
+// A game's session through the bindings, as the page will drive it: each
+// call's step, the prompts answered by their ids, the state drawn from.
+//   node web/tests/session.test.mjs build-web/site/torvelin.js
+import assert from "node:assert/strict";
+import { resolve } from "node:path";
+import { test } from "node:test";
+
+import { loadTorvelin } from "./load.mjs";
+
+const torvelin = await loadTorvelin(resolve(process.argv[2]));
+
+// Runs f on a new session, which goes once f is done.
+const withSession = (game, seed, f) => {
+  const session = torvelin.newSession(game, seed);
+  try {
+    return f(session);
+  } finally {
+    session.delete();
+  }
+};
+
+// Starts a game for the number and fills every blank cell with its solution.
+const startAndSolve = (session, number) => {
+  const prompt = session.start().ask;
+  assert.equal(prompt.kind, "startPrompt");
+  assert.equal(session.answerPrompt(prompt.id, number).started, true);
+  const { puzzle } = session.state();
+  for (const cell of puzzle.cells.filter((c) => !c.given)) {
+    const entry = session.press(cell.button, null).ask;
+    assert.equal(entry.kind, "cellPrompt", `cell ${cell.button}`);
+    assert.equal(session.answerPrompt(entry.id, cell.solution).changedCell, cell.button);
+  }
+  return puzzle;
+};
+
+test("a game of each kind is won through its session", () => {
+  for (const game of torvelin.games()) {
+    withSession(game.name, 7, (session) => {
+      const number = String(game.start.lowest + 1);
+      const puzzle = startAndSolve(session, number);
+      const state = session.state();
+      assert.deepEqual(
+        state.cells.slice(0, puzzle.cells.length).map((c) => c.caption),
+        puzzle.cells.map((c) => c.solution),
+        game.name,
+      );
+      assert.match(state.cells[0].colour, /^#[0-9a-f]{6}$/);
+      const bravo = session.check().ask;
+      assert.deepEqual([bravo.kind, bravo.text], ["question", torvelin.bravo()], game.name);
+      assert.equal(session.answerMessage(bravo.id, false).over, true, game.name);
+      assert.equal(session.state().playing, false);
+    });
+  }
+});
+
+test("a seed gives its game back, one deal after another", () => {
+  const deals = (seed) =>
+    withSession("carre5", seed, (session) => {
+      const first = startAndSolve(session, "200");
+      const again = session.newGame().ask;
+      session.answerPrompt(again.id, "200");
+      return [first, session.state().puzzle];
+    });
+  assert.deepEqual(deals(42), deals(42));
+  assert.notDeepEqual(deals(42)[0], deals(43)[0]);
+});
+
+test("a wrong number asks again, and a fault of the logic comes back as a request", () => {
+  withSession("grille", 1, (session) => {
+    const first = session.start().ask;
+    const again = session.answerPrompt(first.id, "500").ask;
+    assert.equal(again.kind, "startPrompt");
+    assert.notEqual(again.notice, "");
+    const fault = session.answerPrompt(again.id, "abc").ask;
+    assert.deepEqual([fault.kind, fault.text], ["fault", "'abc' n'est pas une valeur entière correcte"]);
+    assert.equal(session.answerPrompt(fault.id + 99, "12").ask.kind, "none", "an answer to no open request");
+  });
+  assert.throws(() => torvelin.newSession("carre9", 1), { message: "unknown game: 'carre9'" });
+  assert.throws(() => torvelin.newSession("carre3", -2), Error);
+});
+
+test("the hint names a cell to fill and hands the keyboard to it once read", () => {
+  withSession("carre4", 3, (session) => {
+    const prompt = session.start().ask;
+    session.answerPrompt(prompt.id, "100");
+    const hint = session.hint().ask;
+    assert.equal(hint.kind, "information");
+    const focus = session.answerMessage(hint.id, false).focus;
+    assert.equal(session.state().puzzle.cells.find((c) => c.button === focus).given, false);
+  });
+});
