@@ -117,3 +117,9 @@ TEST(GridMoves, TheMultiplicationCornerLeadsIntoTheBorders) {
 }
 
 }  // namespace
+
+TEST(GridMoves, OneDigitSignOrOperatorTypedOpensAnEntry) {
+    for (const char* typed : {"0", "9", "+", "-", "*", "/"}) EXPECT_TRUE(app::opensEntry(typed)) << typed;
+    // Letters, two characters, nothing, and the signs as paper writes them (several bytes).
+    for (const char* typed : {"a", "12", "", " ", "×", "−", "="}) EXPECT_FALSE(app::opensEntry(typed)) << typed;
+}

@@ -18,6 +18,7 @@
 #include "app/logic/grid_moves.h"
 #include "app/logic/puzzle.h"
 #include "app/logic/speech.h"
+#include "layout/colours.h"
 #include "layout/faces.h"
 #include "print/logic/sheet.h"
 #include "rt/random_source.h"
@@ -45,6 +46,43 @@ std::uint64_t seedFrom(double seed) {
     if (!(seed >= 0 && seed <= 9007199254740991.0) || std::floor(seed) != seed)
         throw std::invalid_argument("a seed is a whole number from 0 to 2^53 - 1");
     return static_cast<std::uint64_t>(seed);
+}
+
+std::string cssColour(layouts::Colour colour) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    const layouts::Rgb c = layouts::rgb(colour);
+    std::string css = "#";
+    for (const std::uint8_t part : {c.r, c.g, c.b}) {
+        css += kDigits[part >> 4];
+        css += kDigits[part & 15];
+    }
+    return css;
+}
+
+// The logic's puzzle again from the object newPuzzle gave: its game and
+// board, from which the game rebuilds it.
+app::Puzzle puzzleFrom(const val& p) {
+    if (p.typeOf().as<std::string>() != "object" || p.isNull()) throw std::invalid_argument("no puzzle");
+    const app::GameInfo& game = gameNamed(p["game"].as<std::string>());
+    const val board = p["board"];
+    app::Board b;
+    b.number = board["number"].as<std::string>();
+    const val valuesArray = board["values"];
+    if (!valuesArray.isArray()) throw std::invalid_argument("values must be an array");
+    const std::vector<int> values = emscripten::convertJSArrayToNumberVector<int>(valuesArray);
+    if (values.size() != b.values.size())
+        throw std::invalid_argument("values must hold " + std::to_string(b.values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i) b.values[i] = static_cast<std::int16_t>(values[i]);
+    b.variant = static_cast<std::int16_t>(board["variant"].as<int>());
+    return app::puzzleOf(game.game, b);
+}
+
+app::Direction directionNamed(const std::string& name) {
+    if (name == "up") return app::Direction::Up;
+    if (name == "down") return app::Direction::Down;
+    if (name == "left") return app::Direction::Left;
+    if (name == "right") return app::Direction::Right;
+    throw std::invalid_argument("unknown direction: '" + name + "'");
 }
 
 namespace {
@@ -135,24 +173,6 @@ val faces() {
 
 // ----------------------------------------------------------- the puzzles
 
-// The logic's puzzle again from the object newPuzzle gave: its game and
-// board, from which the game rebuilds it.
-app::Puzzle puzzleFrom(const val& p) {
-    if (p.typeOf().as<std::string>() != "object" || p.isNull()) throw std::invalid_argument("no puzzle");
-    const app::GameInfo& game = gameNamed(p["game"].as<std::string>());
-    const val board = p["board"];
-    app::Board b;
-    b.number = board["number"].as<std::string>();
-    const val valuesArray = board["values"];
-    if (!valuesArray.isArray()) throw std::invalid_argument("values must be an array");
-    const std::vector<int> values = emscripten::convertJSArrayToNumberVector<int>(valuesArray);
-    if (values.size() != b.values.size())
-        throw std::invalid_argument("values must hold " + std::to_string(b.values.size()));
-    for (std::size_t i = 0; i < values.size(); ++i) b.values[i] = static_cast<std::int16_t>(values[i]);
-    b.variant = static_cast<std::int16_t>(board["variant"].as<int>());
-    return app::puzzleOf(game.game, b);
-}
-
 // A new puzzle for the number as the player typed it, drawn from the seed
 // alone: the same seed gives the same puzzle back.
 val newPuzzle(const std::string& game, const std::string& number, double seed) {
@@ -192,14 +212,6 @@ val cellCaption(const std::string& typed) {
 
 val takesEntry(const val& puzzle, int button) {
     return guarded([&] { return app::takesEntry(puzzleFrom(puzzle), button); });
-}
-
-app::Direction directionNamed(const std::string& name) {
-    if (name == "up") return app::Direction::Up;
-    if (name == "down") return app::Direction::Down;
-    if (name == "left") return app::Direction::Left;
-    if (name == "right") return app::Direction::Right;
-    throw std::invalid_argument("unknown direction: '" + name + "'");
 }
 
 val moveFrom(const val& puzzle, int from, const std::string& direction, bool toEntry) {

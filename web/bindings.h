@@ -22,7 +22,9 @@
 #include <vector>
 
 #include "app/logic/games.h"
+#include "app/logic/grid_moves.h"
 #include "app/logic/puzzle.h"
+#include "layout/colours.h"
 
 namespace web {
 
@@ -72,6 +74,16 @@ const app::GameInfo& gameNamed(const std::string& name);
 // A seed from the page: a whole number below 2^53, as JavaScript counts
 // exactly; std::invalid_argument otherwise.
 std::uint64_t seedFrom(double seed);
+
+// "#rrggbb", as a style sheet takes it.
+std::string cssColour(layouts::Colour colour);
+
+// The logic's puzzle again from the object puzzleObject gave: its game and
+// board, from which the game rebuilds it.
+app::Puzzle puzzleFrom(const val& puzzle);
+
+// "up", "down", "left", "right"; std::invalid_argument for another name.
+app::Direction directionNamed(const std::string& name);
 
 // {game, rows, cols, number, cells: [{button, row, col, kind, given,
 // solution}], board: {number, values, variant}}.

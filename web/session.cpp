@@ -17,7 +17,6 @@
 #include <string>
 
 #include "app/logic/session.h"
-#include "layout/colours.h"
 #include "rt/random_source.h"
 #include "web/bindings.h"
 
@@ -36,18 +35,6 @@ const char* kindName(app::RequestKind kind) {
     case app::RequestKind::Fault: return "fault";
     }
     throw std::logic_error("unknown request kind");
-}
-
-// "#rrggbb", as a style sheet takes it.
-std::string cssColour(layouts::Colour colour) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    const layouts::Rgb c = layouts::rgb(colour);
-    std::string css = "#";
-    for (const std::uint8_t part : {c.r, c.g, c.b}) {
-        css += kDigits[part >> 4];
-        css += kDigits[part & 15];
-    }
-    return css;
 }
 
 val requestObject(const app::Request& request) {

@@ -71,4 +71,8 @@ std::string moveNotice(const Puzzle& puzzle, int from, Direction direction, bool
     return holes == 1 ? std::string(kHoleNotice) : std::to_string(holes) + " cases noires sautées";
 }
 
+bool opensEntry(std::string_view typed) {
+    return typed.size() == 1 && std::string_view("0123456789+-*/").find(typed[0]) != std::string_view::npos;
+}
+
 }  // namespace app

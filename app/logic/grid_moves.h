@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/logic/puzzle.h"
 
@@ -22,6 +23,10 @@ int moveFrom(const Puzzle& puzzle, int from, Direction direction, bool toEntry);
 // the edge, "case noire sautée" (or "2 cases noires sautées") when it goes
 // over the crossed grids' holes; "" for a plain move.
 std::string moveNotice(const Puzzle& puzzle, int from, Direction direction, bool toEntry);
+
+// Whether a key that types this text on a cell opens the cell's entry: a
+// digit, a sign or an operator, one character.
+bool opensEntry(std::string_view typed);
 
 // Whether the cell is one the player fills in.
 bool takesEntry(const Puzzle& puzzle, int button);

@@ -30,10 +30,6 @@ GridKeys::GridKeys(GameWindow& window) : QObject(&window), window_(window), noti
     for (const auto& [button, cell] : window.cells()) cell->installEventFilter(this);
 }
 
-bool GridKeys::opensWith(const QString& text) {
-    return text.size() == 1 && QStringLiteral("0123456789+-*/").contains(text[0]);
-}
-
 bool GridKeys::eventFilter(QObject* watched, QEvent* event) {
     const bool focusOut = event->type() == QEvent::FocusOut;
     if (!focusOut && event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
@@ -86,7 +82,7 @@ bool GridKeys::handle(int button, const QKeyEvent& key) {
         return true;
     default: break;
     }
-    if (opensWith(key.text())) {
+    if (opensEntry(key.text().toStdString())) {
         if (!window_.session().takesEntry(button)) say(kGivenCellNotice);
         window_.keyEntry(button, key.text());
         return true;

@@ -28,7 +28,6 @@ public:
     explicit GridKeys(GameWindow& window);
 
     // The characters that open a cell's prompt with themselves typed.
-    static bool opensWith(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,18 +1,27 @@
-// The page's start: the logic's module, loaded once, then the games from its
-// table. window.torvelin is the loaded module, for what drives the page.
+// The page's start: the logic's module, loaded once, then the chooser from
+// its tables. window.torvelin is the loaded module and
+// window.torvelinChooser the chooser with its game windows, for what drives the page.
+import { chooser } from "./chooser.mjs";
+import { setFaces } from "./draw.mjs";
+
 const status = document.getElementById("status");
+const notice = document.getElementById("notice");
+
+// A notice a screen reader says once: written anew so that it is said again.
+const say = (text) => {
+  notice.textContent = "";
+  requestAnimationFrame(() => (notice.textContent = text));
+};
 
 try {
   const torvelin = await createTorvelin();
   window.torvelin = torvelin;
-  const list = document.getElementById("games");
-  for (const game of torvelin.games()) {
-    const item = document.createElement("li");
-    item.textContent = game.caption;
-    item.dataset.game = game.name;
-    list.append(item);
-  }
+  setFaces(torvelin.faces());
+  const shown = chooser(torvelin, document.getElementById("windows"), say);
+  window.torvelinChooser = shown;
   status.textContent = "";
+  status.hidden = true;
+  shown.element.querySelector("button[data-game]")?.focus();
   document.documentElement.dataset.ready = "true";
 } catch (error) {
   status.textContent = `Torvélin ne peut pas démarrer : ${error.message}`;

@@ -44,3 +44,19 @@ export async function launch() {
   };
   return { browser, close };
 }
+
+// The site of the folder served, and a browser, for the tests of one file:
+// ready in its `before`, gone in its `after`.
+export function siteInBrowser(folder, { before, after }) {
+  const held = {};
+  before(async () => {
+    const { serve } = await import("../serve.mjs");
+    held.site = await serve(folder);
+    held.chromium = await launch();
+  });
+  after(async () => {
+    await held.chromium?.close();
+    held.site?.server.close();
+  });
+  return held;
+}

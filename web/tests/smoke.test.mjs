@@ -6,31 +6,22 @@ import assert from "node:assert/strict";
 import { resolve } from "node:path";
 import { after, before, test } from "node:test";
 
-import { serve } from "../serve.mjs";
-import { launch } from "./browser.mjs";
+import { siteInBrowser } from "./browser.mjs";
 
-let site, chromium;
-before(async () => {
-  site = await serve(resolve(process.argv[2]));
-  chromium = await launch();
-});
-after(async () => {
-  await chromium?.close();
-  site?.server.close();
-});
+const held = siteInBrowser(resolve(process.argv[2]), { before, after });
 
 test("the page loads the module and plays a square through it", async () => {
-  const page = await chromium.browser.newPage();
+  const page = await held.chromium.browser.newPage();
   const problems = [];
   page.on("console", (m) => m.type() === "error" || m.type() === "warning" ? problems.push(m.text()) : null);
   page.on("pageerror", (e) => problems.push(e.message));
   const wasm = page.waitForResponse((r) => r.url().endsWith("/torvelin.wasm"));
-  await page.goto(site.url, { waitUntil: "load" });
+  await page.goto(held.site.url, { waitUntil: "load" });
   assert.equal((await wasm).headers()["content-type"], "application/wasm");
   await page.waitForSelector("html[data-ready]");
   assert.equal(await page.$eval("html", (h) => h.dataset.ready), "true", problems.join("\n"));
 
-  const captions = await page.$$eval("#games li", (items) => items.map((i) => i.textContent));
+  const captions = await page.$$eval("button[data-game]", (items) => items.map((i) => i.textContent));
   assert.equal(captions.length, 6);
   assert.ok(captions.includes("Grille chiffrée"), captions.join(", "));
 

@@ -1,0 +1,111 @@
+// The prompts and messages, as real dialogs opened modal: one at a time. A
+// prompt answers its text, or null for Annuler; a message answers whether
+// Oui was pressed. When it closes, the focus goes back where it was.
+
+let openDialog = null;
+
+export const dialogOpen = () => openDialog !== null;
+
+function paragraph(id, text, unseen) {
+  const p = document.createElement("p");
+  p.id = id;
+  p.textContent = text;
+  if (unseen) p.className = "unseen";
+  return p;
+}
+
+function build({ role, caption, lines, notice, spoken = "" }) {
+  const dialog = document.createElement("dialog");
+  if (role) dialog.setAttribute("role", role);
+  const form = document.createElement("form");
+  form.method = "dialog";
+  const title = document.createElement("h2");
+  title.className = "title";
+  title.id = "dialog-title";
+  title.textContent = caption;
+  dialog.setAttribute("aria-labelledby", title.id);
+  form.append(title);
+  const described = [];
+  if (notice) {
+    form.append(paragraph("dialog-notice", notice, true));
+    described.push("dialog-notice");
+  }
+  lines.forEach((line, i) => {
+    const p = paragraph(`dialog-text-${i}`, line, false);
+    if (spoken) p.setAttribute("aria-hidden", "true");
+    else described.push(p.id);
+    form.append(p);
+  });
+  if (spoken) {
+    form.append(paragraph("dialog-spoken", spoken, true));
+    described.push("dialog-spoken");
+  }
+  dialog.setAttribute("aria-describedby", described.join(" "));
+  dialog.append(form);
+  return { dialog, form };
+}
+
+function buttons(form, labels) {
+  const menu = document.createElement("menu");
+  const made = labels.map(([label, value]) => {
+    const b = document.createElement("button");
+    b.value = value;
+    b.textContent = label;
+    menu.append(b);
+    return b;
+  });
+  form.append(menu);
+  return made;
+}
+
+// Opens the dialog and resolves with its returnValue once it closes (Esc: "").
+function run(dialog, focus) {
+  const before = document.activeElement;
+  openDialog = dialog;
+  document.body.append(dialog);
+  return new Promise((resolve) => {
+    dialog.addEventListener("close", () => {
+      openDialog = null;
+      dialog.remove();
+      if (before && before.isConnected) before.focus();
+      resolve(dialog.returnValue);
+    });
+    dialog.showModal();
+    focus.focus();
+  });
+}
+
+// The logic's texts break lines with "\r".
+const linesOf = (text) => text.split(/\r\n|\r|\n/);
+
+// A prompt: caption, its text, the edit box's first text (selected) or what
+// was typed already (caret after it); inputmode "numeric" where a number is
+// expected. notice: said before the prompt, not shown.
+export async function prompt({ caption, text, value = "", typed = null, numeric = false, notice = "" }) {
+  if (openDialog) return null;
+  const { dialog, form } = build({ caption, lines: [text], notice });
+  const input = document.createElement("input");
+  input.type = "text";
+  input.autocomplete = "off";
+  if (numeric) input.inputMode = "numeric";
+  input.setAttribute("aria-labelledby", "dialog-text-0");
+  input.value = typed ?? value;
+  form.insertBefore(input, null);
+  const [ok] = buttons(form, [["OK", "ok"], ["Annuler", "cancel"]]);
+  ok.type = "submit";
+  input.addEventListener("focus", () => (typed === null ? input.select() : input.setSelectionRange(input.value.length, input.value.length)), { once: true });
+  const answer = await run(dialog, input);
+  return answer === "ok" ? input.value : null;
+}
+
+// A message: "information", "failure" (a plain message), "question" (Oui,
+// Non) or "fault" (the error box); resolves with whether Oui was pressed.
+// spoken: what a screen reader says in place of the text, when not empty.
+export async function message(kind, text, spoken = "") {
+  if (openDialog) return false;
+  const caption = { information: "Information", question: "Avertissement", failure: "Torvélin", fault: "Torvélin" }[kind];
+  const { dialog, form } = build({ role: "alertdialog", caption, lines: linesOf(text), spoken });
+  const labels = kind === "question" ? [["Oui", "yes"], ["Non", "no"]] : [["OK", "ok"]];
+  const [first] = buttons(form, labels);
+  return (await run(dialog, first)) === "yes";
+}

@@ -1,0 +1,221 @@
+// A game's window, the front end of its session in the logic: it draws the
+// session's cells and ticker, hands every press, key and menu to the session
+// and opens what the session asks for. No rule, check, hint or name is
+// decided here.
+import { message, prompt, dialogOpen } from "./dialogs.mjs";
+import { button, panel, windowOf } from "./draw.mjs";
+import { menubar } from "./menus.mjs";
+
+const directions = { ArrowUp: "up", ArrowDown: "down", ArrowLeft: "left", ArrowRight: "right" };
+
+export class GameWindow {
+  // onStart, onClose: the window shows, closes; othersShown: whether another
+  // game is on screen; say: a notice for a screen reader.
+  constructor(torvelin, game, { onStart, onClose, othersShown, say }) {
+    Object.assign(this, { torvelin, game, onStart, onClose, othersShown, say });
+    this.session = torvelin.newSession(game.name, null);
+    this.layout = torvelin.gameLayout(game.name);
+    this.built = false;
+    this.shown = false;
+  }
+
+  build(parent) {
+    const { layout } = this;
+    const bar = menubar([
+      { name: "Fichier1", text: "&Fichier", items: [
+        { name: "Quiter1", text: "&Nouveau", action: () => this.drive(this.session.newGame()) },
+        { name: "Quiter2", text: "&Quitter", action: () => this.close() },
+      ] },
+      { name: "Info1", text: "&Info", items: [
+        { name: "Indice1", text: "&Indice (Ctrl+I)", action: () => this.drive(this.session.hint()) },
+        { name: "Regle1", text: "&Règle du jeu", action: () => this.drive(this.session.rule()) },
+      ] },
+    ]);
+    const { element, client } = windowOf(layout.form, bar);
+    this.element = element;
+    element.hidden = true;
+    if (layout.blackBackground) client.classList.add("black");
+
+    const cellPanel = panel(layout.cellPanel);
+    let parentOfCells = cellPanel;
+    if (layout.innerPanel) {
+      parentOfCells = panel(layout.innerPanel);
+      cellPanel.append(parentOfCells);
+    }
+    const grid = document.createElement("div");
+    grid.setAttribute("role", "grid");
+    grid.setAttribute("aria-label", "Grille");
+    grid.className = "row";
+    this.description = document.createElement("p");
+    this.description.className = "unseen";
+    this.description.id = `${layout.form.name}-description`;
+    grid.setAttribute("aria-describedby", this.description.id);
+    const rows = new Map();
+    this.cells = new Map();
+    for (const spec of layout.cells) {
+      if (!rows.has(spec.row)) {
+        const row = document.createElement("div");
+        row.setAttribute("role", "row");
+        row.className = "row";
+        rows.set(spec.row, row);
+      }
+      const cell = button(spec, "div");
+      cell.setAttribute("role", "gridcell");
+      cell.dataset.name = `BitBtn${spec.button}`;
+      cell.tabIndex = -1;
+      cell.addEventListener("click", () => this.press(spec.button, null));
+      cell.addEventListener("keydown", (e) => this.key(spec.button, e));
+      rows.get(spec.row).append(cell);
+      this.cells.set(spec.button, cell);
+    }
+    [...rows.keys()].sort((a, b) => a - b).forEach((r) => grid.append(rows.get(r)));
+    parentOfCells.append(grid, this.description);
+
+    this.ticker = panel(layout.ticker);
+    this.ticker.setAttribute("role", "marquee");
+    const verifPanel = panel(layout.verifPanel);
+    this.verif = button(layout.verifButton);
+    this.verif.dataset.name = layout.verifButton.name;
+    this.verif.addEventListener("click", () => this.drive(this.session.check()));
+    verifPanel.append(this.verif);
+    client.append(cellPanel, this.ticker, verifPanel);
+
+    element.addEventListener("keydown", (e) => {
+      if (e.ctrlKey && !e.altKey && e.key.toLowerCase() === "i") {
+        e.preventDefault();
+        this.drive(this.session.hint());
+      } else if (e.key === "Enter" && layout.verifIsDefault && !e.target.closest("button, [role=gridcell]")) {
+        e.preventDefault();
+        this.verif.click();
+      }
+    });
+    parent.append(element);
+    this.built = true;
+  }
+
+  // The chooser's press: the start prompt, unless a game is on screen.
+  start() {
+    return this.drive(this.session.start());
+  }
+
+  press(cell, typed) {
+    return this.drive(this.session.press(cell, typed));
+  }
+
+  key(cell, e) {
+    if (dialogOpen()) return;
+    const direction = directions[e.key];
+    if (direction) {
+      if (e.altKey || e.shiftKey || e.metaKey) return;
+      e.preventDefault();
+      const { puzzle } = this.session.state();
+      if (!puzzle) return;
+      const to = this.torvelin.moveFrom(puzzle, cell, direction, e.ctrlKey);
+      const notice = this.torvelin.moveNotice(puzzle, cell, direction, e.ctrlKey);
+      if (to) this.focusCell(to);
+      if (notice) this.say(notice);
+      return;
+    }
+    if (e.ctrlKey || e.altKey || e.metaKey) return;
+    if (["Enter", " ", "Backspace", "Delete"].includes(e.key)) {
+      e.preventDefault();
+      if (!e.repeat) this.press(cell, null);
+      return;
+    }
+    if (this.torvelin.opensEntry(e.key)) {
+      e.preventDefault();
+      if (!this.session.state().puzzle?.cells.some((c) => c.button === cell && !c.given)) this.say(this.torvelin.givenCellNotice());
+      this.press(cell, e.key);
+    }
+  }
+
+  focusCell(button) {
+    for (const [n, c] of this.cells) c.tabIndex = n === button ? 0 : -1;
+    this.cells.get(button)?.focus();
+  }
+
+  // Every cell's caption, colour and spoken name as the session holds them.
+  drawCells() {
+    const state = this.session.state();
+    state.cells.forEach((view, i) => this.drawCell(i + 1, view, state.puzzle));
+    this.ticker.caption.textContent = state.ticker;
+  }
+
+  drawCell(button, view, puzzle) {
+    const c = this.cells.get(button);
+    if (!c) return;
+    c.textContent = view.caption;
+    c.style.color = view.colour;
+    const known = puzzle?.cells.some((p) => p.button === button);
+    if (known) c.setAttribute("aria-label", this.torvelin.cellName(puzzle, button, view.caption));
+    else c.removeAttribute("aria-label");
+  }
+
+  show() {
+    if (!this.built) throw new Error("the window is not built");
+    const state = this.session.state();
+    this.shown = true;
+    this.element.hidden = false;
+    this.drawCells();
+    this.ticker.setAttribute("aria-label", this.torvelin.tickerName(this.game.name, state.number));
+    this.description.textContent = state.puzzle ? this.torvelin.windowDescription(state.puzzle) : "";
+    clearInterval(this.timer);
+    this.timer = setInterval(() => (this.ticker.caption.textContent = this.session.tick()), 200);
+    const first = state.puzzle?.cells.find((c) => !c.given);
+    this.focusCell(first ? first.button : [...this.cells.keys()][0]);
+  }
+
+  close() {
+    if (!this.shown) return;
+    clearInterval(this.timer);
+    this.session.close();
+    this.ticker.caption.textContent = "";
+    this.shown = false;
+    this.element.hidden = true;
+    this.onClose(this);
+  }
+
+  // Carries the session's steps out until none asks anything more.
+  async drive(step) {
+    for (;;) {
+      if (step.over) this.close();
+      if (step.started) this.onStart(this);
+      if (step.changedCell) {
+        const state = this.session.state();
+        this.drawCell(step.changedCell, state.cells[step.changedCell - 1], state.puzzle);
+      }
+      if (step.focus) this.focusCell(step.focus);
+      if (step.ask.kind === "none") return;
+      step = await this.ask(step.ask);
+    }
+  }
+
+  async ask(r) {
+    try {
+      switch (r.kind) {
+        case "startPrompt": {
+          if (this.othersShown()) return this.withdrawn(r);
+          const text = await prompt({ caption: r.caption, text: r.text, value: r.defaultText, numeric: true, notice: r.notice });
+          if (this.othersShown()) return this.withdrawn(r);
+          return this.session.answerPrompt(r.id, text);
+        }
+        case "cellPrompt": {
+          const cell = this.session.state().puzzle?.cells.find((c) => c.button === r.cell);
+          const text = await prompt({ caption: r.caption, text: r.text, typed: r.typed, numeric: cell?.kind !== "operation" });
+          return this.session.answerPrompt(r.id, text ?? r.defaultText);
+        }
+        default: {
+          const yes = await message(r.kind, r.text, r.spoken);
+          return this.session.answerMessage(r.id, yes);
+        }
+      }
+    } finally {
+      this.session.withdraw(r.id);
+    }
+  }
+
+  withdrawn(r) {
+    this.session.withdraw(r.id);
+    return { ask: { kind: "none" } };
+  }
+}

@@ -1,0 +1,58 @@
+// A window's menu bar: menus of items, opened by a click or the arrows, closed
+// by Escape or a choice. "&" in a text marks the item's access key, as on the
+// desktop; the page shows the text without it.
+
+const shown = (text) => text.replace(/&(.)/g, "$1");
+
+export function menubar(menus) {
+  const bar = document.createElement("div");
+  bar.className = "menubar";
+  bar.setAttribute("role", "menubar");
+  const tops = [];
+  const closeAll = () => tops.forEach(({ top, list }) => { list.hidden = true; top.setAttribute("aria-expanded", "false"); });
+  for (const { name, text, items } of menus) {
+    const holder = document.createElement("div");
+    const top = document.createElement("button");
+    top.setAttribute("role", "menuitem");
+    top.setAttribute("aria-haspopup", "menu");
+    top.setAttribute("aria-expanded", "false");
+    top.dataset.name = name;
+    top.textContent = shown(text);
+    top.tabIndex = tops.length ? -1 : 0;
+    const list = document.createElement("div");
+    list.setAttribute("role", "menu");
+    list.setAttribute("aria-label", shown(text));
+    list.hidden = true;
+    const entries = items.map((item) => {
+      const b = document.createElement("button");
+      b.setAttribute("role", "menuitem");
+      b.dataset.name = item.name;
+      b.tabIndex = -1;
+      b.textContent = shown(item.text);
+      b.addEventListener("click", () => { closeAll(); top.focus(); item.action(); });
+      list.append(b);
+      return b;
+    });
+    const open = () => { closeAll(); list.hidden = false; top.setAttribute("aria-expanded", "true"); entries[0]?.focus(); };
+    top.addEventListener("click", () => (list.hidden ? open() : closeAll()));
+    top.addEventListener("keydown", (e) => {
+      if (e.key === "ArrowDown" || e.key === "Enter" || e.key === " ") { e.preventDefault(); open(); }
+      const i = tops.findIndex((t) => t.top === top);
+      const step = e.key === "ArrowRight" ? 1 : e.key === "ArrowLeft" ? -1 : 0;
+      if (step) { const next = tops[(i + step + tops.length) % tops.length].top; top.tabIndex = -1; next.tabIndex = 0; next.focus(); }
+    });
+    list.addEventListener("keydown", (e) => {
+      const i = entries.indexOf(document.activeElement);
+      if (e.key === "Escape") { e.preventDefault(); e.stopPropagation(); closeAll(); top.focus(); }
+      if (e.key === "ArrowDown" || e.key === "ArrowUp") {
+        e.preventDefault();
+        entries[(i + (e.key === "ArrowDown" ? 1 : -1) + entries.length) % entries.length].focus();
+      }
+    });
+    holder.append(top, list);
+    bar.append(holder);
+    tops.push({ top, list });
+  }
+  document.addEventListener("click", (e) => { if (!bar.contains(e.target)) closeAll(); });
+  return bar;
+}
