@@ -3,7 +3,7 @@
 // (form, panels, cells, fonts, colours, bevels), in design pixels. Colours go
 // out as "#rrggbb"; pictures by their file name in the site ("chooser1.svg").
 //
-//   torvelin.chooserLayout();  // {form, panel, buttons: [{button, tabOrder, glyph, spacing, game}], rules}
+//   torvelin.chooserLayout();  // {form, panel, buttons: [{button, tabOrder, glyph, spacing, game}], rules, levels}
 //   torvelin.gameLayout("carre3");
 #include <string>
 #include <string_view>
@@ -124,6 +124,17 @@ val chooserLayout() {
             rules.call<void>("push", r);
         }
         v.set("rules", rules);
+        // Fichier's items that start a game at a level of generated puzzles.
+        val levels = val::array();
+        for (const app::GameInfo& game : app::games()) {
+            if (!game.levels) continue;
+            val l = val::object();
+            l.set("game", text(game.cliName));
+            l.set("item", text(game.levels->item));
+            l.set("menuText", text(game.levels->menuText));
+            levels.call<void>("push", l);
+        }
+        v.set("levels", levels);
         return v;
     });
 }

@@ -88,6 +88,9 @@ public:
     val start() {
         return guarded([&] { return stepObject(session_.start()); });
     }
+    val startLevel() {
+        return guarded([&] { return stepObject(session_.startLevel()); });
+    }
     val deal(const std::string& number) {
         return guarded([&] { return stepObject(session_.deal(number)); });
     }
@@ -188,6 +191,7 @@ EMSCRIPTEN_BINDINGS(torvelin_session) {
     using namespace web;
     emscripten::class_<Session> session("Session");
     method(session, "start", &Session::start);
+    method(session, "startLevel", &Session::startLevel);
     method(session, "deal", &Session::deal);
     method(session, "press", &Session::press);
     method(session, "check", &Session::check);

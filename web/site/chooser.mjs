@@ -12,7 +12,12 @@ export function chooser(torvelin, parent, say) {
   const buttons = new Map();
   let current = null;
 
+  const start = (game, how) => {
+    if (!current) windowOfGame(game)[how]();
+  };
   const bar = menubar([
+    { name: "Fichier1", text: "&Fichier",
+      items: layout.levels.map((l) => ({ name: l.item, text: l.menuText, action: () => start(l.game, "startLevel") })) },
     { name: "Rgledesjeux1", text: "&Règle des jeux",
       items: layout.rules.map((r) => ({ name: r.item, text: r.menuText, action: () => message("information", r.message) })) },
   ]);
@@ -54,10 +59,7 @@ export function chooser(torvelin, parent, say) {
     if (b.spacing >= 0) element.style.setProperty("--spacing", `${b.spacing}px`);
     element.append(glyph, b.button.caption);
     element.dataset.game = b.game;
-    element.addEventListener("click", () => {
-      if (current) return;
-      windowOfGame(b.game).start();
-    });
+    element.addEventListener("click", () => start(b.game, "start"));
     frame.append(element);
     buttons.set(b.game, element);
   }

@@ -58,18 +58,31 @@ function buttons(form, labels) {
   return made;
 }
 
-// Opens the dialog and resolves with its returnValue once it closes (Esc: "").
+// Opens the dialog and resolves with the value of the button that closed it
+// ("" for Escape). It is gone, and the focus back, before the next key: a
+// dialog's close event would come a task later.
 function run(dialog, focus) {
   const before = document.activeElement;
   openDialog = dialog;
   document.body.append(dialog);
   return new Promise((resolve) => {
-    dialog.addEventListener("close", () => {
+    const finish = (value) => {
+      if (openDialog !== dialog) return;
       openDialog = null;
+      if (dialog.open) dialog.close(value);
       dialog.remove();
       if (before && before.isConnected) before.focus();
-      resolve(dialog.returnValue);
+      resolve(value);
+    };
+    dialog.addEventListener("submit", (e) => {
+      e.preventDefault();
+      finish(e.submitter?.value ?? "");
     });
+    dialog.addEventListener("cancel", (e) => {
+      e.preventDefault();
+      finish("");
+    });
+    dialog.addEventListener("close", () => finish(dialog.returnValue));
     dialog.showModal();
     focus.focus();
   });

@@ -98,6 +98,11 @@ export class GameWindow {
     return this.drive(this.session.start());
   }
 
+  // Fichier's « Grille au hasard... »: the level prompt, then a new puzzle.
+  startLevel() {
+    return this.drive(this.session.startLevel());
+  }
+
   press(cell, typed) {
     return this.drive(this.session.press(cell, typed));
   }

@@ -24,7 +24,6 @@ async function openPage() {
 
 const focused = (page) => page.evaluate(() => document.activeElement?.dataset.name ?? document.activeElement?.tagName);
 const dialogText = (page) => page.$eval("dialog[open]", (d) => [...d.querySelectorAll("p:not(.unseen)")].map((p) => p.textContent).join("\r"));
-// A dialog is gone once its close event has run: the focus is back then.
 const closed = (page) => page.waitForFunction(() => !document.querySelector("dialog"));
 const state = (page) => page.evaluate(() => window.torvelinChooser.current().session.state());
 
@@ -169,5 +168,25 @@ test("the grid's cells carry the logic's French names in the accessibility tree"
   const cells = nodes.filter((n) => n.role === "gridcell").map((n) => n.name);
   assert.deepEqual(cells.sort(), [...expected].sort());
   assert.ok(expected.some((n) => /^ligne \d+, colonne \d+/.test(n)), expected[0]);
+  await page.close();
+});
+
+test("Fichier's item for generated grids asks for a level and deals a new grid of it", async () => {
+  const { page } = await openPage();
+  await page.focus('[data-name="Fichier1"]');
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("dialog[open] input");
+  await page.keyboard.type("3");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => window.torvelinChooser.current() !== null);
+  const dealt = await page.evaluate(() => {
+    const w = window.torvelinChooser.current();
+    const s = w.session.state();
+    return { game: w.game.name, toFill: s.puzzle.cells.filter((c) => !c.given).map((c) => c.button) };
+  });
+  assert.equal(dealt.game, "croises");
+  assert.ok(dealt.toFill.length > 0);
+  assert.equal(await focused(page), `BitBtn${dealt.toFill[0]}`);
   await page.close();
 });
