@@ -58,6 +58,7 @@ class Monkey:
         self.app = None
         self.controls = {}  # window title -> [(accessible, role)], for the lasting windows
         self.starts = 0
+        self.windowless = 0  # steps in a row that found no window of the program
         self.counts = {"press": 0, "answer": 0, "type": 0, "close": 0, "restart": 0, "timeout": 0}
         self.x = display.Display()
         self.wm_protocols = self.x.intern_atom("WM_PROTOCOLS")
@@ -68,6 +69,7 @@ class Monkey:
 
     def launch(self):
         self.starts += 1
+        self.windowless = 0
         log = open(self.log_path, "ab")
         log.write(f"--- start {self.starts}\n".encode())
         log.flush()
@@ -238,6 +240,13 @@ class Monkey:
 
     def step(self):
         wins = self.windows()
+        if not wins:
+            # Between a quit and the program's end, or while it starts, it has
+            # no window on the bus; check() tells a program that stays so.
+            self.windowless += 1
+            self.last = "found no window of the program"
+            return
+        self.windowless = 0
         shown = [(w, t) for w, t, s in wins if s]
         dialogs = [(w, t) for w, t in shown if t not in GAMES and t != CHOOSER and not t.startswith("A propos")]
         r = self.rng.random()
@@ -280,6 +289,8 @@ class Monkey:
             except GLib.Error as e:
                 if attempt == 4:
                     raise Failure(f"the program does not answer on the accessibility bus after {self.last}: {e}")
+        if self.windowless >= 40:
+            raise Failure(f"the program has shown no window for {self.windowless} steps, yet it has not ended")
         if len(games) > 1:
             raise Failure(f"{len(games)} game windows are showing after {self.last}: {games}")
         if len(asking) > 1:
