@@ -198,7 +198,28 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"--fiche", "carre5", "-o", "f.pdf"},
                 "« --nombre » manque : Donnez un nombre à calculer de 10 à 1000."},
         Refusal{{"--fiche", "croises", "-o", "f.pdf"},
-                "« --nombre » ou « --grilles » manque : Donnez le numéro de la grille à calculer (de 1 à 16)."},
+                "« --nombre », « --grilles » ou « --niveau » manque : Donnez le numéro de la grille à calculer (de 1 "
+                "à 16)."},
+        // A level draws crossed grids of its own, in place of the catalogue's.
+        Refusal{{"--fiche", "croises", "--grilles", "1,5", "--niveau", "2", "-o", "f.pdf"},
+                "donnez « --grilles » ou « --niveau », pas les deux : pour croises, le niveau tire des grilles au "
+                "hasard, à la place des numéros."},
+        Refusal{{"--fiche", "croises", "--nombre", "3", "--niveau", "1", "-o", "f.pdf"},
+                "donnez « --nombre » ou « --niveau », pas les deux : pour croises, le niveau tire des grilles au "
+                "hasard, à la place des numéros."},
+        Refusal{{"--fiche", "croises", "--niveau", "4", "-o", "f.pdf"},
+                "--niveau 4 : Donnez un niveau de 1 à 3 (1 : + et −, nombres jusqu'à 20 ; 2 : les quatre "
+                "opérations, nombres jusqu'à 100 ; 3 : nombres jusqu'à 1000, des opérations à trouver)."},
+        Refusal{{"--fiche", "croises", "--niveau", "0", "-o", "f.pdf"},
+                "--niveau 0 : Donnez un niveau de 1 à 3 (1 : + et −, nombres jusqu'à 20 ; 2 : les quatre "
+                "opérations, nombres jusqu'à 100 ; 3 : nombres jusqu'à 1000, des opérations à trouver)."},
+        Refusal{{"--fiche", "croises", "--niveau", "2", "--combien", "61", "-o", "f.pdf"},
+                "--combien 61 : Donnez le nombre d'exercices à imprimer (de 1 à 60)."},
+        Refusal{{"--fiche", "croises:niveau=2:combien=0", "-o", "f.pdf"},
+                "--fiche croises:niveau=2:combien=0 : Donnez le nombre d'exercices à imprimer (de 1 à 60)."},
+        Refusal{{"--fiche", "croises:7:niveau=2", "-o", "f.pdf"},
+                "--fiche croises:7:niveau=2 : le numéro ou le niveau, pas les deux : le niveau tire ses grilles au "
+                "hasard."},
         Refusal{{"--fiche", "carre3", "--nombre", "5", "-o", "f.pdf"},
                 "--nombre 5 : Donnez un nombre à calculer de 10 à 1000."},
         Refusal{{"--fiche", "grille", "--nombre", "dix", "-o", "f.pdf"},
@@ -430,6 +451,28 @@ TEST(CommandLine, TheSheetsChoicesGoIntoItsRequest) {
         {{"--fiche", "carre5", "--nombre", "300", "--niveau", "3"},
          requestWith({Game::Magic5, {300}, 6, 777}, [](R& r) { r.choices.level = 3; })},
         {{"--fiche", "carre5", "--nombre", "300", "--niveau", "2"}, {Game::Magic5, {300}, 6, 777}},
+        // Crossed grids drawn at a level: no number, any count, a page by default.
+        {{"--fiche", "croises", "--niveau", "2", "--combien", "25"},
+         requestWith({Game::Crossed, {}, 25, 777}, [](R& r) { r.choices.level = 2; })},
+        {{"--fiche", "croises", "--niveau", "3"},
+         requestWith({Game::Crossed, {}, 6, 777}, [](R& r) { r.choices.level = 3; })},
+        {{"--fiche", "croises", "--niveau", "1", "--combien", "60", "--eleves", "40"},
+         requestWith({Game::Crossed, {}, 60, 777},
+                     [](R& r) {
+                         r.choices.level = 1;
+                         r.pupils = 40;
+                     })},
+        {{"--fiche", "croises:niveau=2:combien=5,croises:1,5,carre3:50"},
+         requestWith({Game::Crossed, {}, 5, 777},
+                     [](R& r) {
+                         r.choices.level = 2;
+                         r.further = {{Game::Crossed, {1, 5}, 2, {}}, {Game::Magic3, {50}, 6, {}}};
+                     })},
+        {{"--fiche", "carre3:50,croises:niveau=3"},
+         requestWith({Game::Magic3, {50}, 6, 777},
+                     [](R& r) {
+                         r.further = {{Game::Crossed, {}, 6, {3, {}}}};
+                     })},
         {{"--fiche", "carre3", "--nombre", "50", "--eleves", "25", "--eleve", "7"},
          requestWith({Game::Magic3, {50}, 6, 777}, [](R& r) { r.pupils = 25; }),
          7},
@@ -480,8 +523,9 @@ TEST(CommandLine, ChoicesThatDoNotFitAreRefusedWithTheirReason) {
         {{"--fiche", "grille", "--tables", "0-9"}, "Donnez les tables, de 1 à 90"},
         {{"--fiche", "grille", "--tables", "9-2"}, "Donnez les tables"},
         {{"--fiche", "grille", "--tables", "x"}, "'x' n'est pas une valeur entière correcte"},
-        {{"--fiche", "croises", "--nombre", "3", "--niveau", "1"},
-         "ne sert qu'aux jeux carre3, carre4, carre5, carre6"},
+        {{"--fiche", "grille", "--nombre", "9", "--niveau", "1"},
+         "ne sert qu'aux jeux carre3, carre4, carre5, carre6, croises"},
+        {{"--fiche", "croises", "--nombre", "3", "--niveau", "1"}, "pas les deux"},
         {{"--fiche", "carre3", "--nombre", "50", "--niveau", "4"}, "Donnez un niveau de 1 à 3"},
         {{"--fiche", "carre3", "--nombre", "50", "--eleves", "41"}, "de 1 à 40"},
         {{"--fiche", "carre3", "--nombre", "50", "--eleves", "5", "--eleve", "6"}, "de 1 à 5"},

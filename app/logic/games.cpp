@@ -116,6 +116,7 @@ GameInfo magicSquare(Game game, std::uint32_t codeId, std::string_view cliName, 
             .sheetLabel = "Somme : ",
             .sheetChoices = {.levels = magic::kLevels,
                              .gameLevel = magic::kGameLevel,
+                             .levelNames = magic::kLevelNames,
                              .puzzle =
                                  [](std::string_view number, const PuzzleChoices& choices, rt::RandomSource& rng) {
                                      return magic::puzzleAtLevel(k, number, choices.level, rng);
@@ -175,6 +176,23 @@ const std::vector<GameInfo>& table() {
                    .failure = [](std::string_view) -> std::string { return "Il y a une erreur !."; }},
          .rule = &kCrossedRule,
          .sheetLabel = "Grille n° ",
+         // The catalogue's grids are at no level; a level's are generated,
+         // each named by the number it is drawn from.
+         .sheetChoices = {.levels = crossed::kLevels,
+                          .levelNames = crossed::levelNames(),
+                          .levelInPlaceOfNumber = true,
+                          .puzzle =
+                              [](std::string_view, const PuzzleChoices& choices, rt::RandomSource& rng) {
+                                  Board board{std::string(), {}, 0, choices.level};
+                                  crossed::deal(board, rng);
+                                  return crossed::puzzle(board);
+                              },
+                          .label =
+                              [](const Puzzle& puzzle) {
+                                  std::string name = crossed::gridName(puzzle.board);
+                                  name.front() = static_cast<char>(name.front() - 'a' + 'A');
+                                  return name;
+                              }},
          .layout = &crossed::windowLayout,
          .description = [](const Puzzle& puzzle) -> std::string {
              return "Calculs croisés, " + crossed::gridName(puzzle.board) +

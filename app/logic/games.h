@@ -80,12 +80,22 @@ struct ChooserEntry {
 
 // What a worksheet may choose for a game's puzzles beyond their number.
 struct SheetChoices {
-    int levels = 0;       // levels 1 .. levels; 0 for a game without levels
-    int gameLevel = 0;    // the level of the game's own puzzles
+    int levels = 0;  // levels 1 .. levels; 0 for a game without levels
+    // The level of the game's own puzzles; 0 when they are at none of them.
+    int gameLevel = 0;
+    // What each level 1 .. levels gives, for a teacher to choose from:
+    // "peu de cases, chacune d'un seul calcul".
+    std::span<const std::string_view> levelNames = {};
+    // A level's puzzles are drawn whole, each named by a number of its own,
+    // in place of the number the game's own puzzles are made for.
+    bool levelInPlaceOfNumber = false;
     bool tables = false;  // factors drawn from chosen tables, in place of the number
     // The puzzle for choices other than the game's own; nullptr for a game
     // that offers none.
     Puzzle (*puzzle)(std::string_view number, const PuzzleChoices& choices, rt::RandomSource& rng) = nullptr;
+    // The text above a puzzle of these choices, which names it; nullptr
+    // where the game's sheetLabel and the puzzle's number say it.
+    std::string (*label)(const Puzzle& puzzle) = nullptr;
 };
 
 struct GameInfo {

@@ -189,6 +189,28 @@ const LevelRules& levelRules(int level) {
     return kRules[static_cast<std::size_t>(level - 1)];
 }
 
+std::span<const std::string_view> levelNames() {
+    static const std::array<std::string, kLevels> names = [] {
+        std::array<std::string, kLevels> all;
+        for (int level = 1; level <= kLevels; ++level) {
+            const LevelRules& rules = levelRules(level);
+            std::string& name = all[static_cast<std::size_t>(level - 1)];
+            // The operators where they change from the level below.
+            if (level == 1 || rules.operators != levelRules(level - 1).operators)
+                name = (rules.operators == kOperators ? "les quatre opérations" : "+ et −") + std::string(", ");
+            name += "nombres jusqu'à " + rt::intToStr(rules.bound);
+            if (rules.missingOperatorsMin > 0) name += ", des opérations à trouver";
+        }
+        return all;
+    }();
+    static const std::array<std::string_view, kLevels> views = [] {
+        std::array<std::string_view, kLevels> all;
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = names[i];
+        return all;
+    }();
+    return views;
+}
+
 Grid generate(int level, rt::RandomSource& rng) {
     const LevelRules& rules = levelRules(level);
     const std::vector<std::uint32_t>& open = patterns(level);

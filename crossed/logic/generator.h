@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "crossed/logic/catalogue.h"
@@ -27,6 +28,10 @@ struct LevelRules {
 
 // The rules of level 1 .. kLevels; a rt::RangeError for any other level.
 const LevelRules& levelRules(int level);
+
+// What the grids of each level 1 .. kLevels are made of, in a few words for
+// a teacher choosing among them: "+ et −, nombres jusqu'à 20".
+std::span<const std::string_view> levelNames();
 
 // A new grid of the level, drawn from rng (never seeded here). Its blanks
 // are cells blank somewhere in the catalogue (blankSomewhere), so the window

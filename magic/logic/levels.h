@@ -13,6 +13,8 @@
 //      k - 1, and a blank waits for one side only).
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "app/logic/puzzle.h"
@@ -23,6 +25,9 @@ namespace magic {
 inline constexpr int kLevels = 3;
 // The level of the layouts the game deals.
 inline constexpr int kGameLevel = 2;
+// What each level gives, for a teacher choosing among them.
+inline constexpr std::array<std::string_view, kLevels> kLevelNames{
+    "peu de cases, chacune d'un seul calcul", "les cases du jeu", "la plus longue suite de calculs"};
 
 // The blank cells (button numbers, ascending) of a new layout of level 1 or
 // 3, its rows and columns drawn from rng. std::invalid_argument for another

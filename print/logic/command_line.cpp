@@ -1,5 +1,6 @@
 #include "print/logic/command_line.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -138,6 +139,7 @@ std::string gamesWith(bool (*offers)(const app::GameInfo&)) {
 }
 bool hasLevels(const app::GameInfo& info) { return info.sheetChoices.levels > 0; }
 bool takesTables(const app::GameInfo& info) { return info.sheetChoices.tables; }
+bool levelInPlaceOfNumber(const app::GameInfo& info) { return info.sheetChoices.levelInPlaceOfNumber; }
 
 // The parts of a mixed --fiche: split at each comma before a letter, since a
 // list of numbers or tables within a part goes on after its commas.
@@ -193,22 +195,50 @@ SectionReading sectionOf(const std::string& part, const std::function<int(app::G
             if (!tables.value) return wrong(tables.error);
             s.choices.tables = *tables.value;
         } else {
-            return wrong("je ne connais pas " + quoted(f) +
-                         " ; une partie s'écrit JEU:NOMBRE, suivi au besoin de "
-                         ":combien=K, :niveau=N ou :tables=LISTE.");
+            return wrong("je ne connais pas " + quoted(f) + " ; une partie s'écrit JEU:NOMBRE (ou JEU:niveau=N pour " +
+                         gamesWith(&levelInPlaceOfNumber) +
+                         "), suivi au besoin de :combien=K, :niveau=N ou :tables=LISTE.");
         }
     }
-    if (s.numbers.empty() && s.choices.tables.empty()) return wrong(std::string(info->start.prompt));
+    const bool levelDrawn = s.choices.level != 0 && levelInPlaceOfNumber(*info);
+    if (s.numbers.empty() && s.choices.tables.empty() && !levelDrawn) return wrong(std::string(info->start.prompt));
     if (!s.numbers.empty() && !s.choices.tables.empty()) return wrong("le nombre ou les tables, pas les deux.");
+    if (!s.numbers.empty() && levelDrawn)
+        return wrong("le numéro ou le niveau, pas les deux : le niveau tire ses grilles au hasard.");
     if (count) {
-        auto checked = checkCount(info->game, s.numbers.empty() ? 1 : s.numbers.size(), *count);
+        auto checked = checkCount(info->game, s.numbers.size(), *count);
         if (!checked.value) return wrong(checked.error);
         s.count = *checked.value;
     } else {
-        s.count = numberFixesPuzzle(info->game) ? mostPuzzles(info->game, s.numbers.size())
-                                                : std::min(defaultCount(info->game), kMostPuzzles);
+        s.count = numberFixesPuzzle(info->game) && !s.numbers.empty()
+                      ? mostPuzzles(info->game, s.numbers.size())
+                      : std::min(defaultCount(info->game), kMostPuzzles);
     }
     return {s, {}};
+}
+
+// The levels of --niveau, once for each set of games that shares them.
+std::string helpLevels() {
+    std::string out;
+    std::vector<const std::string_view*> done;
+    for (const app::GameInfo& info : app::games()) {
+        const app::SheetChoices& offered = info.sheetChoices;
+        if (offered.levels == 0 || std::find(done.begin(), done.end(), offered.levelNames.data()) != done.end())
+            continue;
+        done.push_back(offered.levelNames.data());
+        std::string names;
+        for (const app::GameInfo& other : app::games())
+            if (other.sheetChoices.levelNames.data() == offered.levelNames.data())
+                names += (names.empty() ? "" : ", ") + std::string(other.cliName);
+        const std::string column(23, ' ');
+        out += column + names +
+               (offered.levelInPlaceOfNumber ? ", des exercices tirés au hasard, sans --nombre :\n" : " :\n");
+        for (int level = 1; level <= offered.levels; ++level)
+            out += column + "  " + rt::intToStr(level) + " " +
+                   std::string(offered.levelNames[static_cast<std::size_t>(level - 1)]) +
+                   (level == offered.gameLevel ? " (par défaut)\n" : "\n");
+    }
+    return out;
 }
 
 ParsedCommand refuse(std::string error) {
@@ -335,6 +365,10 @@ ParsedCommand parseCommand(const std::vector<std::string>& args, const std::func
         return refuse(quoted("--tables") + " ne sert qu'au jeu " + gamesWith(&takesTables) + ".");
     if (niveau && info && !hasLevels(*info))
         return refuse(quoted("--niveau") + " ne sert qu'aux jeux " + gamesWith(&hasLevels) + ".");
+    if (niveau && (nombre || grilles) && info && levelInPlaceOfNumber(*info))
+        return refuse("donnez " + quoted(nombre ? "--nombre" : "--grilles") + " ou " + quoted("--niveau") +
+                      ", pas les deux : pour " + std::string(info->cliName) +
+                      ", le niveau tire des grilles au hasard, à la place des numéros.");
     std::optional<int> pupils;
     if (eleves) {
         auto checked = checkPupils(*eleves);
@@ -437,14 +471,18 @@ ParsedCommand parseCommand(const std::vector<std::string>& args, const std::func
     if (tables) {
         auto checked = checkTables(info->game, *tables);
         if (!checked.value) return refuse("--tables " + *tables + " : " + checked.error);
-        c.request.game = info->game;
         c.request.choices.tables = *checked.value;
+    }
+    // Puzzles drawn whole, without a number.
+    if (tables || (c.request.choices.level != 0 && levelInPlaceOfNumber(*info))) {
+        c.request.game = info->game;
         c.request.count = count ? *count : std::min(defaultCount(info->game, large), kMostPuzzles);
         return parsed;
     }
     if (!numbers) {
         if (numberFixesPuzzle(info->game))
-            return refuse(quoted("--nombre") + " ou " + quoted("--grilles") +
+            return refuse(quoted("--nombre") + (levelInPlaceOfNumber(*info) ? ", " : " ou ") + quoted("--grilles") +
+                          (levelInPlaceOfNumber(*info) ? " ou " + quoted("--niveau") : std::string()) +
                           " manque : " + std::string(info->start.prompt));
         return refuse(quoted("--nombre") + (takesTables(*info) ? " ou " + quoted("--tables") : std::string()) +
                       " manque : " + std::string(info->start.prompt));
@@ -483,10 +521,8 @@ std::string helpText() {
            "                       de --nombre ; 1 seulement si on la demande)\n"
            "  --combien K          combien d'exercices, de 1 à 60 (une page par défaut ;\n"
            "                       pour des grilles, une de chaque)\n"
-           "  --niveau N           1 : peu de cases à trouver, chacune d'un coup ; 2 : celui\n"
-           "                       du jeu ; 3 : la plus longue suite de calculs (" +
-           gamesWith(&hasLevels) +
-           ")\n"
+           "  --niveau N           le niveau des exercices :\n" +
+           helpLevels() +
            "  --eleves N           une fiche différente pour chacun des N élèves (jusqu'à 40),\n"
            "                       « Fiche 7 / 25 » en tête, un seul corrigé pour toutes\n"
            "  --eleve K            la fiche de l'élève K seule (avec son corrigé si demandé)\n"
@@ -507,9 +543,11 @@ std::string helpText() {
            "Exemple :\n"
            "  torvelin --fiche carre3 --nombre 100 --combien 12 --corrige -o fiche.pdf\n"
            "  torvelin --fiche grille --tables 6,7,8 --eleves 25 -o classe.pdf\n"
+           "  torvelin --fiche croises --niveau 2 --combien 8 --corrige -o grilles.pdf\n"
            "  torvelin --fiche carre3:50:niveau=1,croises:7,grille:9 -o melange.pdf\n"
            "Une fiche à plusieurs parties s'écrit JEU:NOMBRE pour chacune, suivi au besoin\n"
-           "de :combien=K, :niveau=N ou :tables=LISTE.\n"
+           "de :combien=K, :niveau=N ou :tables=LISTE ; croises:niveau=2 tire ses grilles\n"
+           "au hasard.\n"
            "\n"
            "En cas d'erreur, torvelin écrit une ligne sur la sortie d'erreur qui dit\n"
            "pourquoi, et laisse le fichier comme il était.\n"

@@ -64,7 +64,8 @@ void drawSection(Sheet& sheet, const SheetSection& section, int version, int sec
         sheet.puzzles.push_back({index, std::move(p), version, sectionIndex});
     };
     const auto count = static_cast<std::size_t>(section.count);
-    if (numberFixesPuzzle(section.game)) {
+    // Grids fixed by the numbers listed; drawn whole at a level, they list none.
+    if (numberFixesPuzzle(section.game) && !section.numbers.empty()) {
         // As many numbers as puzzles, drawn from those given, kept in their
         // order: first from those no version before had.
         std::vector<std::size_t> fresh, used;
@@ -131,7 +132,7 @@ int puzzlesPerPage(app::Game game, double paperWidth, double paperHeight, bool l
 }
 
 int mostPuzzles(app::Game game, std::size_t numbers) {
-    if (!numberFixesPuzzle(game)) return kMostPuzzles;
+    if (!numberFixesPuzzle(game) || numbers == 0) return kMostPuzzles;
     return static_cast<int>(std::min<std::size_t>(numbers, kMostPuzzles));
 }
 
@@ -154,6 +155,8 @@ bool makeable(const SheetSection& s) {
     const app::SheetChoices& offered = info.sheetChoices;
     const int level = s.choices.level;
     if (level != 0 && (level < 1 || level > offered.levels || level == offered.gameLevel)) return false;
+    if (level != 0 && offered.levelInPlaceOfNumber)
+        return s.numbers.empty() && s.choices.tables.empty() && s.count >= 1 && s.count <= kMostPuzzles;
     const std::vector<std::int32_t>& tables = s.choices.tables;
     if (!tables.empty())
         return offered.tables && s.numbers.empty() && tables.front() >= start.lowest &&
@@ -198,7 +201,9 @@ Sheet makeSheet(const SheetRequest& request) {
 
 std::string puzzleLabel(const SheetSection& section, const app::Puzzle& puzzle) {
     if (!section.choices.tables.empty()) return tablesLabel(section.choices.tables);
-    return std::string(app::gameInfo(section.game).sheetLabel) + puzzle.number;
+    const app::GameInfo& info = app::gameInfo(section.game);
+    if (section.choices != app::PuzzleChoices{} && info.sheetChoices.label) return info.sheetChoices.label(puzzle);
+    return std::string(info.sheetLabel) + puzzle.number;
 }
 
 }  // namespace print

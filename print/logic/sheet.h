@@ -27,7 +27,7 @@ struct SheetSection {
     app::Game game = app::Game::Magic3;
     // The numbers the puzzles are made for, ascending and distinct: one, or
     // several for a game whose number alone fixes its puzzle; none when the
-    // choices' tables stand in their place.
+    // choices' tables or level stand in their place.
     std::vector<std::int32_t> numbers;
     int count = 1;
     // Level 0 is the game's own; a level equal to it is written 0, so that
@@ -65,7 +65,8 @@ void setFirstSection(SheetRequest& request, const SheetSection& section);
 // Whether the game's puzzle is fixed by its number alone (the crossed grids),
 // so that a sheet may list several numbers and holds each at most once.
 bool numberFixesPuzzle(app::Game game);
-// The most puzzles a sheet of these numbers can hold.
+// The most puzzles a sheet of so many numbers can hold; none listed, for
+// puzzles drawn without one, as many as any sheet.
 int mostPuzzles(app::Game game, std::size_t numbers);
 
 // How many puzzles of the game a page holds, for paper of width x height
@@ -90,9 +91,10 @@ CodeReading readCode(std::string_view code);
 std::optional<SheetRequest> requestOf(std::string_view code);
 // Whether makeSheet makes the request: for each section, numbers in the
 // game's range, ascending and distinct, several only for a game whose number
-// fixes its puzzle, or tables in their place for a game that takes them; a
-// level the game has; a count the numbers allow. A seed below kSeeds, 1 to
-// kMostPupils pupils.
+// fixes its puzzle, or tables in their place for a game that takes them, or
+// none at a level drawn in place of the number
+// (SheetChoices::levelInPlaceOfNumber); a level the game has; a count the
+// numbers allow. A seed below kSeeds, 1 to kMostPupils pupils.
 bool makeable(const SheetRequest& request);
 bool makeable(const SheetSection& section);
 
@@ -121,7 +123,8 @@ struct Sheet {
 // version numbers that the versions before had not, while there are any.
 Sheet makeSheet(const SheetRequest& request);
 
-// The text above a puzzle: « Somme : 100 », « Tables de 6, 7 et 8 ».
+// The text above a puzzle: « Somme : 100 », « Tables de 6, 7 et 8 »,
+// « Grille au hasard n° 4821, niveau 2 ».
 std::string puzzleLabel(const SheetSection& section, const app::Puzzle& puzzle);
 
 // Whether two puzzles show the same grid with the same given cells.

@@ -131,10 +131,15 @@ Checked<int> checkLevel(app::Game game, std::string_view text) {
     const auto n = integer(text, out.error);
     if (!n) return out;
     if (*n < 1 || *n > offered.levels) {
-        out.error = offered.levels == 0 ? "Ce jeu n'a pas de niveaux."
-                                        : "Donnez un niveau de 1 à " + rt::intToStr(offered.levels) +
-                                              " : 1 le plus simple, " + rt::intToStr(offered.gameLevel) +
-                                              " celui du jeu, " + rt::intToStr(offered.levels) + " le plus long.";
+        if (offered.levels == 0) {
+            out.error = "Ce jeu n'a pas de niveaux.";
+            return out;
+        }
+        out.error = "Donnez un niveau de 1 à " + rt::intToStr(offered.levels) + " (";
+        for (int level = 1; level <= offered.levels; ++level)
+            out.error += (level > 1 ? " ; " : "") + rt::intToStr(level) + " : " +
+                         std::string(offered.levelNames[static_cast<std::size_t>(level - 1)]);
+        out.error += ").";
         return out;
     }
     out.value = *n == offered.gameLevel ? 0 : *n;
