@@ -242,10 +242,11 @@ std::vector<Pinned> pinnedSheets() {
             pinned.emplace_back();
             print::SheetRequest& r = pinned.back().request;
             words >> game >> what >> numbers >> countWord >> r.count >> seedWord >> r.seed;
+            if (words >> what) words >> r.choices.level;  // "level N"
             for (const app::GameInfo& info : app::games())
                 if (info.cliName == game) r.game = info.game;
             std::istringstream list(numbers);
-            for (std::string n; std::getline(list, n, ',');) r.numbers.push_back(std::stoi(n));
+            for (std::string n; numbers != "-" && std::getline(list, n, ',');) r.numbers.push_back(std::stoi(n));
         } else if (what == "code") {
             words >> what;
             pinned.back().codes.push_back(what);
@@ -279,7 +280,9 @@ TEST(SheetCodes, GiveTheSheetsTheyAlwaysGave) {
         }
         games.insert(std::string(app::gameInfo(p.request.game).cliName));
     }
-    EXPECT_EQ(printedBefore, static_cast<int>(pinned.size())) << "each sheet by its first code as well";
+    EXPECT_EQ(printedBefore, std::count_if(pinned.begin(), pinned.end(),
+                                           [](const Pinned& p) { return p.request.choices == app::PuzzleChoices{}; }))
+        << "each sheet of the six games' own puzzles by its first code as well";
     EXPECT_EQ(games.size(), 6u) << "a sheet of each of the six games";
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <set>
 
 #include "app/logic/games.h"
@@ -231,6 +232,67 @@ TEST(SheetForAClass, NoTwoPupilsShareAPuzzleWhileThereAreEnough) {
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end()) << "a grid twice among four pupils";
     EXPECT_EQ(seen.size(), 16u);
+}
+
+}  // namespace
+
+namespace {
+
+print::SheetRequest generatedGrids(int level, int count, std::uint32_t seed, int pupils = 1) {
+    print::SheetRequest r{app::Game::Crossed, {}, count, seed};
+    r.choices.level = level;
+    r.pupils = pupils;
+    return r;
+}
+
+// Crossed grids drawn at a level: each named by its number and level, which
+// give the very grid back; none twice over a class; the key solves each.
+TEST(GeneratedGridSheet, NamesEachGridByTheNumberAndLevelThatGiveItBack) {
+    const std::regex named(R"(Grille au hasard n° (\d+), niveau (\d))");
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const print::SheetRequest r = generatedGrids(level, 30, 4242, 8);
+        ASSERT_TRUE(print::makeable(r));
+        EXPECT_EQ(print::requestOf(print::sheetCode(r)), r);
+        const print::Sheet sheet = print::makeSheet(r);
+        ASSERT_EQ(sheet.puzzles.size(), 8u * 30);
+        std::set<std::string> numbers;
+        for (const print::SheetPuzzle& s : sheet.puzzles) {
+            const std::string label = print::puzzleLabel(print::sectionsOf(r)[0], s.puzzle);
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(label, m, named)) << label;
+            EXPECT_EQ(m[2], std::to_string(level));
+            numbers.insert(m[1]);
+            app::Board board{std::string(m[1]), {}, 0, level, std::stoull(m[1])};
+            EXPECT_TRUE(print::samePuzzle(s.puzzle, app::puzzleOf(Game::Crossed, board))) << label;
+            EXPECT_TRUE(app::solves(s.puzzle, solutionsOf(s.puzzle))) << label;
+        }
+        EXPECT_EQ(numbers.size(), sheet.puzzles.size()) << "a grid twice in the class";
+        for (std::size_t i = 0; i < sheet.puzzles.size(); ++i)
+            for (std::size_t j = i + 1; j < sheet.puzzles.size(); ++j)
+                ASSERT_FALSE(print::samePuzzle(sheet.puzzles[i].puzzle, sheet.puzzles[j].puzzle)) << i << ", " << j;
+        EXPECT_NE(print::makeSheet(generatedGrids(level, 30, 4243, 8)).puzzles[0].puzzle.number,
+                  sheet.puzzles[0].puzzle.number)
+            << "another seed, other grids";
+    }
+}
+
+TEST(GeneratedGridSheet, TakesAnyCountButNoNumberBesideItsLevel) {
+    EXPECT_TRUE(print::makeable(generatedGrids(2, 1, 0)));
+    EXPECT_TRUE(print::makeable(generatedGrids(2, 60, 0)));
+    EXPECT_EQ(print::makeSheet(generatedGrids(1, 60, 9)).puzzles.size(), 60u);
+    EXPECT_FALSE(print::makeable(generatedGrids(2, 0, 0)));
+    EXPECT_FALSE(print::makeable(generatedGrids(2, 61, 0)));
+    EXPECT_FALSE(print::makeable(generatedGrids(4, 5, 0)));
+    print::SheetRequest listed = generatedGrids(2, 1, 0);
+    listed.numbers = {5};
+    EXPECT_FALSE(print::makeable(listed)) << "a catalogue grid's number at a level";
+    print::SheetRequest tables = generatedGrids(2, 1, 0);
+    tables.choices.tables = {2, 3};
+    EXPECT_FALSE(print::makeable(tables));
+    // The catalogue's grids stay as they were, named as they were.
+    const print::Sheet catalogue = print::makeSheet({Game::Crossed, {5}, 1, 0});
+    EXPECT_EQ(print::puzzleLabel(print::sectionsOf(catalogue.request)[0], catalogue.puzzles[0].puzzle), "Grille n° 5");
 }
 
 }  // namespace
