@@ -34,6 +34,17 @@ namespace print {
 
 namespace {
 
+// The level box: the game's levels, after its own numbered puzzles when a
+// level draws its puzzles in place of the number.
+int levelOffset(const app::SheetChoices& offered) { return offered.levelInPlaceOfNumber ? 0 : 1; }
+int levelIndex(const app::SheetChoices& offered, int level) {
+    return (level == 0 && !offered.levelInPlaceOfNumber ? offered.gameLevel : level) - levelOffset(offered);
+}
+int levelOfIndex(const app::SheetChoices& offered, int index) { return index + levelOffset(offered); }
+bool drawnAtLevel(const app::SheetChoices& offered, int index) {
+    return offered.levelInPlaceOfNumber && levelOfIndex(offered, index) != 0;
+}
+
 std::function<bool(QPrinter&)> printChooser;
 std::function<QPrinterInfo()> defaultPrinter;
 
@@ -77,8 +88,6 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     levelLabel = new QLabel(QStringLiteral("Ni&veau :"), this);
     level = new QComboBox(this);
     level->setObjectName(QStringLiteral("niveau"));
-    level->addItems({QStringLiteral("1 : peu de cases, chacune d'un seul calcul"),
-                     QStringLiteral("2 : les cases du jeu"), QStringLiteral("3 : la plus longue suite de calculs")});
     levelLabel->setBuddy(level);
     pupils = new QLineEdit(QStringLiteral("1"), this);
     pupils->setObjectName(QStringLiteral("eleves"));
@@ -173,7 +182,11 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
         number->setEnabled(tables->text().trimmed().isEmpty() && !everyNumber());
         fieldEdited();
     });
-    connect(level, &QComboBox::currentIndexChanged, this, [this] { fieldEdited(); });
+    connect(level, &QComboBox::currentIndexChanged, this, [this] {
+        if (filling_) return;
+        levelChosen();
+        fieldEdited();
+    });
     connect(pupils, &QLineEdit::textEdited, this, [this] { fieldEdited(); });
     connect(large, &QCheckBox::toggled, this, [this] {
         // A page of each part, as large as it is now, unless the teacher
@@ -182,7 +195,9 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
             for (std::size_t i = 0; i < parts_.size(); ++i) {
                 Part& part = parts_[i];
                 const app::Game g = app::games()[static_cast<std::size_t>(part.game)].game;
-                if (part.countTyped || numberFixesPuzzle(g)) continue;
+                if (part.countTyped ||
+                    (numberFixesPuzzle(g) && !drawnAtLevel(app::gameInfo(g).sheetChoices, part.level)))
+                    continue;
                 part.count = QString::number(pageful(g));
                 if (static_cast<int>(i) == chosen_) count->setText(part.count);
                 parts->item(static_cast<int>(i))->setText(partText(part));
@@ -257,17 +272,39 @@ void SheetDialog::gameChosen() {
     tables->clear();
     tables->setVisible(offered.tables);
     tablesLabel->setVisible(offered.tables);
+    level->clear();
+    if (offered.levelInPlaceOfNumber) level->addItem(QStringLiteral("aucun : les exercices du jeu, par leur numéro"));
+    for (int n = 1; n <= offered.levels; ++n)
+        level->addItem(QString::number(n) + QStringLiteral(" : ") +
+                       ui::text(offered.levelNames[static_cast<std::size_t>(n - 1)]));
     level->setVisible(offered.levels > 0);
     levelLabel->setVisible(offered.levels > 0);
-    if (offered.levels > 0) level->setCurrentIndex(offered.gameLevel - 1);
+    if (offered.levels > 0) level->setCurrentIndex(levelIndex(offered, 0));
     countTyped_ = false;
     count->setText(QString::number(numberFixesPuzzle(info.game) ? 1 : pageful(info.game)));
+    levelChosen();
     filling_ = wasFilling;
     fieldEdited();
 }
 
+// A level that draws its puzzles stands for the number: the number's fields
+// wait, and a page of them is asked for unless the teacher typed how many.
+void SheetDialog::levelChosen() {
+    const app::Game g = chosenGame();
+    const bool drawn = drawnAtLevel(app::gameInfo(g).sheetChoices, level->currentIndex());
+    number->setEnabled(!drawn && !everyNumber() && tables->text().trimmed().isEmpty());
+    every->setEnabled(!drawn && numberFixesPuzzle(g));
+    if (countTyped_ || !numberFixesPuzzle(g)) return;
+    const auto numbers = checkNumbers(g, numbersAsked());
+    if (drawn)
+        count->setText(QString::number(pageful(g)));
+    else if (numbers.value)
+        count->setText(QString::number(numbers.value->size()));
+}
+
 void SheetDialog::numbersChanged() {
-    number->setEnabled(!everyNumber() && tables->text().trimmed().isEmpty());
+    number->setEnabled(!everyNumber() && tables->text().trimmed().isEmpty() &&
+                       !drawnAtLevel(app::gameInfo(chosenGame()).sheetChoices, level->currentIndex()));
     // One of each grid unless the teacher typed how many.
     if (!countTyped_ && numberFixesPuzzle(chosenGame())) {
         const auto numbers = checkNumbers(chosenGame(), numbersAsked());
@@ -304,6 +341,7 @@ void SheetDialog::showPart(const Part& part) {
     level->setCurrentIndex(part.level);
     count->setText(part.count);
     countTyped_ = part.countTyped;
+    levelChosen();
 }
 
 // As the teacher reads the part in the list: « Carré magique 9 cases : 50 ;
@@ -311,13 +349,16 @@ void SheetDialog::showPart(const Part& part) {
 QString SheetDialog::partText(const Part& part) const {
     const app::GameInfo& info = app::games()[static_cast<std::size_t>(part.game)];
     QString asked = part.every && numberFixesPuzzle(info.game) ? QStringLiteral("toutes les grilles") : part.number;
+    const bool drawn = drawnAtLevel(info.sheetChoices, part.level);
+    if (drawn) asked = QStringLiteral("au hasard");
     if (info.sheetChoices.tables && !part.tables.trimmed().isEmpty())
         asked = QStringLiteral("tables ") + part.tables.trimmed();
     QString text =
         ui::text(info.caption()) + QStringLiteral(" : ") + asked.trimmed() + QStringLiteral(" ; ") +
         part.count.trimmed() +
         (part.count.trimmed() == QStringLiteral("1") ? QStringLiteral(" exercice") : QStringLiteral(" exercices"));
-    if (info.sheetChoices.levels > 0) text += QStringLiteral(" ; niveau %1").arg(part.level + 1);
+    if (info.sheetChoices.levels > 0 && (drawn || !info.sheetChoices.levelInPlaceOfNumber))
+        text += QStringLiteral(" ; niveau %1").arg(levelOfIndex(info.sheetChoices, part.level));
     return text;
 }
 
@@ -386,8 +427,7 @@ void SheetDialog::fill(const SheetRequest& request) {
         for (std::int32_t n : section.choices.tables) tableList << QString::number(n);
         part.tables = tableList.join(QStringLiteral(","));
         const app::SheetChoices& offered = app::gameInfo(section.game).sheetChoices;
-        if (offered.levels > 0)
-            part.level = (section.choices.level == 0 ? offered.gameLevel : section.choices.level) - 1;
+        if (offered.levels > 0) part.level = levelIndex(offered, section.choices.level);
         part.count = QString::number(section.count);
         part.countTyped = true;
         filled.push_back(std::move(part));
@@ -468,16 +508,17 @@ std::optional<SheetSection> SheetDialog::sectionAsked(int index) {
         const auto checked = checkTables(g, tablesText);
         if (!checked.value) return wrong(checked.error, tables);
         section.choices.tables = *checked.value;
-    } else {
+    } else if (!drawnAtLevel(offered, part.level)) {
         const bool everyOne = part.every && numberFixesPuzzle(g);
         const auto numbers = checkNumbers(g, everyOne ? std::string(kEveryNumber) : part.number.toStdString());
         if (!numbers.value) return wrong(numbers.error, number);
         section.numbers = *numbers.value;
     }
-    const auto howMany = checkCount(g, section.numbers.empty() ? 1 : section.numbers.size(), part.count.toStdString());
+    const auto howMany = checkCount(g, section.numbers.size(), part.count.toStdString());
     if (!howMany.value) return wrong(howMany.error, count);
     section.count = *howMany.value;
-    if (offered.levels > 0) section.choices.level = *checkLevel(g, std::to_string(part.level + 1)).value;
+    if (const int chosen = levelOfIndex(offered, part.level); offered.levels > 0 && chosen != 0)
+        section.choices.level = *checkLevel(g, std::to_string(chosen)).value;
     return section;
 }
 

@@ -47,7 +47,9 @@ public:
     QLabel* tablesLabel;
     QLineEdit* tables;  // the grid's tables: empty, its number as above
     QLabel* levelLabel;
-    QComboBox* level;  // index 0 is level 1, for a game with levels
+    // The game's levels, index 0 level 1; for a game whose levels draw
+    // puzzles in place of the number, index 0 its own puzzles, by number.
+    QComboBox* level;
     // The sheet's parts, one a game, in their order on the sheet: one at
     // first, the fields'; "Ajouter" adds a copy of the chosen one, to change,
     // "Retirer" takes the chosen one away.
@@ -81,7 +83,7 @@ private:
         int game = 0;  // of app::games()
         QString number, count, tables;
         bool every = false, countTyped = false;
-        int level = 0;  // of the level box
+        int level = 0;  // the level box's index
     };
 
     app::Game chosenGame() const;
@@ -89,6 +91,7 @@ private:
     std::string numbersAsked() const;
     void gameChosen();
     void numbersChanged();
+    void levelChosen();
     void codeEdited();
     void fieldEdited();
     void fill(const SheetRequest& request);

@@ -535,6 +535,41 @@ TEST_F(SheetDialogTest, TablesPupilsAndLargePrintGoIntoTheCode) {
     EXPECT_NE(readPdfLayout(file, 1).find("Tables de 6 à 8"), std::string::npos);
 }
 
+// Crossed grids drawn at a level: the level stands for the grid's number, a
+// page of them by default; the code holds the level and gives the fields back.
+TEST_F(SheetDialogTest, CrossedGridsAtALevelAreDrawnInPlaceOfTheirNumbers) {
+    choose(app::Game::Crossed);
+    ASSERT_TRUE(dialog->level->isVisibleTo(dialog));
+    EXPECT_EQ(dialog->level->currentIndex(), 0) << "the catalogue's grids, as before";
+    ASSERT_EQ(dialog->level->count(), 4);
+    EXPECT_EQ(dialog->level->itemText(2), QStringLiteral("2 : les quatre opérations, nombres jusqu'à 100"));
+    dialog->level->setCurrentIndex(2);
+    EXPECT_FALSE(dialog->number->isEnabled()) << "the level stands for the number";
+    EXPECT_FALSE(dialog->every->isEnabled());
+    EXPECT_EQ(dialog->count->text(), QString::number(print::puzzlesPerPage(app::Game::Crossed, 210, 297)));
+    typeInto(dialog->count, "25");
+    EXPECT_NE(dialog->parts->item(0)->text().indexOf(QStringLiteral("au hasard ; 25 exercices ; niveau 2")), -1)
+        << dialog->parts->item(0)->text().toStdString();
+    random.draws = {1, 2};
+    click(dialog->printButton);
+    ASSERT_EQ(printDialogs, 1);
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.front().text.toStdString();
+    print::SheetRequest expected{app::Game::Crossed, {}, 25, 1 * 1024 + 2};
+    expected.choices.level = 2;
+    const std::string code = print::sheetCode(expected);
+    EXPECT_EQ(dialog->code->text().toStdString(), code);
+    EXPECT_NE(readPdfLayout(dir.filePath("fiche1.pdf").toStdString(), 1).find("Grille au hasard n° "),
+              std::string::npos);
+
+    // Back to the catalogue, then the code again: the fields follow it.
+    dialog->level->setCurrentIndex(0);
+    EXPECT_TRUE(dialog->number->isEnabled());
+    typeInto(dialog->code, QString::fromStdString(code));
+    EXPECT_EQ(dialog->level->currentIndex(), 2);
+    EXPECT_EQ(dialog->count->text(), "25");
+    EXPECT_FALSE(dialog->number->isEnabled());
+}
+
 // A code typed in fills every field it holds, a mixed sheet's further parts
 // told below them; one pupil's version alone prints that version's pages.
 TEST_F(SheetDialogTest, ACodeFillsTheChoicesAndOneVersionPrintsAlone) {
