@@ -49,6 +49,23 @@ TEST(GameTable, EntriesFollowTheEnumAndNumberTheChooserButtonsInOrder) {
     EXPECT_THROW(app::gameOfButton(static_cast<int>(all.size()) + 1), std::out_of_range);
 }
 
+// What a sheet offers beyond the number: a name for every level, a puzzle
+// for the choices, and a game's own level one of its levels, or none when
+// its levels stand in place of the number.
+TEST(GameTable, EverySheetLevelHasItsNameAndAPuzzle) {
+    for (const app::GameInfo& info : app::games()) {
+        const app::SheetChoices& offered = info.sheetChoices;
+        SCOPED_TRACE(std::string(info.cliName));
+        EXPECT_EQ(offered.levelNames.size(), static_cast<std::size_t>(offered.levels));
+        for (std::string_view name : offered.levelNames) EXPECT_FALSE(name.empty());
+        if (offered.levels > 0 || offered.tables) EXPECT_NE(offered.puzzle, nullptr);
+        if (offered.levelInPlaceOfNumber)
+            EXPECT_EQ(offered.gameLevel, 0);
+        else if (offered.levels > 0)
+            EXPECT_TRUE(offered.gameLevel >= 1 && offered.gameLevel <= offered.levels);
+    }
+}
+
 TEST(ChooserLayout, SixButtonsLieWhereTheyAlwaysHaveInA436By144Client) {
     const layouts::Chooser six = layouts::chooser(6);
     EXPECT_EQ(six.form.clientWidth, 436);

@@ -517,6 +517,8 @@ TEST(CommandLine, ChoicesThatDoNotFitAreRefusedWithTheirReason) {
     const std::string tablesCode = print::sheetCode(requestWith({Game::Grid, {}, 2, 5}, [](auto& r) {
         r.choices.tables = {6, 7};
     }));
+    const std::string drawnCode =
+        print::sheetCode(requestWith({Game::Crossed, {}, 9, 5}, [](auto& r) { r.choices.level = 2; }));
     const std::vector<RefusedCase> table{
         {{"--fiche", "carre3", "--tables", "2-9"}, "« --tables » ne sert qu'au jeu grille."},
         {{"--fiche", "grille", "--nombre", "9", "--tables", "2-9"}, "pas les deux"},
@@ -538,6 +540,8 @@ TEST(CommandLine, ChoicesThatDoNotFitAreRefusedWithTheirReason) {
         {{"--fiche", "carre3:50,grille:9", "--combien", "3"}, "dans chaque partie"},
         {{"--fiche", "carre3:50,carre4:60,carre5:70,carre6:80,croises:1,grille:2,grille:3"}, "au plus 6 parties"},
         {{"--code", square, "--niveau", "3"}, "ne correspond pas au code"},
+        {{"--code", drawnCode, "--niveau", "1"}, "ne correspond pas au code"},
+        {{"--code", drawnCode, "--fiche", "croises", "--combien", "4"}, "ne correspond pas au code"},
         {{"--code", square, "--eleves", "3"}, "ne correspond pas au code"},
         {{"--code", square, "--grand"}, "ne correspond pas au code"},
         {{"--code", tablesCode, "--tables", "6-8"}, "ne correspond pas au code"},
@@ -551,6 +555,7 @@ TEST(CommandLine, ChoicesThatDoNotFitAreRefusedWithTheirReason) {
     }
     // What agrees with its code is taken.
     EXPECT_EQ(parse({"--code", tablesCode, "--tables", "7,6", "-o", "f.pdf"}).error, "");
+    EXPECT_EQ(parse({"--code", drawnCode, "--fiche", "croises", "--niveau", "2", "-o", "f.pdf"}).error, "");
 }
 
 }  // namespace
