@@ -70,6 +70,15 @@ def read_line():
     key("KP_Up")
 
 
+def hear_the_verdict(window):
+    """Checks the filled grid, hears « Bravo » and declines another game."""
+    mark = len(said())
+    player.verify(window)
+    wait_said(lambda t: "Bravo" in t, mark, "the verdict")
+    key("n")
+    wait_gone("Avertissement")
+
+
 def magic():
     start = len(said())
     chooser = wait_for("Choisissez votre jeu.")
@@ -119,11 +128,7 @@ def magic():
         key("Return")
         wait_said(lambda t: t.startswith("ligne ") and t.endswith(f"à remplir, {text} bouton."), mark,
                   f"the cell holding {text}")
-    mark = len(said())
-    player.verify(window)
-    wait_said(lambda t: "Bravo" in t, mark, "the verdict")
-    key("n")
-    wait_gone("Avertissement")
+    hear_the_verdict(window)
     return start
 
 
@@ -181,11 +186,7 @@ def crossed():
         wait_said(lambda t: t.startswith("Torvelin boîte de dialogue"), mark, "the cell prompt")
         key("Return")
         wait_said(lambda t: t.startswith("ligne ") and "à remplir" in t, mark, "the cell after its entry")
-    mark = len(said())
-    player.verify(window)
-    wait_said(lambda t: "Bravo" in t, mark, "the verdict")
-    key("n")
-    wait_gone("Avertissement")
+    hear_the_verdict(window)
     return start
 
 
