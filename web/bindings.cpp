@@ -1,5 +1,5 @@
 // The logic as the browser edition's JavaScript sees it: the table of games,
-// the faces, puzzles, checks, hints, speech and sheet codes. Values go out as
+// the faces, puzzles, checks, hints and speech (sheet codes: sheet_requests.cpp). Values go out as
 // plain JavaScript objects and come back as such: a game by its short name,
 // a puzzle as the object newPuzzle gave, so that the page keeps no C++
 // object alive and frees none. See bindings.h for how faults come back.
@@ -20,7 +20,6 @@
 #include "app/logic/speech.h"
 #include "layout/colours.h"
 #include "layout/faces.h"
-#include "print/logic/sheet.h"
 #include "rt/random_source.h"
 
 namespace web {
@@ -241,60 +240,6 @@ val outOfRangeNotice(const std::string& game) {
     return guarded([&] { return app::outOfRangeNotice(gameNamed(game).start); });
 }
 
-// ------------------------------------------------------------ the sheets
-
-val sheetRequestObject(const print::SheetRequest& request) {
-    val r = val::object();
-    r.set("game", text(app::gameInfo(request.game).cliName));
-    r.set("numbers", arrayOf(request.numbers));
-    r.set("count", request.count);
-    r.set("seed", request.seed);
-    return r;
-}
-
-// A whole number from the page, within what the field holds.
-std::uint32_t wholeNumber(const val& value, const char* what) {
-    const double n = value.as<double>();
-    if (!(n >= 0 && n <= 4294967295.0) || std::floor(n) != n)
-        throw std::invalid_argument(std::string(what) + " must be a whole number from 0 to 2^32 - 1");
-    return static_cast<std::uint32_t>(n);
-}
-
-// A request {game, numbers, count, seed} from the page; the logic checks
-// whether a sheet can be made of it. Numbers and counts past any game's are
-// capped where they stay ints, and refused there as such.
-print::SheetRequest requestFrom(const val& request) {
-    static constexpr std::uint32_t kPastAnyGame = 1'000'000;
-    const auto capped = [](std::uint32_t n) { return static_cast<std::int32_t>(std::min(n, kPastAnyGame)); };
-    print::SheetRequest r;
-    r.game = gameNamed(request["game"].as<std::string>()).game;
-    const val numbers = request["numbers"];
-    if (!numbers.isArray()) throw std::invalid_argument("numbers must be an array");
-    for (int i = 0, n = numbers["length"].as<int>(); i < n; ++i)
-        r.numbers.push_back(capped(wholeNumber(numbers[i], "a number")));
-    r.count = capped(wholeNumber(request["count"], "count"));
-    r.seed = wholeNumber(request["seed"], "seed");
-    return r;
-}
-
-// The code of a request; an Error for one of which no sheet can be made.
-val sheetCode(const val& request) {
-    return guarded([&] { return print::sheetCode(requestFrom(request)); });
-}
-
-// A code as a teacher typed it: {request, newer}, the request null for a
-// text that is no sheet's code, newer when it is the code of a newer
-// version of the program.
-val readCode(const std::string& code) {
-    return guarded([&] {
-        const print::CodeReading reading = print::readCode(code);
-        val v = val::object();
-        v.set("request", reading.request ? sheetRequestObject(*reading.request) : val::null());
-        v.set("newer", reading.newer);
-        return v;
-    });
-}
-
 }  // namespace
 
 }  // namespace web
@@ -317,6 +262,4 @@ EMSCRIPTEN_BINDINGS(torvelin) {
     bind("windowDescription", &windowDescription);
     bind("tickerName", &tickerName);
     bind("outOfRangeNotice", &outOfRangeNotice);
-    bind("sheetCode", &sheetCode);
-    bind("readCode", &readCode);
 }

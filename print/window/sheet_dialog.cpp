@@ -34,15 +34,12 @@ namespace print {
 
 namespace {
 
-// The level box: the game's levels, after its own numbered puzzles when a
-// level draws its puzzles in place of the number.
-int levelOffset(const app::SheetChoices& offered) { return offered.levelInPlaceOfNumber ? 0 : 1; }
-int levelIndex(const app::SheetChoices& offered, int level) {
-    return (level == 0 && !offered.levelInPlaceOfNumber ? offered.gameLevel : level) - levelOffset(offered);
-}
-int levelOfIndex(const app::SheetChoices& offered, int index) { return index + levelOffset(offered); }
-bool drawnAtLevel(const app::SheetChoices& offered, int index) {
-    return offered.levelInPlaceOfNumber && levelOfIndex(offered, index) != 0;
+// The game's place in the table, as the game box lists it.
+int gameIndex(app::Game g) {
+    const auto all = app::games();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].game == g) return static_cast<int>(i);
+    return 0;
 }
 
 std::function<bool(QPrinter&)> printChooser;
@@ -195,9 +192,7 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
             for (std::size_t i = 0; i < parts_.size(); ++i) {
                 Part& part = parts_[i];
                 const app::Game g = app::games()[static_cast<std::size_t>(part.game)].game;
-                if (part.countTyped ||
-                    (numberFixesPuzzle(g) && !drawnAtLevel(app::gameInfo(g).sheetChoices, part.level)))
-                    continue;
+                if (part.countTyped || (numberFixesPuzzle(g) && !drawnAtLevel(g, part.level))) continue;
                 part.count = QString::number(pageful(g));
                 if (static_cast<int>(i) == chosen_) count->setText(part.count);
                 parts->item(static_cast<int>(i))->setText(partText(part));
@@ -273,13 +268,10 @@ void SheetDialog::gameChosen() {
     tables->setVisible(offered.tables);
     tablesLabel->setVisible(offered.tables);
     level->clear();
-    if (offered.levelInPlaceOfNumber) level->addItem(QStringLiteral("aucun : les exercices du jeu, par leur numéro"));
-    for (int n = 1; n <= offered.levels; ++n)
-        level->addItem(QString::number(n) + QStringLiteral(" : ") +
-                       ui::text(offered.levelNames[static_cast<std::size_t>(n - 1)]));
+    for (const std::string& item : levelItems(info.game)) level->addItem(ui::text(item));
     level->setVisible(offered.levels > 0);
     levelLabel->setVisible(offered.levels > 0);
-    if (offered.levels > 0) level->setCurrentIndex(levelIndex(offered, 0));
+    if (offered.levels > 0) level->setCurrentIndex(levelItem(info.game, 0));
     countTyped_ = false;
     count->setText(QString::number(numberFixesPuzzle(info.game) ? 1 : pageful(info.game)));
     levelChosen();
@@ -291,7 +283,7 @@ void SheetDialog::gameChosen() {
 // wait, and a page of them is asked for unless the teacher typed how many.
 void SheetDialog::levelChosen() {
     const app::Game g = chosenGame();
-    const bool drawn = drawnAtLevel(app::gameInfo(g).sheetChoices, level->currentIndex());
+    const bool drawn = drawnAtLevel(g, level->currentIndex());
     number->setEnabled(!drawn && !everyNumber() && tables->text().trimmed().isEmpty());
     every->setEnabled(!drawn && numberFixesPuzzle(g));
     if (countTyped_ || !numberFixesPuzzle(g)) return;
@@ -304,7 +296,7 @@ void SheetDialog::levelChosen() {
 
 void SheetDialog::numbersChanged() {
     number->setEnabled(!everyNumber() && tables->text().trimmed().isEmpty() &&
-                       !drawnAtLevel(app::gameInfo(chosenGame()).sheetChoices, level->currentIndex()));
+                       !drawnAtLevel(chosenGame(), level->currentIndex()));
     // One of each grid unless the teacher typed how many.
     if (!countTyped_ && numberFixesPuzzle(chosenGame())) {
         const auto numbers = checkNumbers(chosenGame(), numbersAsked());
@@ -344,23 +336,7 @@ void SheetDialog::showPart(const Part& part) {
     levelChosen();
 }
 
-// As the teacher reads the part in the list: « Carré magique 9 cases : 50 ;
-// 6 exercices ».
-QString SheetDialog::partText(const Part& part) const {
-    const app::GameInfo& info = app::games()[static_cast<std::size_t>(part.game)];
-    QString asked = part.every && numberFixesPuzzle(info.game) ? QStringLiteral("toutes les grilles") : part.number;
-    const bool drawn = drawnAtLevel(info.sheetChoices, part.level);
-    if (drawn) asked = QStringLiteral("au hasard");
-    if (info.sheetChoices.tables && !part.tables.trimmed().isEmpty())
-        asked = QStringLiteral("tables ") + part.tables.trimmed();
-    QString text =
-        ui::text(info.caption()) + QStringLiteral(" : ") + asked.trimmed() + QStringLiteral(" ; ") +
-        part.count.trimmed() +
-        (part.count.trimmed() == QStringLiteral("1") ? QStringLiteral(" exercice") : QStringLiteral(" exercices"));
-    if (info.sheetChoices.levels > 0 && (drawn || !info.sheetChoices.levelInPlaceOfNumber))
-        text += QStringLiteral(" ; niveau %1").arg(levelOfIndex(info.sheetChoices, part.level));
-    return text;
-}
+QString SheetDialog::partText(const Part& part) const { return ui::text(print::partText(fieldsOf(part))); }
 
 void SheetDialog::partsChanged() {
     addPart->setEnabled(parts_.size() < kMostSections);
@@ -379,7 +355,7 @@ void SheetDialog::choosePart(int part) {
 void SheetDialog::addChosenPart() {
     if (parts_.size() >= kMostSections) return;
     // The part is checked as it is added, while the teacher has it in mind.
-    if (!sectionAsked(chosen_)) return;
+    if (!partAsked(chosen_)) return;
     parts_.insert(parts_.begin() + chosen_ + 1, parts_[static_cast<std::size_t>(chosen_)]);
     parts->insertItem(chosen_ + 1, partText(parts_[static_cast<std::size_t>(chosen_)]));
     choosePart(chosen_ + 1);
@@ -411,26 +387,11 @@ void SheetDialog::codeEdited() {
 
 void SheetDialog::fill(const SheetRequest& request) {
     const QScopedValueRollback keep(filling_, true);
-    const auto all = app::games();
     std::vector<Part> filled;
     for (const SheetSection& section : sectionsOf(request)) {
-        Part part;
-        for (std::size_t i = 0; i < all.size(); ++i)
-            if (all[i].game == section.game) part.game = static_cast<int>(i);
-        const app::GameStart& start = app::gameInfo(section.game).start;
-        part.every = numberFixesPuzzle(section.game) &&
-                     static_cast<std::int32_t>(section.numbers.size()) == start.highest - start.lowest + 1;
-        QStringList numbers;
-        for (std::int32_t n : section.numbers) numbers << QString::number(n);
-        part.number = part.every ? ui::text(start.defaultText) : numbers.join(QStringLiteral(","));
-        QStringList tableList;
-        for (std::int32_t n : section.choices.tables) tableList << QString::number(n);
-        part.tables = tableList.join(QStringLiteral(","));
-        const app::SheetChoices& offered = app::gameInfo(section.game).sheetChoices;
-        if (offered.levels > 0) part.level = levelIndex(offered, section.choices.level);
-        part.count = QString::number(section.count);
-        part.countTyped = true;
-        filled.push_back(std::move(part));
+        const PartFields fields = print::fieldsOf(section);
+        filled.push_back(Part{gameIndex(fields.game), ui::text(fields.number), ui::text(fields.count),
+                              ui::text(fields.tables), fields.every, true, fields.level});
     }
     parts_ = std::move(filled);
     parts->clear();
@@ -451,23 +412,15 @@ bool SheetDialog::refuse(const std::string& message, QWidget* field) {
 std::optional<Sheet> SheetDialog::sheet() {
     const QString typedCode = code->text().trimmed();
     if (!typedCode.isEmpty()) {
-        const CodeReading reading = readCode(typedCode.toStdString());
-        if (reading.newer) {
-            refuse(
-                "Ce code vient d'une version plus récente de Torvélin :\r"
-                "celle-ci ne connaît pas le jeu ou l'option qu'il demande.",
-                code);
+        const Asked<SheetRequest> request = codeAsked(typedCode.toStdString());
+        if (!request.value) {
+            refuse(request.error, code);
             return std::nullopt;
         }
-        const auto& request = reading.request;
-        if (!request) {
-            refuse("Ce code ne correspond à aucune fiche :\rvérifiez-le, ou effacez-le pour une nouvelle fiche.", code);
-            return std::nullopt;
-        }
-        const auto only = versionAsked(request->pupils);
+        const auto only = versionAsked(request.value->pupils);
         if (!only) return std::nullopt;
         onlyVersion_ = *only;
-        return makeSheet(*request);
+        return makeSheet(*request.value);
     }
     auto request = askedFor();
     if (!request) return std::nullopt;
@@ -492,54 +445,43 @@ std::optional<int> SheetDialog::versionAsked(int pupilsOfSheet) {
     return *checked.value;
 }
 
-std::optional<SheetSection> SheetDialog::sectionAsked(int index) {
-    const Part& part = parts_[static_cast<std::size_t>(index)];
-    const auto wrong = [this, index](const std::string& message, QWidget* field) {
-        choosePart(index);
-        refuse(message, field);
-        return std::nullopt;
-    };
-    const app::Game g = app::games()[static_cast<std::size_t>(part.game)].game;
-    const app::SheetChoices& offered = app::gameInfo(g).sheetChoices;
-    SheetSection section;
-    section.game = g;
-    const std::string tablesText = part.tables.trimmed().toStdString();
-    if (offered.tables && !tablesText.empty()) {
-        const auto checked = checkTables(g, tablesText);
-        if (!checked.value) return wrong(checked.error, tables);
-        section.choices.tables = *checked.value;
-    } else if (!drawnAtLevel(offered, part.level)) {
-        const bool everyOne = part.every && numberFixesPuzzle(g);
-        const auto numbers = checkNumbers(g, everyOne ? std::string(kEveryNumber) : part.number.toStdString());
-        if (!numbers.value) return wrong(numbers.error, number);
-        section.numbers = *numbers.value;
+PartFields SheetDialog::fieldsOf(const Part& part) {
+    return {app::games()[static_cast<std::size_t>(part.game)].game,
+            part.number.toStdString(),
+            part.count.toStdString(),
+            part.tables.toStdString(),
+            part.every,
+            part.level};
+}
+
+QWidget* SheetDialog::fieldOf(FormField field) const {
+    switch (field) {
+    case FormField::Number: return number;
+    case FormField::Count: return count;
+    case FormField::Tables: return tables;
+    case FormField::Pupils: return pupils;
+    case FormField::Version: return version;
+    case FormField::Code: return code;
     }
-    const auto howMany = checkCount(g, section.numbers.size(), part.count.toStdString());
-    if (!howMany.value) return wrong(howMany.error, count);
-    section.count = *howMany.value;
-    if (const int chosen = levelOfIndex(offered, part.level); offered.levels > 0 && chosen != 0)
-        section.choices.level = *checkLevel(g, std::to_string(chosen)).value;
-    return section;
+    return code;
+}
+
+bool SheetDialog::partAsked(int index) {
+    const Asked<SheetSection> section = print::sectionAsked(fieldsOf(parts_[static_cast<std::size_t>(index)]));
+    if (section.value) return true;
+    choosePart(index);
+    return refuse(section.error, fieldOf(section.field));
 }
 
 std::optional<SheetRequest> SheetDialog::askedFor() {
-    SheetRequest request;
-    for (std::size_t i = 0; i < parts_.size(); ++i) {
-        const auto section = sectionAsked(static_cast<int>(i));
-        if (!section) return std::nullopt;
-        if (i == 0)
-            setFirstSection(request, *section);
-        else
-            request.further.push_back(*section);
+    std::vector<PartFields> fields;
+    for (const Part& part : parts_) fields.push_back(fieldsOf(part));
+    const Asked<SheetRequest> request = requestAsked(fields, pupils->text().toStdString(), large->isChecked());
+    if (!request.value) {
+        if (request.field != FormField::Pupils) choosePart(request.part);
+        refuse(request.error, fieldOf(request.field));
     }
-    const auto inClass = checkPupils(pupils->text().toStdString());
-    if (!inClass.value) {
-        refuse(inClass.error, pupils);
-        return std::nullopt;
-    }
-    request.pupils = *inClass.value;
-    request.large = large->isChecked();
-    return request;
+    return request.value;
 }
 
 void SheetDialog::preview() {

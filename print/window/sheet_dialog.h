@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "print/logic/sheet.h"
+#include "print/logic/sheet_form.h"
 
 class QCheckBox;
 class QComboBox;
@@ -104,9 +105,11 @@ private:
     void showPart(const Part& part);
     QString partText(const Part& part) const;
     void partsChanged();
-    // The section a part asks for; nullopt once the teacher has been told
+    static PartFields fieldsOf(const Part& part);
+    QWidget* fieldOf(FormField field) const;
+    // Whether the part asks for a section; if not, the teacher has been told
     // what is wrong, that part chosen.
-    std::optional<SheetSection> sectionAsked(int part);
+    bool partAsked(int part);
     bool refuse(const std::string& message, QWidget* field);
     // The print dialog for the sheet, then the sheet printed as it chose.
     void chooseAndPrint(const Sheet& sheet);

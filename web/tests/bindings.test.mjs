@@ -91,15 +91,35 @@ test("a fault frees what its call took", () => {
   assert.equal(torvelin.HEAP8.length, heap);
 });
 
-test("a sheet's code gives its request back, and a request that no dialog makes has no code", () => {
+// A request as readCode gives it back: every choice spelled out.
+const whole = ({ further = [], pupils = 1, large = false, ...first }) => ({
+  level: 0,
+  tables: [],
+  ...first,
+  further: further.map((s) => ({ level: 0, tables: [], ...s })),
+  pupils,
+  large,
+});
+
+test("a sheet's code gives its request back with all its choices, and a request that no dialog makes has no code", () => {
   for (const request of [
     { game: "carre4", numbers: [100], count: 6, seed: 12345 },
     { game: "croises", numbers: [1, 5, 14], count: 3, seed: 0 },
     { game: "grille", numbers: [90], count: 1, seed: 2 ** 20 - 1 },
+    { game: "carre4", numbers: [34], count: 3, level: 3, seed: 7, pupils: 25, large: true },
+    { game: "croises", numbers: [], count: 4, level: 2, seed: 8 },
+    {
+      game: "carre3", numbers: [50], count: 2, seed: 12 * 1024 + 34,
+      further: [
+        { game: "croises", numbers: [7], count: 1 },
+        { game: "grille", numbers: [], count: 2, tables: [6, 7, 8] },
+      ],
+    },
   ]) {
     const code = torvelin.sheetCode(request);
-    assert.deepEqual(torvelin.readCode(code), { request, newer: false }, code);
-    assert.deepEqual(torvelin.readCode(` ${code.toLowerCase()} `).request, request, "as a teacher may type it");
+    assert.deepEqual(torvelin.readCode(code), { request: whole(request), newer: false }, code);
+    assert.deepEqual(torvelin.readCode(` ${code.toLowerCase()} `).request, whole(request), "as a teacher may type it");
+    assert.equal(torvelin.sheetCode(whole(request)), code, "the same request spelled out");
   }
   assert.deepEqual(torvelin.readCode("not a code"), { request: null, newer: false });
   for (const wrong of [
@@ -112,8 +132,58 @@ test("a sheet's code gives its request back, and a request that no dialog makes 
     { game: "carre3", numbers: [100.5], count: 1, seed: 0 },
     { game: "carre3", numbers: [2 ** 32 - 100], count: 1, seed: 0 },
     { game: "carre3", numbers: [100], count: 1, seed: -1 },
+    { game: "carre3", numbers: [100], count: 1, seed: 0, level: 4 },
+    { game: "carre3", numbers: [100], count: 1, seed: 0, tables: [6] },
+    { game: "grille", numbers: [], count: 1, seed: 0, tables: [0, 4] },
+    { game: "carre3", numbers: [100], count: 1, seed: 0, pupils: 41 },
+    { game: "carre3", numbers: [100], count: 1, seed: 0, large: "oui" },
+    { game: "carre3", numbers: [100], count: 1, seed: 0, further: Array(6).fill({ game: "grille", numbers: [9], count: 1 }) },
   ])
     assert.throws(() => torvelin.sheetCode(wrong), Error, JSON.stringify(wrong));
+});
+
+test("the dialog's fields are checked by the logic, with the desktop's messages tied to their field", () => {
+  const form = torvelin.sheetForm();
+  assert.equal(form.mostSections, 6);
+  const crossed = form.games.find((g) => g.name === "croises");
+  assert.equal(crossed.severalNumbers, true);
+  assert.equal(crossed.levelItems[0], "aucun : les exercices du jeu, par leur numéro");
+  assert.equal(crossed.ownLevelItem, 0);
+  const square = form.games.find((g) => g.name === "carre3");
+  assert.equal(square.ownLevelItem, 1, "the squares' own level is level 2");
+  assert.equal(form.games.find((g) => g.name === "grille").tables, true);
+
+  const parts = [
+    { game: "carre3", number: "50", count: "2", tables: "", every: false, level: 1 },
+    { game: "croises", number: "7", count: "1", tables: "", every: false, level: 0 },
+  ];
+  assert.equal(torvelin.partText(parts[0]), "Carré magique 9 cases : 50 ; 2 exercices ; niveau 2");
+  const asked = torvelin.requestAsked(parts, "3", true, 12 * 1024 + 34);
+  const expected = { game: "carre3", numbers: [50], count: 2, seed: 12 * 1024 + 34, pupils: 3, large: true,
+    further: [{ game: "croises", numbers: [7], count: 1 }] };
+  assert.deepEqual(asked, { request: whole(expected), code: torvelin.sheetCode(expected) });
+  // Its code fills the same fields again.
+  const filled = torvelin.codeAsked(` ${asked.code} `);
+  assert.deepEqual(filled.parts, parts);
+  assert.deepEqual([filled.pupils, filled.large, filled.code], [3, true, asked.code]);
+
+  assert.deepEqual(torvelin.requestAsked([parts[0], { ...parts[1], number: "40" }], "1", false, 0),
+    { field: "number", part: 1, error: torvelin.games()[4].start.prompt });
+  assert.deepEqual(torvelin.partAsked({ ...parts[0], count: "deux" }),
+    { field: "count", part: 0, error: "'deux' n'est pas une valeur entière correcte" });
+  assert.equal(torvelin.requestAsked(parts, "41", false, 0).field, "pupils");
+  assert.equal(torvelin.codeAsked("K7QF-2MXB-P").field, "code");
+  assert.match(torvelin.codeAsked("G114-GB2H-R0N").error, /version plus récente/);
+  assert.deepEqual(torvelin.versionAsked(3, " "), { value: 0 });
+  assert.deepEqual(torvelin.versionAsked(3, "2"), { value: 2 });
+  assert.equal(torvelin.versionAsked(3, "4").field, "version");
+  assert.throws(() => torvelin.requestAsked([], "1", false, 0), Error);
+  assert.throws(() => torvelin.partText({ ...parts[0], level: 3 }), Error, "no such item in the box");
+
+  // A page of squares on A4 and on Letter, and in large print.
+  assert.ok(torvelin.puzzlesPerPage("carre3", "A4", false) > torvelin.puzzlesPerPage("carre3", "A4", true));
+  assert.ok(torvelin.puzzlesPerPage("carre6", "Letter", false) >= 1);
+  assert.throws(() => torvelin.puzzlesPerPage("carre3", "A5", false), Error);
 });
 
 test("the faces the layouts name come with their stand-ins", () => {

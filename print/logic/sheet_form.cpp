@@ -1,0 +1,153 @@
+#include "print/logic/sheet_form.h"
+
+#include <cstdint>
+#include <string>
+
+#include "print/logic/sheet_options.h"
+
+namespace print {
+
+namespace {
+
+const app::SheetChoices& offered(app::Game game) { return app::gameInfo(game).sheetChoices; }
+
+// The box's first item is level 1, or « aucun » when levels draw in place of
+// the number.
+int levelOffset(app::Game game) { return offered(game).levelInPlaceOfNumber ? 0 : 1; }
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+std::string joined(const std::vector<std::int32_t>& numbers) {
+    std::string text;
+    for (const std::int32_t n : numbers) text += (text.empty() ? "" : ",") + std::to_string(n);
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> levelItems(app::Game game) {
+    const app::SheetChoices& choices = offered(game);
+    std::vector<std::string> items;
+    if (choices.levels == 0) return items;
+    if (choices.levelInPlaceOfNumber) items.emplace_back("aucun : les exercices du jeu, par leur numéro");
+    for (int n = 1; n <= choices.levels; ++n)
+        items.push_back(std::to_string(n) + " : " + std::string(choices.levelNames[static_cast<std::size_t>(n - 1)]));
+    return items;
+}
+
+int levelItem(app::Game game, int level) {
+    const app::SheetChoices& choices = offered(game);
+    return (level == 0 && !choices.levelInPlaceOfNumber ? choices.gameLevel : level) - levelOffset(game);
+}
+
+int levelOfItem(app::Game game, int item) { return item + levelOffset(game); }
+
+bool drawnAtLevel(app::Game game, int item) {
+    return offered(game).levelInPlaceOfNumber && levelOfItem(game, item) != 0;
+}
+
+std::string partText(const PartFields& part) {
+    const app::GameInfo& info = app::gameInfo(part.game);
+    const bool drawn = drawnAtLevel(part.game, part.level);
+    std::string asked = part.every && numberFixesPuzzle(part.game) ? "toutes les grilles" : part.number;
+    if (drawn) asked = "au hasard";
+    if (info.sheetChoices.tables && !trimmed(part.tables).empty()) asked = "tables " + trimmed(part.tables);
+    const std::string count = trimmed(part.count);
+    std::string text = std::string(info.caption()) + " : " + trimmed(asked) + " ; " + count +
+                       (count == "1" ? " exercice" : " exercices");
+    if (info.sheetChoices.levels > 0 && (drawn || !info.sheetChoices.levelInPlaceOfNumber))
+        text += " ; niveau " + std::to_string(levelOfItem(part.game, part.level));
+    return text;
+}
+
+PartFields fieldsOf(const SheetSection& section) {
+    const app::GameStart& start = app::gameInfo(section.game).start;
+    PartFields part;
+    part.game = section.game;
+    part.every = numberFixesPuzzle(section.game) &&
+                 static_cast<std::int32_t>(section.numbers.size()) == start.highest - start.lowest + 1;
+    part.number = part.every ? std::string(start.defaultText) : joined(section.numbers);
+    part.tables = joined(section.choices.tables);
+    if (offered(section.game).levels > 0) part.level = levelItem(section.game, section.choices.level);
+    part.count = std::to_string(section.count);
+    return part;
+}
+
+Asked<SheetSection> sectionAsked(const PartFields& part) {
+    Asked<SheetSection> asked;
+    const auto wrong = [&asked](FormField field, std::string error) {
+        asked.field = field;
+        asked.error = std::move(error);
+        return asked;
+    };
+    const app::Game g = part.game;
+    const app::SheetChoices& choices = offered(g);
+    SheetSection section;
+    section.game = g;
+    const std::string tablesText = trimmed(part.tables);
+    if (choices.tables && !tablesText.empty()) {
+        auto checked = checkTables(g, tablesText);
+        if (!checked.value) return wrong(FormField::Tables, std::move(checked.error));
+        section.choices.tables = *checked.value;
+    } else if (!drawnAtLevel(g, part.level)) {
+        const bool everyOne = part.every && numberFixesPuzzle(g);
+        auto numbers = checkNumbers(g, everyOne ? std::string(kEveryNumber) : part.number);
+        if (!numbers.value) return wrong(FormField::Number, std::move(numbers.error));
+        section.numbers = *numbers.value;
+    }
+    auto howMany = checkCount(g, section.numbers.size(), part.count);
+    if (!howMany.value) return wrong(FormField::Count, std::move(howMany.error));
+    section.count = *howMany.value;
+    if (const int chosen = levelOfItem(g, part.level); choices.levels > 0 && chosen != 0)
+        section.choices.level = *checkLevel(g, std::to_string(chosen)).value;
+    asked.value = std::move(section);
+    return asked;
+}
+
+Asked<SheetRequest> requestAsked(const std::vector<PartFields>& parts, std::string_view pupils, bool large) {
+    Asked<SheetRequest> asked;
+    SheetRequest request;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        Asked<SheetSection> section = sectionAsked(parts[i]);
+        if (!section.value) {
+            asked.field = section.field;
+            asked.part = static_cast<int>(i);
+            asked.error = std::move(section.error);
+            return asked;
+        }
+        if (i == 0)
+            setFirstSection(request, *section.value);
+        else
+            request.further.push_back(*section.value);
+    }
+    auto inClass = checkPupils(pupils);
+    if (!inClass.value) {
+        asked.field = FormField::Pupils;
+        asked.error = std::move(inClass.error);
+        return asked;
+    }
+    request.pupils = *inClass.value;
+    request.large = large;
+    asked.value = std::move(request);
+    return asked;
+}
+
+Asked<SheetRequest> codeAsked(std::string_view code) {
+    Asked<SheetRequest> asked;
+    asked.field = FormField::Code;
+    CodeReading reading = readCode(trimmed(code));
+    if (reading.newer)
+        asked.error =
+            "Ce code vient d'une version plus récente de Torvélin :\r"
+            "celle-ci ne connaît pas le jeu ou l'option qu'il demande.";
+    else if (!reading.request)
+        asked.error = "Ce code ne correspond à aucune fiche :\rvérifiez-le, ou effacez-le pour une nouvelle fiche.";
+    asked.value = std::move(reading.request);
+    return asked;
+}
+
+}  // namespace print

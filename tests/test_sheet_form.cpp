@@ -1,0 +1,120 @@
+// The sheet dialog's fields, which the desktop's dialog and the browser's
+// share: a code's sections fill the fields that ask for them again, and a
+// wrong field is named with its part and message.
+#include <gtest/gtest.h>
+
+#include "app/logic/games.h"
+#include "print/logic/sheet.h"
+#include "print/logic/sheet_form.h"
+
+namespace {
+
+using app::Game;
+using print::FormField;
+using print::PartFields;
+using print::SheetSection;
+
+// Sections as codes hold them: their fields, typed back, ask for them again.
+// The level box's items are offset differently for a game whose levels
+// stand in place of its number, and the game's own level is written 0.
+TEST(SheetForm, TheFieldsOfASectionAskForItAgain) {
+    const std::vector<std::pair<SheetSection, std::string>> cases = {
+        {{Game::Magic3, {50}, 2, {}}, "Carré magique 9 cases : 50 ; 2 exercices ; niveau 2"},
+        {{Game::Magic4, {34}, 3, {.level = 3}}, "Carré magique 16 cases : 34 ; 3 exercices ; niveau 3"},
+        {{Game::Magic5, {200}, 1, {.level = 1}}, "Carré magique 25 cases : 200 ; 1 exercice ; niveau 1"},
+        {{Game::Crossed, {1, 5, 14}, 3, {}}, "Calculs croisés : 1,5,14 ; 3 exercices"},
+        {{Game::Crossed, {}, 4, {.level = 2}}, "Calculs croisés : au hasard ; 4 exercices ; niveau 2"},
+        {{Game::Grid, {}, 2, {.tables = {6, 7, 8}}}, "Grille chiffrée : tables 6,7,8 ; 2 exercices"},
+        {{Game::Grid, {9}, 1, {}}, "Grille chiffrée : 9 ; 1 exercice"},
+    };
+    for (const auto& [section, text] : cases) {
+        const PartFields fields = print::fieldsOf(section);
+        EXPECT_EQ(print::partText(fields), text);
+        const auto asked = print::sectionAsked(fields);
+        ASSERT_TRUE(asked.value) << text << ": " << asked.error;
+        EXPECT_EQ(*asked.value, section) << text;
+    }
+    // Every grid of the catalogue: the box, not a list of sixteen numbers.
+    const app::GameStart& start = app::gameInfo(Game::Crossed).start;
+    SheetSection every{Game::Crossed, {}, 2, {}};
+    for (std::int32_t n = start.lowest; n <= start.highest; ++n) every.numbers.push_back(n);
+    const PartFields fields = print::fieldsOf(every);
+    EXPECT_TRUE(fields.every);
+    EXPECT_EQ(print::partText(fields), "Calculs croisés : toutes les grilles ; 2 exercices");
+    EXPECT_EQ(*print::sectionAsked(fields).value, every);
+}
+
+TEST(SheetForm, TheLevelBoxListsTheTablesNamesAfterAucunWhereALevelStandsForTheNumber) {
+    EXPECT_TRUE(print::levelItems(Game::Grid).empty());
+    const auto squares = print::levelItems(Game::Magic3);
+    ASSERT_EQ(squares.size(), 3u);
+    EXPECT_EQ(squares[0].substr(0, 4), "1 : ");
+    const auto crossed = print::levelItems(Game::Crossed);
+    ASSERT_EQ(crossed.size(), 4u);
+    EXPECT_EQ(crossed[0], "aucun : les exercices du jeu, par leur numéro");
+    EXPECT_EQ(crossed[1].substr(0, 4), "1 : ");
+    EXPECT_FALSE(print::drawnAtLevel(Game::Crossed, 0));
+    EXPECT_TRUE(print::drawnAtLevel(Game::Crossed, 1));
+    EXPECT_FALSE(print::drawnAtLevel(Game::Magic3, 2)) << "a square's level does not stand for its number";
+}
+
+// The first wrong field of the sheet: its part, the field and its message.
+TEST(SheetForm, AWrongFieldIsNamedWithItsPart) {
+    const PartFields good{Game::Magic3, "100", "6", ""};
+    struct Case {
+        PartFields second;
+        std::string pupils;
+        FormField field;
+        int part;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{Game::Crossed, "17", "1", ""},
+         "1",
+         FormField::Number,
+         1,
+         std::string(app::gameInfo(Game::Crossed).start.prompt)},
+        {{Game::Crossed, "1,2", "3", ""},
+         "1",
+         FormField::Count,
+         1,
+         "Donnez le nombre d'exercices à imprimer\r(de 1 à 2)."},
+        {{Game::Grid, "10", "1", "0-4"},
+         "1",
+         FormField::Tables,
+         1,
+         "Donnez les tables, de 1 à 90 : 2-9, ou une liste comme 6,7,8."},
+        {{Game::Magic6, "100", "deux", ""}, "1", FormField::Count, 1, "'deux' n'est pas une valeur entière correcte"},
+        {{Game::Grid, "90", "1", ""}, "41", FormField::Pupils, 0, "Donnez le nombre d'élèves, de 1 à 40."},
+    };
+    for (const Case& c : cases) {
+        const auto asked = print::requestAsked({good, c.second}, c.pupils, false);
+        EXPECT_FALSE(asked.value) << c.error;
+        EXPECT_EQ(asked.field, c.field) << c.error;
+        EXPECT_EQ(asked.part, c.part) << c.error;
+        EXPECT_EQ(asked.error, c.error);
+    }
+    const auto fine = print::requestAsked({good, {Game::Grid, "90", "1", ""}}, "3", true);
+    ASSERT_TRUE(fine.value) << fine.error;
+    EXPECT_EQ(fine.value->further.size(), 1u);
+    EXPECT_EQ(fine.value->pupils, 3);
+    EXPECT_TRUE(fine.value->large);
+}
+
+TEST(SheetForm, ATypedCodeIsReadOrRefusedWithItsMessage) {
+    print::SheetRequest request{Game::Magic4, {100}, 6, 12345};
+    request.pupils = 4;
+    const auto read = print::codeAsked("  " + print::sheetCode(request) + " \t");
+    ASSERT_TRUE(read.value) << read.error;
+    EXPECT_EQ(*read.value, request);
+    const auto none = print::codeAsked("K7QF-2MXB-P");
+    EXPECT_FALSE(none.value);
+    EXPECT_EQ(none.field, FormField::Code);
+    EXPECT_EQ(none.error,
+              "Ce code ne correspond à aucune fiche :\rvérifiez-le, ou effacez-le pour une nouvelle fiche.");
+    EXPECT_EQ(print::codeAsked("G114-GB2H-R0N").error,
+              "Ce code vient d'une version plus récente de Torvélin :\r"
+              "celle-ci ne connaît pas le jeu ou l'option qu'il demande.");
+}
+
+}  // namespace
