@@ -7,6 +7,7 @@
 //   torvelin.readCode(text)              // {request, newer}, request null for no sheet's code
 //   torvelin.sheetForm()                 // {mostSections, mostPupils, games: [...]}
 //   torvelin.puzzlesPerPage(game, paper, large)   // paper "A4" or "Letter"
+//   torvelin.numbersAsked(game, text)    // {value: [ascending numbers]} or {field, error}
 //   torvelin.partText(part)              // « Calculs croisés : 7 ; 1 exercice »
 //   torvelin.partAsked(part)             // {section} or {field, error}
 //   torvelin.requestAsked(parts, pupils, large, seed)  // {request, code} or {field, part, error}
@@ -26,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "print/logic/paper_text.h"
 #include "print/logic/sheet.h"
 #include "print/logic/sheet_form.h"
 #include "print/logic/sheet_options.h"
@@ -151,12 +153,19 @@ val sheetForm() {
             g.set("name", text(info.cliName));
             g.set("caption", text(info.caption()));
             g.set("prompt", text(info.start.prompt));
+            // Above the number's field, on one line.
+            g.set("promptLine", print::oneLine(info.start.prompt));
             g.set("defaultText", text(info.start.defaultText));
             // Several numbers, or every one, on one sheet.
             g.set("severalNumbers", print::numberFixesPuzzle(info.game));
             g.set("tables", info.sheetChoices.tables);
             g.set("levelItems", arrayOf(print::levelItems(info.game)));
             g.set("ownLevelItem", info.sheetChoices.levels > 0 ? print::levelItem(info.game, 0) : 0);
+            // Which items draw puzzles in place of the number.
+            val draws = val::array();
+            for (int item = 0; item < static_cast<int>(print::levelItems(info.game).size()); ++item)
+                draws.call<void>("push", print::drawnAtLevel(info.game, item));
+            g.set("levelDraws", draws);
             games.call<void>("push", g);
         }
         val form = val::object();
@@ -221,6 +230,22 @@ val faultObject(const print::Asked<T>& asked) {
     v.set("part", asked.part);
     v.set("error", asked.error);
     return v;
+}
+
+// The numbers typed for a game, as the sheet reads them: {value: [...]} or
+// {field, error}.
+val numbersAsked(const std::string& game, const std::string& typed) {
+    return guarded([&] {
+        const print::Checked<std::vector<std::int32_t>> checked = print::checkNumbers(gameNamed(game).game, typed);
+        val v = val::object();
+        if (checked.value) {
+            v.set("value", arrayOf(*checked.value));
+            return v;
+        }
+        v.set("field", val("number"));
+        v.set("error", checked.error);
+        return v;
+    });
 }
 
 val partText(const val& part) {
@@ -306,6 +331,7 @@ EMSCRIPTEN_BINDINGS(torvelin_sheet_requests) {
     bind("readCode", &readCode);
     bind("sheetForm", &sheetForm);
     bind("puzzlesPerPage", &puzzlesPerPage);
+    bind("numbersAsked", &numbersAsked);
     bind("partText", &partText);
     bind("partAsked", &partAsked);
     bind("requestAsked", &requestAsked);

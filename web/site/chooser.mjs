@@ -4,6 +4,7 @@ import { message } from "./dialogs.mjs";
 import { button, panel, windowOf } from "./draw.mjs";
 import { GameWindow } from "./game.mjs";
 import { menubar } from "./menus.mjs";
+import { openSheetDialog } from "./sheet_dialog.mjs";
 
 export function chooser(torvelin, parent, say) {
   const layout = torvelin.chooserLayout();
@@ -17,7 +18,10 @@ export function chooser(torvelin, parent, say) {
   };
   const bar = menubar([
     { name: "Fichier1", text: "&Fichier",
-      items: layout.levels.map((l) => ({ name: l.item, text: l.menuText, action: () => start(l.game, "startLevel") })) },
+      items: [
+        ...layout.levels.map((l) => ({ name: l.item, text: l.menuText, action: () => start(l.game, "startLevel") })),
+        { name: "Imprimerdesfiches1", text: "&Imprimer des fiches...", action: () => openSheetDialog(torvelin) },
+      ] },
     { name: "Rgledesjeux1", text: "&Règle des jeux",
       items: layout.rules.map((r) => ({ name: r.item, text: r.menuText, action: () => message("information", r.message) })) },
   ]);
