@@ -152,7 +152,6 @@ val sheetForm() {
             val g = val::object();
             g.set("name", text(info.cliName));
             g.set("caption", text(info.caption()));
-            g.set("prompt", text(info.start.prompt));
             // Above the number's field, on one line.
             g.set("promptLine", print::oneLine(info.start.prompt));
             g.set("defaultText", text(info.start.defaultText));
@@ -275,7 +274,9 @@ val requestAsked(const val& parts, const std::string& pupils, bool large, double
             throw std::invalid_argument("a sheet has 1 to " + std::to_string(print::kMostSections) + " parts");
         print::Asked<print::SheetRequest> asked = print::requestAsked(fields, pupils, large);
         if (!asked.value) return faultObject(asked);
-        asked.value->seed = static_cast<std::uint32_t>(seedFrom(seed) % print::kSeeds);
+        const std::uint64_t drawn = seedFrom(seed);
+        if (drawn >= print::kSeeds) throw std::invalid_argument("a sheet's seed is a whole number from 0 to 2^20 - 1");
+        asked.value->seed = static_cast<std::uint32_t>(drawn);
         val v = val::object();
         v.set("request", requestObject(*asked.value));
         v.set("code", print::sheetCode(*asked.value));

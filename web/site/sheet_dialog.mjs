@@ -43,15 +43,16 @@ const stylesheet = new URL("sheet_dialog.css", import.meta.url).href;
 // A seed of 20 bits, as a sheet's code holds.
 const drawSeed = () => crypto.getRandomValues(new Uint32Array(1))[0] % 2 ** 20;
 
-let made = null;
+let made = null;  // the dialog once built, as a promise: built once however often asked
 
 // The chooser's « Imprimer des fiches... »: the dialog, made once and kept
 // with its fields, opened modal; the focus goes back where it was when it
 // closes. go(url) leaves for the sheet's pages.
 export async function openSheetDialog(torvelin, { go = (url) => location.assign(url) } = {}) {
-  if (dialogOpen() || made?.dialog.open) return;
-  if (!made) made = await build(torvelin, go);
-  made.open();
+  if (dialogOpen()) return;
+  made ??= build(torvelin, go);
+  const shown = await made;
+  if (!shown.dialog.open) shown.open();
 }
 
 function element(tag, props = {}, ...children) {

@@ -178,6 +178,7 @@ test("the dialog's fields are checked by the logic, with the desktop's messages 
   assert.deepEqual(torvelin.versionAsked(3, "2"), { value: 2 });
   assert.equal(torvelin.versionAsked(3, "4").field, "version");
   assert.throws(() => torvelin.requestAsked([], "1", false, 0), Error);
+  assert.throws(() => torvelin.requestAsked(parts, "1", false, 2 ** 20), Error, "a seed past a code's");
   assert.throws(() => torvelin.partText({ ...parts[0], level: 3 }), Error, "no such item in the box");
 
   // A page of squares on A4 and on Letter, and in large print.

@@ -342,3 +342,15 @@ test("each field is named by its label in the accessibility tree; Escape closes,
   assert.equal(await active(page), "Fichier1");
   await page.close();
 });
+
+test("asked twice before its first showing, the dialog is built and opened once", async () => {
+  const { page, problems } = await openPage();
+  const dialogs = await page.evaluate(async () => {
+    const { openSheetDialog } = await import("./sheet_dialog.mjs");
+    await Promise.all([openSheetDialog(window.torvelin), openSheetDialog(window.torvelin)]);
+    return document.querySelectorAll("dialog").length;
+  });
+  assert.equal(dialogs, 1);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
