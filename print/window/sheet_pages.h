@@ -1,6 +1,7 @@
-// A sheet's pages drawn with QPainter: the pupils' pages, then, when asked
-// for, the answer key from a new page. Everything is drawn as lines and text, in
-// black on white, so it prints crisp at any resolution.
+// A sheet's pages painted with QPainter from the logic's drawing of them
+// (sheet_drawing.h): the pupils' pages, then, when asked for, the answer key
+// from a new page. Everything is drawn as lines and text, in black on white,
+// so it prints crisp at any resolution.
 #pragma once
 
 #include <QByteArray>

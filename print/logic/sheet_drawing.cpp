@@ -1,0 +1,217 @@
+#include "print/logic/sheet_drawing.h"
+
+#include <algorithm>
+
+#include "print/logic/paper_text.h"
+#include "print/logic/sheet_face.h"
+#include "print/logic/sheet_plan.h"
+
+namespace print {
+
+namespace {
+
+// The widest text of a cell takes at most this share of it.
+constexpr double kTextShare = 0.62;
+
+bool isBorder(app::CellKind kind) { return kind == app::CellKind::Factor || kind == app::CellKind::Corner; }
+
+std::string numbered(std::string_view format, int a, int b) {
+    std::string s(format);
+    s.replace(s.find("%1"), 2, std::to_string(a));
+    s.replace(s.find("%2"), 2, std::to_string(b));
+    return s;
+}
+
+// Writes the marks of one page.
+class PageMarks {
+public:
+    explicit PageMarks(DrawnPage& page) : page_(page) {}
+
+    void line(double x1, double y1, double x2, double y2, double width) {
+        page_.marks.emplace_back(DrawnLine{x1, y1, x2, y2, width});
+    }
+    void box(const Rect& r, double width) { page_.marks.emplace_back(DrawnBox{r, width}); }
+    void text(const Rect& box, std::string s, double points, bool bold, Align across, Align down, bool wrap = false) {
+        DrawnText t{box, std::move(s), points, bold, across, down, wrap, {}};
+        const std::vector<std::string> lines =
+            wrap ? wrapText(t.text, box.width, points, bold) : std::vector<std::string>{t.text};
+        // The lines' block, from the top of the first line's ascent to the
+        // bottom of the last one's descent, placed in the box.
+        const double spacing = lineSpacingOf(points);
+        const double block = ascentOf(points) + descentOf(points) + spacing * static_cast<double>(lines.size() - 1);
+        const double top = down == Align::Start    ? box.y
+                           : down == Align::Centre ? box.y + (box.height - block) / 2
+                                                   : box.bottom() - block;
+        const double x = across == Align::Start ? box.x : across == Align::Centre ? box.x + box.width / 2 : box.right();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            t.lines.push_back({lines[i], x, top + ascentOf(points) + spacing * static_cast<double>(i)});
+        page_.marks.emplace_back(std::move(t));
+    }
+
+private:
+    DrawnPage& page_;
+};
+
+class SheetDrawer {
+public:
+    SheetDrawer(const Sheet& sheet, Printed printed, int onlyVersion, double width, double height)
+        : sheet_(sheet),
+          sections_(sectionsOf(sheet.request)),
+          layout_(layOut(sheet, printed, onlyVersion, width, height)) {
+        for (std::size_t s = 0; s < sections_.size(); ++s) cellPoints_.push_back(fittedCellPoints(static_cast<int>(s)));
+    }
+
+    std::vector<DrawnPage> pages() const {
+        std::vector<DrawnPage> out(layout_.pages.size());
+        for (std::size_t p = 0; p < out.size(); ++p) {
+            const SheetPage& at = layout_.pages[p];
+            PageMarks marks(out[p]);
+            header(marks, at);
+            footer(marks, at);
+            for (std::size_t i = at.first; i < at.last; ++i)
+                puzzle(marks, sheet_.puzzles[i], static_cast<int>(i - at.first), at);
+        }
+        return out;
+    }
+
+private:
+    const PrintSize& size() const { return layout_.size; }
+    const app::GameInfo& infoOf(int section) const {
+        return app::gameInfo(sections_[static_cast<std::size_t>(section)].game);
+    }
+
+    // One size for the numbers of a section over all its versions, fitted to
+    // the widest text any of them has.
+    double fittedCellPoints(int section) const {
+        std::size_t widest = 0;
+        std::string longest = "0";
+        const SheetPuzzle* first = nullptr;
+        for (const SheetPuzzle& s : sheet_.puzzles) {
+            if (s.section != section) continue;
+            if (!first) first = &s;
+            for (const app::PuzzleCell& c : s.puzzle.cells)
+                if (c.solution.size() > widest) {
+                    widest = c.solution.size();
+                    longest = c.solution;
+                }
+        }
+        if (!first) return size().textPoints;
+        const double cell = planPage(layout_.frame.body, first->puzzle.rows, first->puzzle.cols, size()).cell;
+        // Digits up to 40 % of the cell's height, less if the widest text needs it.
+        double points = cell * 0.4 / kMmPerPoint / 0.72;
+        const double wide = textWidth(longest, points, true);
+        if (wide > cell * kTextShare) points *= cell * kTextShare / wide;
+        return points;
+    }
+
+    void header(PageMarks& w, const SheetPage& page) const {
+        const Rect& h = layout_.frame.header;
+        const PrintSize& z = size();
+        const double titleHeight = z.titlePoints * kMmPerPoint * 1.4;
+        const std::string caption(infoOf(page.section).caption());
+        const Rect title{h.x, h.y, h.width, titleHeight};
+        w.text(title, page.key ? "Corrigé — " + caption : caption, z.titlePoints, true, Align::Start, Align::Start);
+        // Each pupil's version, told on every page of it and of its key.
+        if (sheet_.request.pupils > 1)
+            w.text(title, numbered("Fiche %1 / %2", page.version, sheet_.request.pupils), z.titlePoints, true,
+                   Align::End, Align::Start);
+        const double ruleTop = h.y + titleHeight + 1;
+        const double nameHeight = z.textPoints * kMmPerPoint * 1.6;
+        const double nameTop = h.bottom() - nameHeight - 2;
+        const Rect below{h.x, ruleTop, h.width, nameTop - ruleTop - 1};
+        if (page.key) {
+            w.text(below, "Les nombres à trouver sont écrits en gras.", z.rulePoints, false, Align::Start, Align::Start,
+                   true);
+        } else {
+            w.text(below, paperRule(app::rule(infoOf(page.section)).paper), z.rulePoints, false, Align::Start,
+                   Align::Start, true);
+            // Nom : ______________   Date : __________
+            const double base = nameTop + nameHeight - 1;
+            const std::string nom = "Nom :", date = "Date :";
+            const double dateX = h.x + h.width * 0.62;
+            w.text({h.x, nameTop, 40, nameHeight}, nom, z.textPoints, false, Align::Start, Align::End);
+            w.line(h.x + textWidth(nom, z.textPoints, false) + 2, base, dateX - 6, base, kThinLine);
+            w.text({dateX, nameTop, 40, nameHeight}, date, z.textPoints, false, Align::Start, Align::End);
+            w.line(dateX + textWidth(date, z.textPoints, false) + 2, base, h.right(), base, kThinLine);
+        }
+        w.line(h.x, h.bottom(), h.right(), h.bottom(), kThinLine);
+    }
+
+    void footer(PageMarks& w, const SheetPage& page) const {
+        const Rect& f = layout_.frame.footer;
+        w.text(f, "Code : " + sheet_.code, 9, false, Align::Start, Align::End);
+        w.text(f, numbered("Page %1 / %2", page.number, page.of), 9, false, Align::End, Align::End);
+    }
+
+    void puzzle(PageMarks& w, const SheetPuzzle& s, int onPage, const SheetPage& page) const {
+        const app::Puzzle& grid = s.puzzle;
+        const Placement at = place(page.plan, layout_.frame.body, onPage, grid.rows, grid.cols);
+        const double points = size().textPoints;
+        const std::string number = std::to_string(s.index) + ".";
+        w.text(at.label, number, points, true, Align::Start, Align::Centre);
+        Rect rest = at.label;
+        rest.x += textWidth(number, points, true) + 2.5;
+        w.text(rest, puzzleLabel(sections_[static_cast<std::size_t>(s.section)], grid), points, false, Align::Start,
+               Align::Centre);
+        cells(w, grid, at, page.plan.cell, cellPoints_[static_cast<std::size_t>(s.section)], page.key);
+    }
+
+    // A grid's cells, lines and hatches.
+    static void cells(PageMarks& w, const app::Puzzle& p, const Placement& at, double side, double points, bool key) {
+        const bool whole = static_cast<int>(p.cells.size()) == p.rows * p.cols;
+        std::vector<const app::PuzzleCell*> byPlace(static_cast<std::size_t>(p.rows * p.cols), nullptr);
+        for (const app::PuzzleCell& c : p.cells)
+            byPlace[static_cast<std::size_t>((c.row - 1) * p.cols + c.col - 1)] = &c;
+
+        for (const app::PuzzleCell& c : p.cells) {
+            const Rect r = cellRect(at, side, c.row, c.col);
+            // A grid with holes outlines each cell as its edge.
+            w.box(r, whole ? kThinLine : (kThinLine + kThickLine) / 2);
+            // Given numbers are regular, the key's found numbers bold.
+            if (c.given || key) w.text(r, paperNotation(c), points, !c.given, Align::Centre, Align::Centre);
+        }
+        // The multiplication table's border numbers are set off from the products.
+        for (const app::PuzzleCell& c : p.cells) {
+            const Rect r = cellRect(at, side, c.row, c.col);
+            const auto neighbour = [&](int row, int col) -> const app::PuzzleCell* {
+                if (row > p.rows || col > p.cols) return nullptr;
+                return byPlace[static_cast<std::size_t>((row - 1) * p.cols + col - 1)];
+            };
+            if (const auto* right = neighbour(c.row, c.col + 1); right && isBorder(right->kind) != isBorder(c.kind))
+                w.line(r.right(), r.y, r.right(), r.bottom(), kThickLine);
+            if (const auto* down = neighbour(c.row + 1, c.col); down && isBorder(down->kind) != isBorder(c.kind))
+                w.line(r.x, r.bottom(), r.right(), r.bottom(), kThickLine);
+        }
+        if (whole) {
+            w.box(at.grid, kThickLine);
+            return;
+        }
+        // A place with no cell is hatched, so that it does not read as a cell to fill.
+        for (int row = 1; row <= p.rows; ++row)
+            for (int col = 1; col <= p.cols; ++col) {
+                if (byPlace[static_cast<std::size_t>((row - 1) * p.cols + col - 1)]) continue;
+                const Rect r = cellRect(at, side, row, col);
+                constexpr int kHatches = 4;
+                for (int i = 1; i < 2 * kHatches; ++i) {
+                    const double t = r.width * i / kHatches;  // along the two edges from the top left
+                    const double x1 = r.x + std::min(t, r.width), y1 = r.y + std::max(0.0, t - r.width);
+                    const double x2 = r.x + std::max(0.0, t - r.height), y2 = r.y + std::min(t, r.height);
+                    w.line(x1, y1, x2, y2, kThinLine);
+                }
+            }
+    }
+
+    const Sheet& sheet_;
+    std::vector<SheetSection> sections_;
+    SheetLayout layout_;
+    std::vector<double> cellPoints_;  // by section
+};
+
+}  // namespace
+
+std::vector<DrawnPage> drawSheet(const Sheet& sheet, Printed printed, int onlyVersion, double width, double height) {
+    if (sheet.puzzles.empty()) return {};
+    return SheetDrawer(sheet, printed, onlyVersion, width, height).pages();
+}
+
+}  // namespace print

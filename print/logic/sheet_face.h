@@ -1,0 +1,33 @@
+// The sheets' face, Liberation Sans, measured by the logic: advance widths and
+// pair kerning read from its regular and bold font files at build time, so
+// that a page is laid out alike wherever it is drawn, on the desktop's PDF
+// or in the browser's SVG.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace print {
+
+// The family every sheet is written in.
+inline constexpr std::string_view kSheetFamily = "Liberation Sans";
+
+inline constexpr double kMmPerPoint = 25.4 / 72.0;
+
+// Width in millimetres of a UTF-8 text set in the face at a size in points,
+// kerned; a character the face lacks takes the width of its missing glyph.
+double textWidth(std::string_view text, double points, bool bold);
+
+// Heights in millimetres at a size in points: above the baseline, below it,
+// and from one line's baseline to the next.
+double ascentOf(double points);
+double descentOf(double points);
+double lineSpacingOf(double points);
+
+// A text broken at its blanks into lines no wider than width, as a word
+// processor wraps: a word wider than the line stands on a line of its own;
+// the blanks at a break are dropped.
+std::vector<std::string> wrapText(std::string_view text, double width, double points, bool bold);
+
+}  // namespace print

@@ -1,0 +1,150 @@
+// The sheets' pages as the logic draws them, and the face it measures them
+// with: the same widths as the printing engine's, texts inside their boxes
+// and the page, the cells' numbers fitted, the pupils' blanks left empty.
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "app/logic/games.h"
+#include "print/logic/sheet_drawing.h"
+#include "print/logic/sheet_face.h"
+#include "print/logic/sheet_plan.h"
+
+namespace {
+
+using print::DrawnText;
+
+// Widths Qt's PDF writer measured for Liberation Sans at 1200 dpi: the face
+// the logic reads is the one the desktop's PDF files are set in.
+TEST(SheetFace, MeasuresAsThePrintingEngine) {
+    struct Measured {
+        const char* text;
+        double points;
+        bool bold;
+        double mm;
+    };
+    for (const Measured& m : {Measured{"Nom :", 11, false, 10.3297},
+                              {"Date :", 11, false, 10.3330},
+                              {"11.", 11, true, 5.1703},
+                              {"1111", 9, false, 6.3566},
+                              {"Somme", 14, true, 17.8147},
+                              {"AVAT", 9, false, 7.5859},
+                              {"-117", 11, true, 7.5383}}) {
+        SCOPED_TRACE(m.text);
+        EXPECT_NEAR(print::textWidth(m.text, m.points, m.bold), m.mm, 0.03);
+    }
+    // Kerned: 11 is narrower than two 1s set apart.
+    EXPECT_LT(print::textWidth("11", 11, false), 2 * print::textWidth("1", 11, false) - 0.2);
+    EXPECT_EQ(print::textWidth("", 11, false), 0);
+    // Accents and the pupils' operators are the face's own, not its missing glyph.
+    EXPECT_LT(print::textWidth("é", 11, false), print::textWidth("\xEF\xBF\xBD", 11, false));
+    EXPECT_NEAR(print::textWidth("\xE2\x88\x92", 11, false), print::textWidth("+", 11, false), 0.01);
+    // A broken UTF-8 sequence is measured, not read past the text's end.
+    EXPECT_GT(print::textWidth("\xE2\x88", 11, false), 0);
+}
+
+TEST(SheetFace, WrapsAtBlanksWithinTheWidth) {
+    struct Wrap {
+        const char* text;
+        double width;
+        std::vector<std::string> lines;
+    };
+    for (const Wrap& w : std::vector<Wrap>{
+             {"Complétez le carré.", 100, {"Complétez le carré."}},
+             {"Complétez le carré.", 30, {"Complétez le", "carré."}},
+             {"un  deux   trois", 12, {"un", "deux", "trois"}},
+             {"anticonstitutionnellement", 10, {"anticonstitutionnellement"}},
+             {"", 10, {""}},
+             {"  ", 10, {""}},
+         }) {
+        SCOPED_TRACE(w.text);
+        const auto lines = print::wrapText(w.text, w.width, 10, false);
+        EXPECT_EQ(lines, w.lines);
+        for (const std::string& l : lines)
+            if (l.find(' ') != std::string::npos) {
+                EXPECT_LE(print::textWidth(l, 10, false), w.width);
+            }
+    }
+}
+
+std::vector<const DrawnText*> textsOf(const print::DrawnPage& page) {
+    std::vector<const DrawnText*> texts;
+    for (const print::Mark& m : page.marks)
+        if (const auto* t = std::get_if<DrawnText>(&m)) texts.push_back(t);
+    return texts;
+}
+
+// Every game's sheet with its key on A4's printable area: the pages of the
+// plan, every text set inside the page and, but for a wrapped rule's last
+// words, inside its box; each cell's number within its share of the cell.
+TEST(SheetDrawing, SetsEveryTextInsideThePage) {
+    constexpr double kWidth = 190, kHeight = 277;
+    for (const app::GameInfo& game : app::games()) {
+        SCOPED_TRACE(std::string(game.caption()));
+        print::SheetRequest request;
+        request.game = game.game;
+        request.numbers = {game.start.highest};
+        request.count = std::min(3, print::mostPuzzles(game.game, 1));
+        request.seed = 12345;
+        request.pupils = 2;
+        const print::Sheet sheet = print::makeSheet(request);
+        const auto pages = print::drawSheet(sheet, print::Printed::PuzzlesAndKey, 0, kWidth, kHeight);
+        ASSERT_EQ(pages.size(), print::layOut(sheet, print::Printed::PuzzlesAndKey, 0, kWidth, kHeight).pages.size());
+        for (const auto& page : pages)
+            for (const DrawnText* t : textsOf(page)) {
+                SCOPED_TRACE(t->text);
+                ASSERT_FALSE(t->lines.empty());
+                for (const print::SetLine& l : t->lines) {
+                    const double width = print::textWidth(l.text, t->points, t->bold);
+                    const double start = t->across == print::Align::Start    ? l.x
+                                         : t->across == print::Align::Centre ? l.x - width / 2
+                                                                             : l.x - width;
+                    EXPECT_GE(start, -0.01);
+                    EXPECT_LE(start + width, kWidth + 0.01);
+                    EXPECT_GE(l.baseline - print::ascentOf(t->points), t->box.y - 0.01);
+                    EXPECT_LE(l.baseline, kHeight);
+                    if (t->wrap) {
+                        EXPECT_LE(width, t->box.width + 0.01);
+                    }
+                    // Numbers in cells (square boxes): the size is fitted to
+                    // the text with the most characters, at 62 % of the cell;
+                    // one as long but kerned less may take a little more.
+                    if (t->box.width == t->box.height) {
+                        EXPECT_LE(width, 0.66 * t->box.width);
+                    }
+                }
+            }
+    }
+}
+
+// A pupil's page leaves the blanks empty; the key writes them, in bold,
+// and says so in its header.
+TEST(SheetDrawing, TheKeyAloneWritesTheBlanksInBold) {
+    print::SheetRequest request;
+    request.game = app::Game::Magic4;
+    request.numbers = {100};
+    request.count = 1;
+    request.seed = 7;
+    const print::Sheet sheet = print::makeSheet(request);
+    const app::Puzzle& puzzle = sheet.puzzles.front().puzzle;
+    std::size_t blanks = 0, given = 0;
+    for (const auto& c : puzzle.cells) (c.given ? given : blanks)++;
+    ASSERT_GT(blanks, 0u);
+    const auto cellsIn = [](const print::DrawnPage& page, bool bold) {
+        std::size_t n = 0;
+        for (const DrawnText* t : textsOf(page)) n += t->box.width == t->box.height && t->bold == bold;
+        return n;
+    };
+    const auto pupils = print::drawSheet(sheet, print::Printed::Puzzles, 0, 190, 277);
+    const auto key = print::drawSheet(sheet, print::Printed::Key, 0, 190, 277);
+    ASSERT_EQ(pupils.size(), 1u);
+    ASSERT_EQ(key.size(), 1u);
+    EXPECT_EQ(cellsIn(pupils[0], false), given);
+    EXPECT_EQ(cellsIn(pupils[0], true), 0u);
+    EXPECT_EQ(cellsIn(key[0], false), given);
+    EXPECT_EQ(cellsIn(key[0], true), blanks);
+    EXPECT_EQ(textsOf(key[0]).front()->text, "Corrigé — " + std::string(app::gameInfo(request.game).caption()));
+    EXPECT_TRUE(print::drawSheet({}, print::Printed::Key, 0, 190, 277).empty());
+}
+
+}  // namespace
