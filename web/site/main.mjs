@@ -17,11 +17,19 @@ try {
   const torvelin = await createTorvelin();
   window.torvelin = torvelin;
   setFaces(torvelin.faces());
-  const shown = chooser(torvelin, document.getElementById("windows"), say);
-  window.torvelinChooser = shown;
+  const query = new URLSearchParams(location.search);
+  if (query.has("fiche")) {
+    // A worksheet's pages in place of the games.
+    const { showSheet } = await import("./sheet_pages.mjs");
+    status.hidden = true;
+    await showSheet(torvelin, query, document.getElementById("windows"));
+  } else {
+    const shown = chooser(torvelin, document.getElementById("windows"), say);
+    window.torvelinChooser = shown;
+    status.hidden = true;
+    shown.element.querySelector("button[data-game]")?.focus();
+  }
   status.textContent = "";
-  status.hidden = true;
-  shown.element.querySelector("button[data-game]")?.focus();
   document.documentElement.dataset.ready = "true";
 } catch (error) {
   status.textContent = `Torvélin ne peut pas démarrer : ${error.message}`;

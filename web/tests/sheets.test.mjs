@@ -1,0 +1,189 @@
+// A worksheet printed from the page, ?fiche=CODE&papier=…, by Chromium's
+// printToPDF, read back with poppler's pdftotext and put against the PDF
+// file `torvelin --fiche` writes for the same code: the same pages on the
+// same paper, every word (titles, rules, labels, the puzzles' numbers, the
+// key, the code and the page numbers) where the desktop prints it.
+//   node web/tests/sheets.test.mjs build-web/site build/torvelin
+// Without the desktop's program or pdftotext, the test is skipped (77).
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { after, before, test } from "node:test";
+
+import { siteInBrowser } from "./browser.mjs";
+
+const desktop = process.argv[3] ? resolve(process.argv[3]) : "";
+const hasPdftotext = (() => {
+  try {
+    execFileSync("sh", ["-c", "command -v pdftotext"], { stdio: "ignore" });
+    return true;
+  } catch {
+    return false;
+  }
+})();
+if (!desktop || !existsSync(desktop) || !hasPdftotext) {
+  console.log(`skipped: ${!hasPdftotext ? "no pdftotext" : `no desktop program at ${desktop || "(none given)"}`}`);
+  process.exit(77);
+}
+
+const held = siteInBrowser(resolve(process.argv[2]), { before, after });
+const work = mkdtempSync(join(tmpdir(), "torvelin-sheets-"));
+after(() => rmSync(work, { recursive: true, force: true }));
+
+// Letter paper for the desktop comes from the locale's LC_PAPER: Québec's,
+// built for the test alone.
+let locales = "";
+before(() => {
+  locales = join(work, "locales");
+  mkdirSync(locales);
+  for (const locale of ["fr_CA", "fr_FR"]) {
+    try {
+      execFileSync("localedef", ["-i", locale, "-f", "UTF-8", join(locales, `${locale}.UTF-8`)], { stdio: "ignore" });
+    } catch (error) {
+      // localedef says 1 for warnings about a locale it still wrote.
+      if (error.status !== 1) throw error;
+    }
+  }
+});
+
+const MM_PER_POINT = 25.4 / 72;
+
+// Each page of a PDF file: its size and its words with their centres, in
+// millimetres, read top to bottom, then left to right within a line.
+function pagesOf(pdf) {
+  const xml = execFileSync("pdftotext", ["-bbox", pdf, "-"], { encoding: "utf8" });
+  const pages = [];
+  for (const [, attributes, body] of xml.matchAll(/<page ([^>]*)>([\s\S]*?)<\/page>/g)) {
+    const size = Object.fromEntries([...attributes.matchAll(/(\w+)="([^"]*)"/g)].map(([, k, v]) => [k, Number(v)]));
+    const words = [...body.matchAll(/<word xMin="([^"]+)" yMin="([^"]+)" xMax="([^"]+)" yMax="([^"]+)">([^<]*)<\/word>/g)]
+      .map(([, x1, y1, x2, y2, text]) => ({
+        text: text.replaceAll("&amp;", "&").replaceAll("&lt;", "<").replaceAll("&gt;", ">").replaceAll("&quot;", '"'),
+        x: ((Number(x1) + Number(x2)) / 2) * MM_PER_POINT,
+        y: ((Number(y1) + Number(y2)) / 2) * MM_PER_POINT,
+      }))
+      .sort((a, b) => (Math.abs(a.y - b.y) > 1 ? a.y - b.y : a.x - b.x));
+    pages.push({ width: size.width * MM_PER_POINT, height: size.height * MM_PER_POINT, words });
+  }
+  return pages;
+}
+
+// The same sheet from the desktop: --code, what is printed, the paper.
+function desktopPdf(name, { code, corrige, eleve, papier }) {
+  const pdf = join(work, `${name}-desktop.pdf`);
+  const args = ["--code", code, "-o", pdf];
+  if (corrige === "oui") args.push("--corrige");
+  if (corrige === "seul") args.push("--corrige-seul");
+  if (eleve) args.push("--eleve", eleve);
+  const env = { ...process.env, LOCPATH: locales, LC_ALL: papier === "Letter" ? "fr_CA.UTF-8" : "fr_FR.UTF-8" };
+  for (const name of ["DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_PAPER"]) delete env[name];
+  execFileSync(desktop, args, { env, stdio: ["ignore", "ignore", "inherit"] });
+  return pdf;
+}
+
+async function pagePdf(name, query) {
+  const page = await held.chromium.browser.newPage();
+  const problems = [];
+  page.on("pageerror", (e) => problems.push(e.message));
+  await page.goto(`${held.site.url}?${new URLSearchParams(query)}`, { waitUntil: "load" });
+  await page.waitForSelector("html[data-ready]");
+  assert.equal(await page.$eval("html", (h) => h.dataset.ready), "true", problems.join("\n"));
+  const pdf = join(work, `${name}-page.pdf`);
+  writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true }));
+  await page.close();
+  return pdf;
+}
+
+// One sheet of each game, its key or not, the key alone, pupils and one
+// pupil's version, large print, a mixed sheet; A4 and Letter.
+const sheets = {
+  "carre3 with its key": { fiche: "B9B1-GB2H-R0Z", papier: "A4", corrige: "oui" },
+  "carre4 at level 3 on Letter": { fiche: "F8BR-0ZNH-ACY", papier: "Letter", corrige: "oui" },
+  "carre5 without its key": { fiche: "FDVY-98S6-H07", papier: "A4", corrige: "non" },
+  "carre6, the key alone": { fiche: "FMWA-9RZJ-GJ47", papier: "A4", corrige: "seul" },
+  "crossed grids with holes": { fiche: "9ZKD-210H-D204-S", papier: "A4", corrige: "oui" },
+  "generated crossed grids on Letter": { fiche: "F881-J00T-C07", papier: "Letter", corrige: "oui" },
+  "multiplication tables for three pupils": { fiche: "BYKJ-JG03-62X0-G3", papier: "A4", corrige: "oui" },
+  "multiplication grids in large print": { fiche: "8YVQ-JS4G-D4J", papier: "A4", corrige: "oui" },
+  "a mixed sheet on Letter": { fiche: "ECTA-09HH-A6MA-400A-M005", papier: "Letter", corrige: "oui" },
+  "the second pupil's version": { fiche: "AMS0-0S1H-D0R3", papier: "A4", corrige: "oui", eleve: "2" },
+};
+
+for (const [name, query] of Object.entries(sheets)) {
+  test(`the page prints ${name} as the desktop does`, async () => {
+    const file = name.replaceAll(/\W+/g, "-");
+    const printed = pagesOf(await pagePdf(file, query));
+    const expected = pagesOf(desktopPdf(file, { code: query.fiche, ...query }));
+    assert.equal(printed.length, expected.length, "pages");
+    const paper = query.papier === "Letter" ? [215.9, 279.4] : [210, 297];
+    printed.forEach((page, p) => {
+      assert.ok(Math.abs(page.width - paper[0]) < 0.5 && Math.abs(page.height - paper[1]) < 0.5,
+        `page ${p + 1} is ${query.papier}: ${page.width} × ${page.height} mm`);
+      assert.deepEqual(page.words.map((w) => w.text), expected[p].words.map((w) => w.text), `words of page ${p + 1}`);
+      page.words.forEach((w, i) => {
+        const d = Math.hypot(w.x - expected[p].words[i].x, w.y - expected[p].words[i].y);
+        assert.ok(d < 0.5, `« ${w.text} » on page ${p + 1} is ${d.toFixed(2)} mm from the desktop's`);
+      });
+    });
+  });
+}
+
+// What the page shows of a query: its fault's message and where the focus is,
+// or the paper of its pages; language is the browser's.
+async function shown(query, language = "fr-FR") {
+  const page = await held.chromium.browser.newPage();
+  await page.evaluateOnNewDocument((l) => {
+    Object.defineProperty(navigator, "language", { get: () => l });
+    Object.defineProperty(navigator, "languages", { get: () => [l] });
+  }, language);
+  await page.goto(`${held.site.url}?${query}`, { waitUntil: "load" });
+  await page.waitForSelector("html[data-ready]");
+  const seen = await page.evaluate(() => ({
+    alert: document.querySelector("[role=alert]")?.textContent ?? "",
+    focused: document.activeElement?.textContent ?? "",
+    pages: [...document.querySelectorAll("svg.sheet-page")].map((s) => `${s.getAttribute("width")} × ${s.getAttribute("height")}`),
+  }));
+  await page.close();
+  return seen;
+}
+
+test("a query that gives no sheet says why in French, the focus on the way back", async () => {
+  const cases = [
+    ["fiche=ABCD-EFGH&papier=A4", "« ABCD-EFGH » n'est le code d'aucune fiche : vérifiez-le (un caractère mal tapé ?)."],
+    ["fiche=AMS0-0S1H-D0R3&eleve=5", "Donnez le numéro de la fiche d'un élève, de 1 à 4."],
+    ["fiche=AMS0-0S1H-D0R3&eleve=deux", "'deux' n'est pas une valeur entière correcte"],
+    ["fiche=AMS0-0S1H-D0R3&papier=A3", "Papier « A3 » inconnu : A4 ou Letter."],
+    ["fiche=AMS0-0S1H-D0R3&corrige=peut-être", "corrige=peut-être : « oui », « non » ou « seul »."],
+  ];
+  for (const [query, alert] of cases)
+    assert.deepEqual(await shown(query), { alert, focused: "Retour aux jeux", pages: [] }, query);
+});
+
+test("without a paper asked, the browser's language gives it", async () => {
+  const code = "fiche=FDVY-98S6-H07&corrige=non";
+  assert.deepEqual((await shown(code, "fr-CA")).pages, ["215.9mm × 279.4mm", "215.9mm × 279.4mm"]);
+  assert.deepEqual((await shown(code, "en-US")).pages, ["215.9mm × 279.4mm", "215.9mm × 279.4mm"]);
+  assert.deepEqual((await shown(code, "fr-FR")).pages, ["210mm × 297mm", "210mm × 297mm"]);
+  assert.deepEqual((await shown(code, "de")).pages, ["210mm × 297mm", "210mm × 297mm"]);
+  // Asked for, the paper is the one asked.
+  assert.deepEqual((await shown(`${code}&papier=A4`, "fr-CA")).pages, ["210mm × 297mm", "210mm × 297mm"]);
+});
+
+test("« Imprimer », focused, prints; « Retour aux jeux » gives the games back", async () => {
+  const page = await held.chromium.browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.printed = 0;
+    window.print = () => window.printed++;
+  });
+  await page.goto(`${held.site.url}?fiche=F4M2-RB2H-R0E`, { waitUntil: "load" });
+  await page.waitForSelector("html[data-ready]");
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), "Imprimer");
+  await page.keyboard.press("Enter");
+  assert.equal(await page.evaluate(() => window.printed), 1);
+  await Promise.all([page.waitForNavigation(), page.click("a[href]")]);
+  await page.waitForSelector("html[data-ready]");
+  assert.ok(await page.$("button[data-game]"), "the chooser is back");
+  assert.equal(await page.$("svg.sheet-page"), null);
+  await page.close();
+});
