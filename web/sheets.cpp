@@ -12,14 +12,15 @@
 // margin on every side. printed is "puzzles", "key" (the pupils' pages then
 // the key, as the desktop prints a sheet for the class) or "keyAlone";
 // pupil "" for every version, else one pupil's number as typed. A code that
-// gives no sheet, a pupil out of range, an unknown paper are faults, in
-// French where a teacher reads them.
+// gives no sheet (the dialog's message), a pupil out of range, an unknown
+// paper are faults, in French where a teacher reads them.
 #include <string>
 
 #include "print/logic/page_layout.h"
 #include "print/logic/sheet.h"
 #include "print/logic/sheet_drawing.h"
 #include "print/logic/sheet_face.h"
+#include "print/logic/sheet_form.h"
 #include "print/logic/sheet_options.h"
 #include "web/bindings.h"
 
@@ -100,21 +101,16 @@ val sheetPages(const std::string& code, const std::string& paperName, const std:
     return guarded([&] {
         const Paper& paper = paperNamed(paperName);
         const print::Printed printed = printedNamed(printedName);
-        const print::CodeReading reading = print::readCode(code);
-        if (reading.newer)
-            throw std::invalid_argument(
-                "Ce code vient d'une version plus récente de Torvélin : celle-ci ne connaît pas le jeu ou "
-                "l'option qu'il demande.");
-        if (!reading.request)
-            throw std::invalid_argument("« " + code +
-                                        " » n'est le code d'aucune fiche : vérifiez-le (un caractère mal tapé ?).");
+        // A code read as the dialog reads it, with its messages.
+        const print::Asked<print::SheetRequest> request = print::codeAsked(code);
+        if (!request.value) throw std::invalid_argument(request.error);
         int onlyVersion = 0;
         if (!pupil.empty()) {
-            const print::Checked<int> version = print::checkVersion(reading.request->pupils, pupil);
+            const print::Checked<int> version = print::checkVersion(request.value->pupils, pupil);
             if (!version.value) throw std::invalid_argument(version.error);
             onlyVersion = *version.value;
         }
-        const print::Sheet sheet = print::makeSheet(*reading.request);
+        const print::Sheet sheet = print::makeSheet(*request.value);
         val pages = val::array();
         for (const print::DrawnPage& page : print::drawSheet(
                  sheet, printed, onlyVersion, paper.width - 2 * print::kMargin, paper.height - 2 * print::kMargin)) {

@@ -150,7 +150,8 @@ async function shown(query, language = "fr-FR") {
 
 test("a query that gives no sheet says why in French, the focus on the way back", async () => {
   const cases = [
-    ["fiche=ABCD-EFGH&papier=A4", "« ABCD-EFGH » n'est le code d'aucune fiche : vérifiez-le (un caractère mal tapé ?)."],
+    ["fiche=ABCD-EFGH&papier=A4", "Ce code ne correspond à aucune fiche :\nvérifiez-le, ou effacez-le pour une nouvelle fiche."],
+    ["fiche=ZZZZ-ZZZZ-ZZZZ-Z", "Ce code ne correspond à aucune fiche :\nvérifiez-le, ou effacez-le pour une nouvelle fiche."],
     ["fiche=AMS0-0S1H-D0R3&eleve=5", "Donnez le numéro de la fiche d'un élève, de 1 à 4."],
     ["fiche=AMS0-0S1H-D0R3&eleve=deux", "'deux' n'est pas une valeur entière correcte"],
     ["fiche=AMS0-0S1H-D0R3&papier=A3", "Papier « A3 » inconnu : A4 ou Letter."],
