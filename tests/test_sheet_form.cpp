@@ -20,10 +20,10 @@ using print::SheetSection;
 TEST(SheetForm, TheFieldsOfASectionAskForItAgain) {
     const std::vector<std::pair<SheetSection, std::string>> cases = {
         {{Game::Magic3, {50}, 2, {}}, "Carré magique 9 cases : 50 ; 2 exercices ; niveau 2"},
-        {{Game::Magic4, {34}, 3, {.level = 3}}, "Carré magique 16 cases : 34 ; 3 exercices ; niveau 3"},
-        {{Game::Magic5, {200}, 1, {.level = 1}}, "Carré magique 25 cases : 200 ; 1 exercice ; niveau 1"},
+        {{Game::Magic4, {34}, 3, {.level = 3, .tables = {}}}, "Carré magique 16 cases : 34 ; 3 exercices ; niveau 3"},
+        {{Game::Magic5, {200}, 1, {.level = 1, .tables = {}}}, "Carré magique 25 cases : 200 ; 1 exercice ; niveau 1"},
         {{Game::Crossed, {1, 5, 14}, 3, {}}, "Calculs croisés : 1,5,14 ; 3 exercices"},
-        {{Game::Crossed, {}, 4, {.level = 2}}, "Calculs croisés : au hasard ; 4 exercices ; niveau 2"},
+        {{Game::Crossed, {}, 4, {.level = 2, .tables = {}}}, "Calculs croisés : au hasard ; 4 exercices ; niveau 2"},
         {{Game::Grid, {}, 2, {.tables = {6, 7, 8}}}, "Grille chiffrée : tables 6,7,8 ; 2 exercices"},
         {{Game::Grid, {9}, 1, {}}, "Grille chiffrée : 9 ; 1 exercice"},
     };
