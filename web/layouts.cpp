@@ -5,6 +5,11 @@
 //
 //   torvelin.chooserLayout();  // {form, panel, buttons: [{button, tabOrder, glyph, spacing, game}], rules, levels}
 //   torvelin.gameLayout("carre3");
+//   torvelin.aboutLayout();  // {form, panel, image, labels: [{name, left, top, caption, font, greyBackground}], ok,
+//   open, closed} torvelin.highContrastLook(given);  // {colour, bold} torvelin.contrastRatio("#000080", "#c0c0c0");
+//   // 8.8
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,6 +17,7 @@
 #include "app/logic/grid_moves.h"
 #include "app/logic/speech.h"
 #include "layout/colours.h"
+#include "layout/contrast.h"
 #include "layout/windows.h"
 #include "web/bindings.h"
 
@@ -161,8 +167,65 @@ val gameLayout(const std::string& game) {
         }
         v.set("cells", cells);
         v.set("marker", g.hasMarker ? pictureFile(g.marker.resource) : val::null());
+        v.set("markerWidth", g.marker.width);
+        v.set("markerHeight", g.marker.height);
         return v;
     });
+}
+
+val aboutLayout() {
+    return guarded([] {
+        const layouts::About& a = layouts::about();
+        val v = val::object();
+        v.set("form", formObject(a.form));
+        v.set("panel", panelObject(a.panel));
+        v.set("image", rectObject(a.image3));
+        val labels = val::array();
+        for (const layouts::Label& l : a.labels) {
+            val label = val::object();
+            label.set("name", text(l.name));
+            label.set("left", l.left);
+            label.set("top", l.top);
+            label.set("caption", text(l.caption));
+            label.set("font", fontObject(l.font));
+            label.set("background", l.greyBackground ? colourObject(layouts::Colour::clGray) : val::null());
+            labels.call<void>("push", label);
+        }
+        v.set("labels", labels);
+        v.set("ok", buttonObject(a.ok));
+        v.set("open", pictureFile(a.open.resource));
+        v.set("closed", pictureFile(a.closed.resource));
+        return v;
+    });
+}
+
+// A cell's text in high contrast, given or to fill.
+val highContrastLook(bool given) {
+    return guarded([&] {
+        const layouts::CellLook look = layouts::highContrastLook(given);
+        val v = val::object();
+        v.set("colour", colourObject(look.colour));
+        v.set("bold", look.bold);
+        return v;
+    });
+}
+
+// "#rrggbb" as the colour it names.
+layouts::Rgb rgbOf(const std::string& css) {
+    const auto digit = [&](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        throw std::invalid_argument("not a colour: '" + css + "'");
+    };
+    if (css.size() != 7 || css[0] != '#') throw std::invalid_argument("not a colour: '" + css + "'");
+    const auto part = [&](std::size_t i) { return static_cast<std::uint8_t>(digit(css[i]) * 16 + digit(css[i + 1])); };
+    return {part(1), part(3), part(5)};
+}
+
+// The contrast ratio of two "#rrggbb" colours, 1 to 21.
+val contrastRatio(const std::string& a, const std::string& b) {
+    return guarded([&] { return layouts::contrastRatio(rgbOf(a), rgbOf(b)); });
 }
 
 // What the arrows do not tell: "bord de la grille" and the like, "" for none.
@@ -187,6 +250,9 @@ EMSCRIPTEN_BINDINGS(torvelin_layouts) {
     using namespace web;
     bind("chooserLayout", &chooserLayout);
     bind("gameLayout", &gameLayout);
+    bind("aboutLayout", &aboutLayout);
+    bind("highContrastLook", &highContrastLook);
+    bind("contrastRatio", &contrastRatio);
     bind("moveNotice", &moveNotice);
     bind("opensEntry", &opensEntry);
     bind("givenCellNotice", &givenCellNotice);

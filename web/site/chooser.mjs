@@ -1,5 +1,7 @@
 // The chooser: its game buttons from the table of games, where the chooser's
 // layout puts them, with their pictures; its menus; and one game at a time.
+import { showAbout } from "./about.mjs";
+import { highContrast, setHighContrast } from "./contrast.mjs";
 import { message } from "./dialogs.mjs";
 import { button, panel, windowOf } from "./draw.mjs";
 import { GameWindow } from "./game.mjs";
@@ -22,8 +24,12 @@ export function chooser(torvelin, parent, say) {
         ...layout.levels.map((l) => ({ name: l.item, text: l.menuText, action: () => start(l.game, "startLevel") })),
         { name: "Imprimerdesfiches1", text: "&Imprimer des fiches...", action: () => openSheetDialog(torvelin) },
       ] },
+    { name: "Info1", text: "&Info",
+      items: [{ name: "APROPOSDE1", text: "&A propos...", action: () => showAbout(torvelin) }] },
     { name: "Rgledesjeux1", text: "&Règle des jeux",
       items: layout.rules.map((r) => ({ name: r.item, text: r.menuText, action: () => message("information", r.message) })) },
+    { name: "Affichage1", text: "&Affichage",
+      items: [{ name: "Contrasteleve1", text: "&Contraste élevé", checked: highContrast, action: () => setHighContrast(!highContrast()) }] },
   ]);
   const { element, client } = windowOf(layout.form, bar);
   const frame = panel(layout.panel);
@@ -68,5 +74,26 @@ export function chooser(torvelin, parent, say) {
     buttons.set(b.game, element);
   }
   parent.append(element);
+  fitCaptions([...buttons.values()], layout.buttons);
+  document.fonts?.addEventListener("loadingdone", () => fitCaptions([...buttons.values()], layout.buttons));
   return { element, windows, current: () => current };
+}
+
+// Every caption at one size, as the desktop draws them: the largest, up to
+// the layout's, at which each fits its button beside its picture (the frames
+// take 3 pixels a side, the caption 2 more).
+const smallest = 7;
+function fitCaptions(elements, specs) {
+  const context = document.createElement("canvas").getContext("2d");
+  let size = Math.min(...specs.map((s) => s.button.font.height));
+  for (const [i, spec] of specs.entries()) {
+    const style = getComputedStyle(elements.find((e) => e.dataset.game === spec.game) ?? elements[i]);
+    const gap = spec.spacing < 0 ? 4 : spec.spacing;
+    const room = spec.button.rect.width - 6 - 4 - spec.glyphWidth - gap;
+    for (; size > smallest; --size) {
+      context.font = `${style.fontWeight} ${size}px ${style.fontFamily}`;
+      if (context.measureText(spec.button.caption).width <= room) break;
+    }
+  }
+  for (const e of elements) e.style.fontSize = `${size}px`;
 }

@@ -25,11 +25,22 @@ export function place(element, rect) {
   });
 }
 
-// A bevel of width w as inset shadows: raised lit at the top left.
+// A bevel of width w as the desktop draws it: w rings of one pixel from the
+// edge in, each lit (raised) or shadowed (lowered) on the top and left edges
+// and the other way on the right and bottom, which take the two corners they
+// share with them; so the edges meet on the diagonal. Each ring is a pair of
+// inset shadows, the right and bottom above the top and left one, the outer
+// rings above the inner.
+function rings(pairs) {
+  return pairs.flatMap(([topLeft, bottomRight], i) => [
+    `inset -${i + 1}px -${i + 1}px 0 0 ${bottomRight}`,
+    `inset ${i + 1}px ${i + 1}px 0 0 ${topLeft}`,
+  ]);
+}
+
 function bevel(kind, w) {
   if (kind === "none" || w <= 0) return [];
-  const [tl, br] = kind === "raised" ? [light, shadow] : [shadow, light];
-  return [`inset ${w}px ${w}px 0 0 ${tl}`, `inset -${w}px -${w}px 0 0 ${br}`];
+  return rings(Array(w).fill(kind === "raised" ? [light, shadow] : [shadow, light]));
 }
 
 export function panel(spec, tag = "div") {
@@ -47,7 +58,9 @@ export function panel(spec, tag = "div") {
   p.style.setProperty("--pad", `${outerW + borderWidth + (inner === "none" ? 0 : bevelWidth) + 1}px`);
   if (spec.rightAligned) p.classList.add("right");
   const caption = document.createElement("span");
-  caption.textContent = spec.caption;
+  // A caption in the panel's own colour (the crossed grid's "Panel2") shows
+  // nothing: it is left out, so that nothing reads it either.
+  if (spec.font.colour !== spec.colour) caption.textContent = spec.caption;
   p.append(caption);
   p.caption = caption;
   return p;
@@ -65,8 +78,9 @@ export function button(spec, tag = "button") {
 }
 
 // A window: its title, its menu bar, and its client area of the form's
-// design size, scaled to fit the screen keeping its proportions.
-export function windowOf(form, menubar) {
+// design size, scaled to fit the screen keeping its proportions, or as
+// scaleOf says (null: to fit). fit() scales it again.
+export function windowOf(form, menubar, scaleOf = null) {
   const w = document.createElement("section");
   w.className = "window";
   w.dataset.name = form.name;
@@ -83,15 +97,15 @@ export function windowOf(form, menubar) {
   client.style.height = `${form.clientHeight}px`;
   applyFont(client, form.font);
   frame.append(client);
-  w.append(title, menubar, frame);
+  w.append(...[title, menubar, frame].filter(Boolean));
   const fit = () => {
     const free = Math.max(200, window.innerHeight - 90);
-    const scale = Math.min((window.innerWidth - 16) / form.clientWidth, free / form.clientHeight, 3);
+    const scale = scaleOf?.() ?? Math.min((window.innerWidth - 16) / form.clientWidth, free / form.clientHeight, 3);
     client.style.setProperty("--scale", String(scale));
     frame.style.width = `${form.clientWidth * scale}px`;
     frame.style.height = `${form.clientHeight * scale}px`;
   };
   fit();
   window.addEventListener("resize", fit);
-  return { element: w, client, title };
+  return { element: w, client, title, fit };
 }

@@ -2,6 +2,8 @@
 // session's cells and ticker, hands every press, key and menu to the session
 // and opens what the session asks for. No rule, check, hint or name is
 // decided here.
+import { showAbout } from "./about.mjs";
+import { highContrast, onContrastChange } from "./contrast.mjs";
 import { message, prompt, dialogOpen } from "./dialogs.mjs";
 import { button, panel, windowOf } from "./draw.mjs";
 import { menubar } from "./menus.mjs";
@@ -27,6 +29,7 @@ export class GameWindow {
         { name: "Quiter2", text: "&Quitter", action: () => this.close() },
       ] },
       { name: "Info1", text: "&Info", items: [
+        { name: "APROPOSDE1", text: "&A propos...", action: () => showAbout(this.torvelin) },
         { name: "Indice1", text: "&Indice (Ctrl+I)", action: () => this.drive(this.session.hint()) },
         { name: "Regle1", text: "&Règle du jeu", action: () => this.drive(this.session.rule()) },
       ] },
@@ -63,6 +66,7 @@ export class GameWindow {
       cell.setAttribute("role", "gridcell");
       cell.dataset.name = `BitBtn${spec.button}`;
       cell.tabIndex = -1;
+      cell.weight = cell.style.fontWeight;
       cell.addEventListener("click", () => this.press(spec.button, null));
       cell.addEventListener("keydown", (e) => this.key(spec.button, e));
       rows.get(spec.row).append(cell);
@@ -76,6 +80,7 @@ export class GameWindow {
     const verifPanel = panel(layout.verifPanel);
     this.verif = button(layout.verifButton);
     this.verif.dataset.name = layout.verifButton.name;
+    if (layout.verifIsDefault) this.verif.classList.add("default");
     this.verif.addEventListener("click", () => this.drive(this.session.check()));
     verifPanel.append(this.verif);
     client.append(cellPanel, this.ticker, verifPanel);
@@ -90,6 +95,9 @@ export class GameWindow {
       }
     });
     parent.append(element);
+    // High contrast as the logic draws it: given cells and cells to fill.
+    this.looks = { given: this.torvelin.highContrastLook(true), toFill: this.torvelin.highContrastLook(false) };
+    onContrastChange(() => this.shown && this.drawCells());
     this.built = true;
   }
 
@@ -150,8 +158,10 @@ export class GameWindow {
     const c = this.cells.get(button);
     if (!c) return;
     c.textContent = view.caption;
-    c.style.color = view.colour;
-    const known = puzzle?.cells.some((p) => p.button === button);
+    const known = puzzle?.cells.find((p) => p.button === button);
+    const look = known && highContrast() ? this.looks[known.given ? "given" : "toFill"] : null;
+    c.style.color = look ? look.colour : view.colour;
+    c.style.fontWeight = look ? (look.bold ? "bold" : "normal") : c.weight;
     if (known) c.setAttribute("aria-label", this.torvelin.cellName(puzzle, button, view.caption));
     else c.removeAttribute("aria-label");
   }
@@ -206,8 +216,13 @@ export class GameWindow {
         }
         case "cellPrompt": {
           const cell = this.session.state().puzzle?.cells.find((c) => c.button === r.cell);
-          const text = await prompt({ caption: r.caption, text: r.text, typed: r.typed, numeric: cell?.kind !== "operation" });
-          return this.session.answerPrompt(r.id, text ?? r.defaultText);
+          const marker = this.showMarker(r.cell);
+          try {
+            const text = await prompt({ caption: r.caption, text: r.text, typed: r.typed, numeric: cell?.kind !== "operation" });
+            return this.session.answerPrompt(r.id, text ?? r.defaultText);
+          } finally {
+            marker?.remove();
+          }
         }
         default: {
           const yes = await message(r.kind, r.text, r.spoken);
@@ -217,6 +232,23 @@ export class GameWindow {
     } finally {
       this.session.withdraw(r.id);
     }
+  }
+
+  // A magic square's cell shows the window's marker, left of its caption,
+  // while its prompt is open; the picture, or null where the game has none.
+  showMarker(button) {
+    const { marker, markerWidth, markerHeight } = this.layout;
+    const c = this.cells.get(button);
+    if (!marker || !c) return null;
+    const picture = document.createElement("img");
+    picture.className = "marker";
+    picture.src = marker;
+    picture.alt = "";
+    picture.width = markerWidth;
+    picture.height = markerHeight;
+    if (!c.textContent) picture.style.marginRight = "0";
+    c.prepend(picture);
+    return picture;
   }
 
   withdrawn(r) {

@@ -1,6 +1,7 @@
 // A window's menu bar: menus of items, opened by a click or the arrows, closed
 // by Escape or a choice. "&" in a text marks the item's access key, as on the
-// desktop; the page shows the text without it.
+// desktop; the page shows the text without it. An item with `checked` (a
+// function) is a check box item, ticked as it says each time its menu opens.
 
 const shown = (text) => text.replace(/&(.)/g, "$1");
 
@@ -25,15 +26,17 @@ export function menubar(menus) {
     list.hidden = true;
     const entries = items.map((item) => {
       const b = document.createElement("button");
-      b.setAttribute("role", "menuitem");
+      b.setAttribute("role", item.checked ? "menuitemcheckbox" : "menuitem");
       b.dataset.name = item.name;
       b.tabIndex = -1;
       b.textContent = shown(item.text);
-      b.addEventListener("click", () => { closeAll(); top.focus(); item.action(); });
+      b.addEventListener("click", () => { closeAll(); top.focus(); item.action(); tick(); });
       list.append(b);
       return b;
     });
-    const open = () => { closeAll(); list.hidden = false; top.setAttribute("aria-expanded", "true"); entries[0]?.focus(); };
+    const tick = () => items.forEach((item, i) => item.checked && entries[i].setAttribute("aria-checked", String(item.checked())));
+    tick();
+    const open = () => { closeAll(); tick(); list.hidden = false; top.setAttribute("aria-expanded", "true"); entries[0]?.focus(); };
     top.addEventListener("click", () => (list.hidden ? open() : closeAll()));
     top.addEventListener("keydown", (e) => {
       if (e.key === "ArrowDown" || e.key === "Enter" || e.key === " ") { e.preventDefault(); open(); }

@@ -1,0 +1,127 @@
+// The About window « A propos... », from the logic's layout: product name and
+// version beside a butterfly that beats its wings every 150 ms (a still
+// picture where the system asks for reduced motion), OK to close. It is not
+// modal: the window under it stays usable, and closing a game leaves it
+// open. There is one: asked again, it takes the focus.
+import { button, panel, place, applyFont, windowOf } from "./draw.mjs";
+
+const beat = 150;
+const still = matchMedia("(prefers-reduced-motion: reduce)");
+let about = null;
+
+// The scale of the window on screen under it, so that both are drawn alike.
+function scaleUnder() {
+  const client = document.querySelector("#windows > .window:not([hidden]) .client");
+  const scale = client && Number.parseFloat(client.style.getPropertyValue("--scale"));
+  return scale > 0 ? scale : null;
+}
+
+function build(torvelin) {
+  const layout = torvelin.aboutLayout();
+  const dialog = document.createElement("dialog");
+  dialog.className = "about";
+  dialog.dataset.name = layout.form.name;
+  const { element, client, title, fit } = windowOf(layout.form, null, scaleUnder);
+  dialog.setAttribute("aria-labelledby", title.id);
+  const frame = panel(layout.panel);
+  client.append(frame);
+
+  const picture = document.createElement("img");
+  picture.dataset.name = "Image3";
+  picture.alt = "";
+  picture.className = "picture";
+  place(picture, layout.image);
+  picture.src = layout.open;
+  frame.append(picture);
+
+  const labels = layout.labels.map((spec) => {
+    const label = document.createElement("span");
+    label.className = "label";
+    label.id = `copyright-${spec.name}`;
+    label.dataset.name = spec.name;
+    label.textContent = spec.caption;
+    applyFont(label, spec.font);
+    label.style.left = `${spec.left}px`;
+    label.style.top = `${spec.top}px`;
+    if (spec.background) label.style.background = spec.background;
+    frame.append(label);
+    return label;
+  });
+  dialog.setAttribute("aria-describedby", labels.map((l) => l.id).join(" "));
+
+  const ok = button(layout.ok);
+  ok.classList.add("default");
+  ok.addEventListener("click", () => close());
+  frame.append(ok);
+
+  dialog.append(element);
+  dialog.addEventListener("keydown", (e) => {
+    if (e.key === "Escape") {
+      e.preventDefault();
+      e.stopPropagation();
+      close();
+    }
+  });
+  dialog.addEventListener("cancel", (e) => {
+    e.preventDefault();
+    close();
+  });
+  document.body.append(dialog);
+
+  let timer = 0;
+  let wingsOpen = true;
+  const animate = () => {
+    clearInterval(timer);
+    timer = 0;
+    wingsOpen = true;
+    picture.src = layout.open;
+    if (!dialog.open || still.matches) return;
+    timer = setInterval(() => {
+      wingsOpen = !wingsOpen;
+      picture.src = wingsOpen ? layout.open : layout.closed;
+    }, beat);
+  };
+  still.addEventListener("change", animate);
+
+  // A face standing in for the layout's may draw a name wider than the layout
+  // left it: its value then moves right, clear of it.
+  const clearValues = () => {
+    for (let i = 0; i + 1 < labels.length; i += 2) {
+      const [name, value] = [labels[i], labels[i + 1]];
+      const clear = name.offsetLeft + name.offsetWidth + 4;
+      value.style.left = `${Math.max(layout.labels[i + 1].left, clear)}px`;
+    }
+  };
+
+  let before = null;
+  const open = () => {
+    // Back, when it closes, to where it was last asked for.
+    if (!dialog.contains(document.activeElement)) before = document.activeElement;
+    if (!dialog.open) {
+      dialog.show();
+      fit();
+      clearValues();
+      animate();
+    }
+    ok.focus();
+  };
+  const close = () => {
+    if (!dialog.open) return;
+    dialog.close();
+    animate();
+    // Back where the player was, or, if that is gone with its window, to
+    // what holds the focus in the window on screen.
+    const back = before?.isConnected && before.checkVisibility?.() !== false ? before : null;
+    const shown = "#windows > .window:not([hidden]) .client";
+    (back ?? document.querySelector(`${shown} [tabindex="0"], ${shown} button`))?.focus();
+  };
+  addEventListener("resize", () => dialog.open && fit());
+  return { dialog, open, close, picture };
+}
+
+// Shows the About window, building it the first time.
+export function showAbout(torvelin) {
+  about ??= build(torvelin);
+  about.open();
+  return about;
+}

@@ -1,0 +1,291 @@
+// The page's look in headless chromium: the About window and its butterfly,
+// the magic squares' marker while a cell's prompt is open, high contrast as
+// the system asks for it and through « Affichage », and the contrast of every
+// text shown then.
+//   node web/tests/look.test.mjs build-web/site
+import assert from "node:assert/strict";
+import { resolve } from "node:path";
+import { after, before, test } from "node:test";
+
+import { siteInBrowser } from "./browser.mjs";
+
+const held = siteInBrowser(resolve(process.argv[2]), { before, after });
+
+// Media features as the system would give them, through the protocol:
+// puppeteer's own emulateMediaFeatures knows no prefers-contrast.
+async function emulate(page, features) {
+  page.cdp ??= await page.createCDPSession();
+  await page.cdp.send("Emulation.setEmulatedMedia", { features });
+}
+
+// A page in a browser context of its own, so that what one test leaves in
+// localStorage is not seen by the next; media features emulated before it loads.
+async function openPage(media = []) {
+  const context = await held.chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (e) => problems.push(e.message));
+  page.on("console", (m) => (m.type() === "error" ? problems.push(m.text()) : null));
+  await page.setViewport({ width: 1024, height: 768 });
+  if (media.length) await emulate(page, media);
+  await page.goto(held.site.url, { waitUntil: "load" });
+  await page.waitForSelector("html[data-ready]");
+  page.done = async () => {
+    assert.deepEqual(problems, []);
+    await context.close();
+  };
+  return page;
+}
+
+const focused = (page) => page.evaluate(() => document.activeElement?.dataset.name ?? document.activeElement?.tagName);
+const closed = (page) => page.waitForFunction(() => !document.querySelector("dialog:not(.about)"));
+const state = (page) => page.evaluate(() => window.torvelinChooser.current().session.state());
+const chooseItem = async (page, windowSelector, menu, item) => {
+  await page.click(`${windowSelector} [data-name="${menu}"]`);
+  await page.click(`${windowSelector} [data-name="${item}"]`);
+};
+const chooser = '#windows > [data-name="intro"]';
+const gameShown = "#windows > .window:not([hidden]):not([data-name='intro'])";
+
+// A game started from its chooser button, the number typed over the default.
+async function startGame(page, game, number) {
+  await page.click(`button[data-game="${game}"]`);
+  await page.waitForSelector("dialog[open] input");
+  await page.keyboard.type(number);
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => window.torvelinChooser.current() !== null);
+}
+
+const about = (page) =>
+  page.evaluate(() => {
+    const d = document.querySelectorAll("dialog.about");
+    return { count: d.length, open: d[0]?.open ?? false, modal: d[0]?.matches(":modal") ?? false, picture: d[0]?.querySelector("[data-name='Image3']").getAttribute("src") };
+  });
+
+// The pictures the butterfly shows over a second.
+const picturesSeen = (page) =>
+  page.evaluate(
+    () =>
+      new Promise((done) => {
+        const seen = new Set();
+        const picture = document.querySelector("dialog.about [data-name='Image3']");
+        const t = setInterval(() => seen.add(picture.getAttribute("src")), 20);
+        setTimeout(() => (clearInterval(t), done([...seen].sort())), 1000);
+      }),
+  );
+
+test("About opens from the chooser, beats its wings, leaves the chooser usable and closes with OK", async () => {
+  const page = await openPage();
+  const layout = await page.evaluate(() => window.torvelin.aboutLayout());
+  await chooseItem(page, chooser, "Info1", "APROPOSDE1");
+  assert.deepEqual(await about(page), { count: 1, open: true, modal: false, picture: layout.open });
+  assert.equal(await focused(page), layout.ok.name, "OK has the focus");
+  const texts = await page.$$eval("dialog.about .label", (ls) => ls.map((l) => l.textContent));
+  assert.deepEqual(texts, layout.labels.map((l) => l.caption));
+  assert.deepEqual(await picturesSeen(page), [layout.closed, layout.open].sort(), "the picture changes");
+
+  // Not modal: a game starts from the chooser under it; asked again, the
+  // same About takes the focus.
+  await startGame(page, "carre3", "10");
+  await chooseItem(page, gameShown, "Info1", "APROPOSDE1");
+  assert.equal((await about(page)).count, 1);
+  assert.equal(await focused(page), layout.ok.name);
+  await page.keyboard.press("Enter");
+  assert.equal((await about(page)).open, false);
+  assert.equal(await focused(page), "Info1", "the focus is back where About was asked for");
+  await page.done();
+});
+
+test("About from a game stays open when the game closes, and Escape closes it", async () => {
+  const page = await openPage();
+  await startGame(page, "grille", "7");
+  await chooseItem(page, gameShown, "Info1", "APROPOSDE1");
+  assert.equal((await about(page)).open, true);
+  await page.keyboard.press("Escape");
+  assert.equal((await about(page)).open, false);
+  assert.equal(await focused(page), "Info1");
+
+  await chooseItem(page, gameShown, "Info1", "APROPOSDE1");
+  await chooseItem(page, gameShown, "Fichier1", "Quiter2");
+  assert.equal(await page.evaluate(() => window.torvelinChooser.current()), null);
+  assert.equal((await about(page)).open, true, "closing the game leaves About open");
+  await page.focus("dialog.about button");
+  await page.keyboard.press("Escape");
+  assert.equal((await about(page)).open, false);
+  assert.equal(await page.evaluate(() => document.activeElement.closest(".client")?.closest(".window")?.dataset.name), "intro",
+    "the game's window gone, the focus goes to the chooser");
+  await page.done();
+});
+
+test("the butterfly stands still where the system asks for reduced motion", async () => {
+  const page = await openPage([{ name: "prefers-reduced-motion", value: "reduce" }]);
+  const layout = await page.evaluate(() => window.torvelin.aboutLayout());
+  await chooseItem(page, chooser, "Info1", "APROPOSDE1");
+  assert.deepEqual(await picturesSeen(page), [layout.open]);
+  await page.done();
+});
+
+// A cell's prompt opened with Enter on the focused cell, what the cell holds
+// while it is open, and after "8" is typed.
+async function promptOnCell(page) {
+  const button = await page.evaluate(() => Number(document.activeElement.dataset.name.replace("BitBtn", "")));
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("dialog[open] input");
+  const cell = `${gameShown} [data-name="BitBtn${button}"]`;
+  const during = await page.$eval(cell, (c) => [...c.querySelectorAll("img")].map((i) => [i.getAttribute("src"), i.width, i.height]));
+  await page.keyboard.type("8");
+  await page.keyboard.press("Enter");
+  await closed(page);
+  const afterwards = await page.$eval(cell, (c) => [c.querySelectorAll("img").length, c.textContent]);
+  return { during, afterwards };
+}
+
+test("a magic square's cell shows the window's marker while its prompt is open, other games none", async () => {
+  const page = await openPage();
+  const markers = { carre3: "marker_bolt.svg", carre4: "marker_candle.svg", carre5: "marker_firecracker.svg", carre6: "marker_fish.svg", croises: null, grille: null };
+  for (const [game, marker] of Object.entries(markers)) {
+    const layout = await page.evaluate((g) => window.torvelin.gameLayout(g), game);
+    await startGame(page, game, game === "croises" ? "12" : "10");
+    const { during, afterwards } = await promptOnCell(page);
+    assert.deepEqual(during, marker ? [[marker, layout.markerWidth, layout.markerHeight]] : [], game);
+    assert.deepEqual(afterwards, [0, "8"], `${game}: the marker is gone, the typed text shown`);
+    await chooseItem(page, gameShown, "Fichier1", "Quiter2");
+  }
+  await page.done();
+});
+
+// The computed look of every cell of the game on screen, given or to fill.
+const cellLooks = (page) =>
+  page.evaluate(() => {
+    const w = window.torvelinChooser.current();
+    const { puzzle } = w.session.state();
+    return puzzle.cells.map((c) => {
+      const style = getComputedStyle(w.cells.get(c.button));
+      return { button: c.button, given: c.given, colour: style.color, bold: Number(style.fontWeight) >= 700 };
+    });
+  });
+
+const rgbText = (hex) => `rgb(${[1, 3, 5].map((i) => Number.parseInt(hex.slice(i, i + 2), 16)).join(", ")})`;
+
+// Every text shown, with its colour and the colour it is drawn on, as "#rrggbb".
+const textsShown = (page) =>
+  page.evaluate(() => {
+    const hex = (css) => {
+      const [r, g, b, a = 1] = css.match(/[\d.]+/g).map(Number);
+      return a === 0 ? null : `#${[r, g, b].map((v) => v.toString(16).padStart(2, "0")).join("")}`;
+    };
+    const backgroundOf = (e) => {
+      for (; e; e = e.parentElement) {
+        const b = hex(getComputedStyle(e).backgroundColor);
+        if (b) return b;
+      }
+      return "#ffffff";
+    };
+    const found = [];
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let t = walker.nextNode(); t; t = walker.nextNode()) {
+      const e = t.parentElement;
+      if (!t.textContent.trim() || !e.checkVisibility({ visibilityProperty: true })) continue;
+      if (e.closest(".unseen")) continue;  // said, not shown
+      found.push({ text: t.textContent.trim(), colour: hex(getComputedStyle(e).color), on: backgroundOf(e) });
+    }
+    return found;
+  });
+
+async function assertReadable(page, where) {
+  const texts = await textsShown(page);
+  assert.ok(texts.length > 0, where);
+  for (const t of texts) {
+    const ratio = await page.evaluate((a, b) => window.torvelin.contrastRatio(a, b), t.colour, t.on);
+    assert.ok(ratio >= 4.5, `${where}: « ${t.text} » ${t.colour} on ${t.on} is ${ratio.toFixed(2)} : 1`);
+  }
+}
+
+// The cells drawn as the logic's high-contrast look says: given cells in one
+// colour and bold, cells to fill in another and regular. Where the system
+// forces its colours, the browser draws them and the weights tell the cells
+// apart.
+async function assertHighContrastCells(page, forced = false) {
+  const given = await page.evaluate(() => window.torvelin.highContrastLook(true));
+  const toFill = await page.evaluate(() => window.torvelin.highContrastLook(false));
+  const looks = await cellLooks(page);
+  assert.ok(looks.some((l) => l.given) && looks.some((l) => !l.given));
+  for (const l of looks) {
+    const expected = l.given ? given : toFill;
+    const colour = forced ? l.colour : rgbText(expected.colour);
+    assert.deepEqual({ colour: l.colour, bold: l.bold }, { colour, bold: expected.bold }, `cell ${l.button}`);
+  }
+}
+
+test("the system's ask for more contrast draws the cells in high contrast and every text readable", async () => {
+  for (const media of [[{ name: "prefers-contrast", value: "more" }], [{ name: "forced-colors", value: "active" }]]) {
+    const page = await openPage(media);
+    assert.equal(await page.evaluate(() => document.documentElement.classList.contains("contrast")), true, media[0].name);
+    await assertReadable(page, "chooser");
+    await chooseItem(page, chooser, "Info1", "APROPOSDE1");
+    await assertReadable(page, "About");
+    await page.click("dialog.about button");
+    for (const [game, number] of [["carre4", "10"], ["croises", "12"], ["grille", "7"]]) {
+      await startGame(page, game, number);
+      // The prompt of a cell to fill, open; then its number typed.
+      await page.keyboard.press("Enter");
+      await page.waitForSelector("dialog[open] input");
+      await assertReadable(page, `${game}, a prompt open`);
+      await page.keyboard.type("3");
+      await page.keyboard.press("Enter");
+      await closed(page);
+      await assertHighContrastCells(page, media[0].name === "forced-colors");
+      await assertReadable(page, `${game}, ${media[0].name}`);
+      await chooseItem(page, gameShown, "Fichier1", "Quiter2");
+    }
+    await page.done();
+  }
+});
+
+// The colours the cells show, and the layout's colours the session gives them.
+const layoutColours = async (page) => {
+  const cells = (await state(page)).cells;
+  const looks = await cellLooks(page);
+  return [looks.map((l) => l.colour), looks.map((l) => rgbText(cells[l.button - 1].colour))];
+};
+
+test("« Contraste élevé » turns high contrast on and off, over the system's ask, and is remembered", async () => {
+  const page = await openPage();
+  const item = `${chooser} [data-name="Contrasteleve1"]`;
+  const reload = async () => {
+    await page.reload({ waitUntil: "load" });
+    await page.waitForSelector("html[data-ready]");
+  };
+  await startGame(page, "carre3", "10");
+  const [shown, layout] = await layoutColours(page);
+  assert.deepEqual(shown, layout, "the layout's colours by default");
+  await chooseItem(page, gameShown, "Fichier1", "Quiter2");
+  assert.equal(await page.$eval(item, (b) => [b.getAttribute("role"), b.getAttribute("aria-checked")].join()), "menuitemcheckbox,false");
+
+  await chooseItem(page, chooser, "Affichage1", "Contrasteleve1");
+  assert.equal(await page.$eval(item, (b) => b.getAttribute("aria-checked")), "true");
+  await reload();
+  await startGame(page, "carre3", "10");
+  await assertHighContrastCells(page);
+
+  // Turned off while the system asks for more contrast: off it stays.
+  await emulate(page, [{ name: "prefers-contrast", value: "more" }]);
+  await chooseItem(page, gameShown, "Fichier1", "Quiter2");
+  await chooseItem(page, chooser, "Affichage1", "Contrasteleve1");
+  assert.equal(await page.$eval(item, (b) => b.getAttribute("aria-checked")), "false");
+  await reload();
+  assert.equal(await page.evaluate(() => document.documentElement.classList.contains("contrast")), false);
+  await startGame(page, "carre3", "10");
+  const [again, itsLayout] = await layoutColours(page);
+  assert.deepEqual(again, itsLayout);
+  await page.done();
+});
+
+test("a game on screen is drawn again as high contrast turns on", async () => {
+  const page = await openPage();
+  await startGame(page, "croises", "12");
+  await emulate(page, [{ name: "prefers-contrast", value: "more" }]);
+  await page.waitForFunction(() => document.documentElement.classList.contains("contrast"));
+  await assertHighContrastCells(page);
+  await page.done();
+});
