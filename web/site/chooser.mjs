@@ -3,7 +3,7 @@
 import { showAbout } from "./about.mjs";
 import { highContrast, setHighContrast } from "./contrast.mjs";
 import { message } from "./dialogs.mjs";
-import { button, panel, windowOf } from "./draw.mjs";
+import { button, panel, setCaption, windowOf } from "./draw.mjs";
 import { GameWindow } from "./game.mjs";
 import { menubar } from "./menus.mjs";
 import { openSheetDialog } from "./sheet_dialog.mjs";
@@ -67,7 +67,8 @@ export function chooser(torvelin, parent, say) {
     glyph.width = b.glyphWidth;
     glyph.height = b.glyphHeight;
     if (b.spacing >= 0) element.style.setProperty("--spacing", `${b.spacing}px`);
-    element.append(glyph, b.button.caption);
+    element.append(glyph);
+    setCaption(element, b.button.caption);
     element.dataset.game = b.game;
     element.addEventListener("click", () => start(b.game, "start"));
     frame.append(element);

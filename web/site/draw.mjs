@@ -73,8 +73,21 @@ export function button(spec, tag = "button") {
   if (spec.name) b.dataset.name = spec.name;
   place(b, spec.rect);
   applyFont(b, spec.font);
-  b.textContent = spec.caption;
+  setCaption(b, spec.caption);
   return b;
+}
+
+// A button's caption, after its picture if it has one, in a span of its own,
+// round which the focus is dotted as the desktop draws it; none when empty.
+export function setCaption(b, text) {
+  let caption = b.querySelector(":scope > .caption");
+  if (!text) return caption?.remove();
+  if (!caption) {
+    caption = document.createElement("span");
+    caption.className = "caption";
+    b.append(caption);
+  }
+  caption.textContent = text;
 }
 
 // A window: its title, its menu bar, and its client area of the form's

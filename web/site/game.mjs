@@ -5,7 +5,7 @@
 import { showAbout } from "./about.mjs";
 import { highContrast, onContrastChange } from "./contrast.mjs";
 import { message, prompt, dialogOpen } from "./dialogs.mjs";
-import { button, panel, windowOf } from "./draw.mjs";
+import { button, panel, setCaption, windowOf } from "./draw.mjs";
 import { menubar } from "./menus.mjs";
 
 const directions = { ArrowUp: "up", ArrowDown: "down", ArrowLeft: "left", ArrowRight: "right" };
@@ -157,7 +157,7 @@ export class GameWindow {
   drawCell(button, view, puzzle) {
     const c = this.cells.get(button);
     if (!c) return;
-    c.textContent = view.caption;
+    setCaption(c, view.caption);
     const known = puzzle?.cells.find((p) => p.button === button);
     const look = known && highContrast() ? this.looks[known.given ? "given" : "toFill"] : null;
     c.style.color = look ? look.colour : view.colour;

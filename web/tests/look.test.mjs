@@ -8,6 +8,7 @@ import { resolve } from "node:path";
 import { after, before, test } from "node:test";
 
 import { siteInBrowser } from "./browser.mjs";
+import { decodePng } from "./png.mjs";
 
 const held = siteInBrowser(resolve(process.argv[2]), { before, after });
 
@@ -287,5 +288,74 @@ test("a game on screen is drawn again as high contrast turns on", async () => {
   await emulate(page, [{ name: "prefers-contrast", value: "more" }]);
   await page.waitForFunction(() => document.documentElement.classList.contains("contrast"));
   await assertHighContrastCells(page);
+  await page.done();
+});
+
+// The client area of the window on screen at one pixel a design pixel,
+// nothing focused.
+async function clientPixels(page) {
+  await page.addStyleTag({ content: ".client { transform: none !important } .frame { width: auto !important; height: auto !important }" });
+  await page.evaluate(() => document.activeElement?.blur());
+  const client = await page.$("#windows > .window:not([hidden]) .client");
+  return decodePng(Buffer.from(await client.screenshot({ type: "png" })));
+}
+
+test("bevels are drawn as the desktop draws them: dark edges take the corners they share with light ones", async () => {
+  const page = await openPage();
+  const [white, grey, black, face, faceLight] = ["#ffffff", "#808080", "#000000", "#c0c0c0", "#d3d3d3"];
+  // x, y, colour, what: the chooser's panel is lowered 7 outside, raised 7
+  // inside; its first game button, at 19, 19 and 199 x 33, raised in two
+  // rings, white and black, then light and grey.
+  const chooserCases = [
+    [0, 0, grey, "panel, top left"],
+    [434, 0, grey, "panel, top edge up to the last pixel"],
+    [435, 0, white, "panel, top right: the right edge's"],
+    [429, 5, grey, "panel, inside the top right corner, above the diagonal"],
+    [429, 6, white, "panel, on the diagonal"],
+    [6, 143, white, "panel, bottom left: the bottom edge's"],
+    [217, 19, black, "button, top right: the right edge's"],
+    [216, 19, white, "button, top edge"],
+    [216, 20, grey, "button, second ring's top right"],
+    [215, 20, faceLight, "button, second ring's top edge"],
+    [19, 51, black, "button, bottom left"],
+    [20, 50, grey, "button, second ring's bottom left"],
+  ];
+  let shot = await clientPixels(page);
+  for (const [x, y, colour, what] of chooserCases) assert.equal(shot.pixel(x, y), colour, `${what} (${x}, ${y})`);
+
+  // The 3 x 3 square's cells are of the old style: a black outline without
+  // its corners, then two rings white and grey. Cell 1 is at 41, 108 and
+  // 121 x 113.
+  await startGame(page, "carre3", "10");
+  shot = await clientPixels(page);
+  const cellCases = [
+    [41, 108, face, "cell, its corner left out"],
+    [42, 108, black, "cell, outline"],
+    [41, 109, black, "cell, outline"],
+    [161, 108, face, "cell, its top right corner left out"],
+    [160, 108, black, "cell, outline's top right"],
+    [42, 109, white, "cell, bevel's first ring"],
+    [43, 110, white, "cell, bevel's second ring"],
+    [44, 111, face, "cell, inside the bevel"],
+    [160, 109, grey, "cell, bevel's top right: the right edge's"],
+    [159, 109, white, "cell, bevel's top edge"],
+  ];
+  for (const [x, y, colour, what] of cellCases) assert.equal(shot.pixel(x, y), colour, `${what} (${x}, ${y})`);
+  await page.done();
+});
+
+test("the chooser's captions are drawn at one size, at most the layout's, each whole beside its picture", async () => {
+  const page = await openPage();
+  const layout = await page.evaluate(() => window.torvelin.chooserLayout());
+  const drawn = await page.$$eval("button[data-game]", (bs) =>
+    bs.map((b) => ({ game: b.dataset.game, size: Number.parseFloat(getComputedStyle(b).fontSize), width: b.querySelector(".caption").offsetWidth })));
+  const sizes = new Set(drawn.map((d) => d.size));
+  assert.equal(sizes.size, 1, [...sizes].join(", "));
+  assert.ok([...sizes][0] <= Math.min(...layout.buttons.map((b) => b.button.font.height)));
+  for (const d of drawn) {
+    const spec = layout.buttons.find((b) => b.game === d.game);
+    const room = spec.button.rect.width - 10 - spec.glyphWidth - (spec.spacing < 0 ? 4 : spec.spacing);
+    assert.ok(d.width <= room, `${d.game}: ${d.width} > ${room}`);
+  }
   await page.done();
 });
