@@ -42,7 +42,9 @@ export class GameWindow {
     const cellPanel = panel(layout.cellPanel);
     let parentOfCells = cellPanel;
     if (layout.innerPanel) {
+      // The crossed grid's black panel, seen through the holes between its cells.
       parentOfCells = panel(layout.innerPanel);
+      parentOfCells.classList.add("holes");
       cellPanel.append(parentOfCells);
     }
     const grid = document.createElement("div");

@@ -236,6 +236,18 @@ test("the system's ask for more contrast draws the cells in high contrast and ev
       await page.keyboard.press("Enter");
       await closed(page);
       await assertHighContrastCells(page, media[0].name === "forced-colors");
+      if (media[0].name === "forced-colors") {
+        // Shadows are not drawn there: the cells keep an outline, the focus a ring.
+        const drawn = await page.evaluate(() => {
+          const w = window.torvelinChooser.current();
+          const focused = getComputedStyle(document.activeElement);
+          return {
+            outlined: [...w.cells.values()].every((c) => Number.parseFloat(getComputedStyle(c).borderTopWidth) >= 1),
+            ring: focused.outlineStyle !== "none" && Number.parseFloat(focused.outlineWidth) >= 2,
+          };
+        });
+        assert.deepEqual(drawn, { outlined: true, ring: true }, game);
+      }
       await assertReadable(page, `${game}, ${media[0].name}`);
       await chooseItem(page, gameShown, "Fichier1", "Quiter2");
     }
