@@ -191,3 +191,22 @@ test("the faces the layouts name come with their stand-ins", () => {
   const system = torvelin.faces().find((f) => f.layoutName === "System");
   assert.deepEqual(system, { layoutName: "System", family: "Liberation Sans", bold: true });
 });
+
+test("contrast ratios are measured by the logic, and a colour that is not #rrggbb is refused", () => {
+  for (const [a, b, ratio] of [["#000000", "#ffffff", 21], ["#000080", "#c0c0c0", 8.8], ["#FFFF00", "#c0c0c0", 1.69], ["#c0c0c0", "#c0c0c0", 1]])
+    assert.ok(Math.abs(torvelin.contrastRatio(a, b) - ratio) < 0.01, `${a} on ${b}`);
+  for (const bad of ["#00080", "000080", "#00008g", "rgb(0, 0, 128)", ""])
+    assert.throws(() => torvelin.contrastRatio(bad, "#c0c0c0"), { message: `not a colour: '${bad}'` });
+  // The high-contrast look reads at 4.5 : 1 on the cells' face, given and to fill apart by weight.
+  const [given, toFill] = [torvelin.highContrastLook(true), torvelin.highContrastLook(false)];
+  for (const look of [given, toFill]) assert.ok(torvelin.contrastRatio(look.colour, "#c0c0c0") >= 4.5, look.colour);
+  assert.notEqual(given.bold, toFill.bold);
+});
+
+test("the About window's layout names its pictures as the site serves them", () => {
+  const about = torvelin.aboutLayout();
+  assert.deepEqual([about.form.caption, about.open, about.closed], ["A propos...", "butterfly_open.svg", "butterfly_closed.svg"]);
+  assert.deepEqual(about.labels.map((l) => l.caption), ["Produit :", "Torvélin", "Version :", "2"]);
+  assert.equal(torvelin.gameLayout("carre3").marker, "marker_bolt.svg");
+  assert.equal(torvelin.gameLayout("croises").marker, null);
+});
