@@ -2,7 +2,7 @@
 // version beside a butterfly that beats its wings every 150 ms (a still
 // picture where the system asks for reduced motion), OK to close. It is not
 // modal: the window under it stays usable, and closing a game leaves it
-// open. There is one: asked again, it takes the focus.
+// open. There is one: asked again, it takes the focus. Its title bar moves it.
 import { button, panel, place, applyFont, windowOf } from "./draw.mjs";
 
 const beat = 150;
@@ -55,6 +55,7 @@ function build(torvelin) {
   frame.append(ok);
 
   dialog.append(element);
+  movedByTitle(dialog, title);
   dialog.addEventListener("keydown", (e) => {
     if (e.key === "Escape") {
       e.preventDefault();
@@ -117,6 +118,31 @@ function build(torvelin) {
   };
   addEventListener("resize", () => dialog.open && fit());
   return { dialog, open, close, picture };
+}
+
+// The window moved where its title bar is dragged, kept on the screen, so
+// that it leaves free what it covers.
+function movedByTitle(dialog, title) {
+  title.style.touchAction = "none";
+  title.style.cursor = "move";
+  title.addEventListener("pointerdown", (down) => {
+    const box = dialog.getBoundingClientRect();
+    const [dx, dy] = [down.clientX - box.left, down.clientY - box.top];
+    title.setPointerCapture(down.pointerId);
+    const move = (e) => {
+      const left = Math.min(Math.max(0, e.clientX - dx), innerWidth - box.width);
+      const top = Math.min(Math.max(0, e.clientY - dy), innerHeight - box.height);
+      Object.assign(dialog.style, { left: `${left}px`, top: `${top}px`, right: "auto" });
+    };
+    const stop = () => {
+      title.removeEventListener("pointermove", move);
+      title.removeEventListener("pointerup", stop);
+      title.removeEventListener("pointercancel", stop);
+    };
+    title.addEventListener("pointermove", move);
+    title.addEventListener("pointerup", stop);
+    title.addEventListener("pointercancel", stop);
+  });
 }
 
 // Shows the About window, building it the first time.

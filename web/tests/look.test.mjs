@@ -371,3 +371,25 @@ test("the chooser's captions are drawn at one size, at most the layout's, each w
   }
   await page.done();
 });
+
+test("About moves where its title bar is dragged, and stays on the screen", async () => {
+  const page = await openPage();
+  await chooseItem(page, chooser, "Info1", "APROPOSDE1");
+  const box = () => page.$eval("dialog.about", (d) => { const r = d.getBoundingClientRect(); return { left: Math.round(r.left), top: Math.round(r.top), width: r.width }; });
+  const drag = async (dx, dy) => {
+    const title = await page.$eval("dialog.about .title", (t) => { const r = t.getBoundingClientRect(); return { x: r.left + 20, y: r.top + 5 }; });
+    await page.mouse.move(title.x, title.y);
+    await page.mouse.down();
+    await page.mouse.move(title.x + dx / 2, title.y + dy / 2);
+    await page.mouse.move(title.x + dx, title.y + dy);
+    await page.mouse.up();
+  };
+  const start = await box();
+  await drag(-200, 100);
+  assert.deepEqual(await box(), { ...start, left: start.left - 200, top: start.top + 100 });
+  await drag(-5000, -5000);
+  assert.deepEqual(await box(), { ...start, left: 0, top: 0 });
+  await drag(5000, 0);
+  assert.equal((await box()).left, Math.round(1024 - start.width));
+  await page.done();
+});
