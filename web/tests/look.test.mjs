@@ -39,7 +39,7 @@ async function openPage(media = []) {
 }
 
 const focused = (page) => page.evaluate(() => document.activeElement?.dataset.name ?? document.activeElement?.tagName);
-const closed = (page) => page.waitForFunction(() => !document.querySelector("dialog:not(.about)"));
+const closed = (page) => page.waitForFunction(() => !document.querySelector("dialog[open]:not(.about)"));
 const state = (page) => page.evaluate(() => window.torvelinChooser.current().session.state());
 const chooseItem = async (page, windowSelector, menu, item) => {
   await page.click(`${windowSelector} [data-name="${menu}"]`);
@@ -223,9 +223,22 @@ test("the system's ask for more contrast draws the cells in high contrast and ev
     const page = await openPage(media);
     assert.equal(await page.evaluate(() => document.documentElement.classList.contains("contrast")), true, media[0].name);
     await assertReadable(page, "chooser");
+    await page.click(`${chooser} [data-name="Fichier1"]`);
+    await assertReadable(page, "Fichier open");
+    await page.keyboard.press("Escape");
     await chooseItem(page, chooser, "Info1", "APROPOSDE1");
     await assertReadable(page, "About");
     await page.click("dialog.about button");
+    await chooseItem(page, chooser, "Fichier1", "Imprimerdesfiches1");
+    await page.waitForSelector("dialog[open]:not(.about)");
+    await assertReadable(page, "Imprimer des fiches");
+    await page.keyboard.press("Escape");
+    await closed(page);
+    await chooseItem(page, chooser, "Rgledesjeux1", (await page.evaluate(() => window.torvelin.chooserLayout().rules[0].item)));
+    await page.waitForSelector("dialog[open]:not(.about)");
+    await assertReadable(page, "a rule");
+    await page.keyboard.press("Enter");
+    await closed(page);
     for (const [game, number] of [["carre4", "10"], ["croises", "12"], ["grille", "7"]]) {
       await startGame(page, game, number);
       // The prompt of a cell to fill, open; then its number typed.
