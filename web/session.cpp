@@ -6,19 +6,24 @@
 //   (ask: {id, kind, caption, text, spoken, defaultText, notice, cell, typed})
 //   step = session.answerPrompt(step.ask.id, "100");
 //   session.state();              // {playing, number, cells: [{caption, colour}], ticker, puzzle, open}
+//   session.dealLink(torvelin.readLink("carre3", "15", null, "42"));  // that square, no prompt
+//   session.state().link;         // {game, number, level, seed} of the deal on the board, or null
 //   session.delete();             // once the page is done with it
 //
-// A seeded session replays its seed's sequence, so that a game's link gives
-// its squares back in turn.
+// Each deal draws from a sequence of its own, started from a seed that its
+// link names, so that the link deals it again. A seeded session draws these
+// seeds from its seed, and so replays its deals in turn.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "app/logic/session.h"
 #include "rt/random_source.h"
 #include "web/bindings.h"
+#include "web/links.h"
 
 namespace web {
 
@@ -61,16 +66,38 @@ val stepObject(const app::Step& step) {
     return s;
 }
 
-// The deals of a seeded session: one sequence from the page's seed, which
-// the session's own seeding before a deal does not restart.
-class Seeded final : public rt::RandomSource {
+// The deals' source. The session seeds it before each deal: the deal then
+// draws from the seed a link named, or else from the next of the seeds drawn
+// from the clock or from the session's own seed. What the last deal started
+// from is kept, and whether it drew at all.
+class DealSeeds final : public rt::RandomSource {
 public:
-    explicit Seeded(std::uint64_t seed) { rng_.seedWith(seed); }
-    void seed() override {}
-    std::uint16_t draw(std::uint16_t n) override { return rng_.draw(n); }
+    explicit DealSeeds(std::optional<std::uint64_t> seed) {
+        if (seed)
+            seeds_.seedWith(*seed);
+        else
+            seeds_.seed();
+    }
+    void seed() override {
+        started_ = named_ ? *std::exchange(named_, std::nullopt) : seeds_.next32();
+        rng_.seedWith(started_);
+        drawn_ = false;
+    }
+    std::uint16_t draw(std::uint16_t n) override {
+        drawn_ = true;
+        return rng_.draw(n);
+    }
+    // The seed the next deal starts from; none: the next of the session's.
+    void name(std::optional<std::uint64_t> seed) { named_ = seed; }
+    // The seed the last deal started from, none when it drew nothing.
+    std::optional<std::uint64_t> lastDeal() const { return drawn_ ? std::optional(started_) : std::nullopt; }
 
 private:
+    rt::ClockRandom seeds_;
     rt::ClockRandom rng_;
+    std::optional<std::uint64_t> named_;
+    std::uint64_t started_ = 0;
+    bool drawn_ = false;
 };
 
 // A text from the page, or none for null and undefined (Cancel, no key).
@@ -83,31 +110,32 @@ std::optional<std::string> optionalText(const val& text) {
 
 class Session {
 public:
-    Session(app::Game game, std::unique_ptr<rt::RandomSource> rng) : rng_(std::move(rng)), session_(game, rng_.get()) {}
+    Session(app::Game game, std::optional<std::uint64_t> seed)
+        : rng_(std::make_unique<DealSeeds>(seed)), session_(game, rng_.get()) {}
 
     val start() {
-        return guarded([&] { return stepObject(session_.start()); });
+        return guarded([&] { return step(session_.start()); });
     }
     val startLevel() {
-        return guarded([&] { return stepObject(session_.startLevel()); });
+        return guarded([&] { return step(session_.startLevel()); });
     }
     val deal(const std::string& number) {
-        return guarded([&] { return stepObject(session_.deal(number)); });
+        return guarded([&] { return step(session_.deal(number)); });
     }
     val press(int cell, const val& typed) {
-        return guarded([&] { return stepObject(session_.press(cell, optionalText(typed))); });
+        return guarded([&] { return step(session_.press(cell, optionalText(typed))); });
     }
     val check() {
-        return guarded([&] { return stepObject(session_.check()); });
+        return guarded([&] { return step(session_.check()); });
     }
     val hint() {
-        return guarded([&] { return stepObject(session_.hint()); });
+        return guarded([&] { return step(session_.hint()); });
     }
     val rule() {
-        return guarded([&] { return stepObject(session_.rule()); });
+        return guarded([&] { return step(session_.rule()); });
     }
     val newGame() {
-        return guarded([&] { return stepObject(session_.newGame()); });
+        return guarded([&] { return step(session_.newGame()); });
     }
     val close() {
         return guarded([&] {
@@ -119,10 +147,30 @@ public:
         return guarded([&] { return session_.tick(); });
     }
     val answerPrompt(int id, const val& text) {
-        return guarded([&] { return stepObject(session_.answerPrompt(id, optionalText(text))); });
+        return guarded([&] { return step(session_.answerPrompt(id, optionalText(text))); });
     }
     val answerMessage(int id, bool yes) {
-        return guarded([&] { return stepObject(session_.answerMessage(id, yes)); });
+        return guarded([&] { return step(session_.answerMessage(id, yes)); });
+    }
+    // A link as readLink gave it: its deal, without the start prompt; the
+    // start prompt for a link that names only the game.
+    val dealLink(const val& link) {
+        return guarded([&] {
+            if (link["game"].as<std::string>() != session_.info().cliName)
+                throw std::invalid_argument("a link of another game");
+            const val number = link["number"], level = link["level"], seed = link["seed"];
+            const app::LinkReading reading = app::readLink(
+                session_.info().cliName, optionalText(number),
+                level.as<int>() ? std::optional(std::to_string(level.as<int>())) : std::nullopt,
+                seed.isNull() ? std::nullopt : std::optional(std::to_string(seedFrom(seed.as<double>()))));
+            if (!reading.link) throw std::invalid_argument(reading.error);
+            const app::GameLink& read = *reading.link;
+            if (!read.number && read.level == 0) return step(session_.start());
+            rng_->name(read.seed);
+            const app::Step dealt = session_.deal(read.number.value_or(std::string()), app::dealOptions(read));
+            rng_->name(std::nullopt);
+            return step(dealt);
+        });
     }
     val withdraw(int id) {
         return guarded([&] {
@@ -153,13 +201,25 @@ public:
             s.set("ticker", session_.tickerCaption());
             const std::optional<app::Puzzle>& puzzle = session_.puzzle();
             s.set("puzzle", puzzle ? puzzleObject(*puzzle) : val::null());
+            s.set("link", dealt_ ? linkObject(app::linkOf(session_.info(), session_.board(), dealSeed_)) : val::null());
             return s;
         });
     }
 
 private:
-    std::unique_ptr<rt::RandomSource> rng_;
+    // The step as the page takes it; a deal's seed kept for its link.
+    val step(const app::Step& s) {
+        if (s.started) {
+            dealt_ = true;
+            dealSeed_ = rng_->lastDeal();
+        }
+        return stepObject(s);
+    }
+
+    std::unique_ptr<DealSeeds> rng_;
     app::Session session_;
+    bool dealt_ = false;
+    std::optional<std::uint64_t> dealSeed_;
 };
 
 namespace {
@@ -168,12 +228,9 @@ namespace {
 // number below 2^53), else from the clock.
 val newSession(const std::string& game, const val& seed) {
     return guarded([&] {
-        std::unique_ptr<rt::RandomSource> rng;
-        if (seed.isUndefined() || seed.isNull())
-            rng = std::make_unique<rt::ClockRandom>();
-        else
-            rng = std::make_unique<Seeded>(seedFrom(seed.as<double>()));
-        return val(std::make_unique<Session>(gameNamed(game).game, std::move(rng)));
+        std::optional<std::uint64_t> s;
+        if (!seed.isUndefined() && !seed.isNull()) s = seedFrom(seed.as<double>());
+        return val(std::make_unique<Session>(gameNamed(game).game, s));
     });
 }
 
@@ -202,6 +259,7 @@ EMSCRIPTEN_BINDINGS(torvelin_session) {
     method(session, "tick", &Session::tick);
     method(session, "answerPrompt", &Session::answerPrompt);
     method(session, "answerMessage", &Session::answerMessage);
+    method(session, "dealLink", &Session::dealLink);
     method(session, "withdraw", &Session::withdraw);
     method(session, "state", &Session::state);
     bind("newSession", &newSession);
