@@ -8,7 +8,8 @@ import { GameWindow } from "./game.mjs";
 import { menubar } from "./menus.mjs";
 import { openSheetDialog } from "./sheet_dialog.mjs";
 
-export function chooser(torvelin, parent, say) {
+// hooks: shown(game) once a game is dealt on screen, closed(game) once it is gone.
+export function chooser(torvelin, parent, say, hooks = {}) {
   const layout = torvelin.chooserLayout();
   const games = new Map(torvelin.games().map((g) => [g.name, g]));
   const windows = new Map();
@@ -42,12 +43,14 @@ export function chooser(torvelin, parent, say) {
           current = shown;
           element.hidden = true;
           shown.show();
+          hooks.shown?.(shown);
         },
         onClose: (closed) => {
           if (current !== closed) return;
           current = null;
           element.hidden = false;
           buttons.get(closed.game.name).focus();
+          hooks.closed?.(closed);
         },
         othersShown: () => current !== null,
         say,
@@ -77,7 +80,7 @@ export function chooser(torvelin, parent, say) {
   parent.append(element);
   fitCaptions([...buttons.values()], layout.buttons);
   document.fonts?.addEventListener("loadingdone", () => fitCaptions([...buttons.values()], layout.buttons));
-  return { element, windows, current: () => current };
+  return { element, windows, current: () => current, gameWindow: windowOfGame };
 }
 
 // Every caption at one size, as the desktop draws them: the largest, up to

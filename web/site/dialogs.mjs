@@ -93,7 +93,8 @@ const linesOf = (text) => text.split(/\r\n|\r|\n/);
 
 // A prompt: caption, its text, the edit box's first text (selected) or what
 // was typed already (caret after it); inputmode "numeric" where a number is
-// expected. notice: said before the prompt, not shown.
+// expected, and a keyboard whose Enter key says it is done. notice: said
+// before the prompt, not shown.
 export async function prompt({ caption, text, value = "", typed = null, numeric = false, notice = "" }) {
   if (openDialog) return null;
   const { dialog, form } = build({ caption, lines: [text], notice });
@@ -101,6 +102,7 @@ export async function prompt({ caption, text, value = "", typed = null, numeric 
   input.type = "text";
   input.autocomplete = "off";
   if (numeric) input.inputMode = "numeric";
+  input.enterKeyHint = "done";
   input.setAttribute("aria-labelledby", "dialog-text-0");
   input.value = typed ?? value;
   form.insertBefore(input, null);

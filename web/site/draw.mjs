@@ -111,14 +111,20 @@ export function windowOf(form, menubar, scaleOf = null) {
   applyFont(client, form.font);
   frame.append(client);
   w.append(...[title, menubar, frame].filter(Boolean));
+  // The title and menu bar as drawn once the window shows; their usual
+  // height before.
   const fit = () => {
-    const free = Math.max(200, window.innerHeight - 90);
+    const header = w.offsetHeight ? w.offsetHeight - frame.offsetHeight : 74;
+    const free = Math.max(200, window.innerHeight - header - 16);
     const scale = scaleOf?.() ?? Math.min((window.innerWidth - 16) / form.clientWidth, free / form.clientHeight, 3);
     client.style.setProperty("--scale", String(scale));
     frame.style.width = `${form.clientWidth * scale}px`;
     frame.style.height = `${form.clientHeight * scale}px`;
   };
   fit();
+  // Again on a turn of the screen, a resize, and when the window shows.
   window.addEventListener("resize", fit);
+  screen.orientation?.addEventListener("change", fit);
+  new MutationObserver(fit).observe(w, { attributes: true, attributeFilter: ["hidden"] });
   return { element: w, client, title, fit };
 }

@@ -2,7 +2,9 @@
 // its tables. window.torvelin is the loaded module and
 // window.torvelinChooser the chooser with its game windows, for what drives the page.
 import { chooser } from "./chooser.mjs";
+import { message } from "./dialogs.mjs";
 import { setFaces } from "./draw.mjs";
+import { addressHooks, openLinked } from "./links.mjs";
 
 const status = document.getElementById("status");
 const notice = document.getElementById("notice");
@@ -24,10 +26,11 @@ try {
     status.hidden = true;
     await showSheet(torvelin, query, document.getElementById("windows"));
   } else {
-    const shown = chooser(torvelin, document.getElementById("windows"), say);
+    const shown = chooser(torvelin, document.getElementById("windows"), say, addressHooks);
     window.torvelinChooser = shown;
     status.hidden = true;
     shown.element.querySelector("button[data-game]")?.focus();
+    openLinked(torvelin, shown).catch((error) => message("fault", error.message));
   }
   status.textContent = "";
   document.documentElement.dataset.ready = "true";

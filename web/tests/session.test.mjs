@@ -89,3 +89,28 @@ test("the hint names a cell to fill and hands the keyboard to it once read", () 
     assert.equal(session.state().puzzle.cells.find((c) => c.button === focus).given, false);
   });
 });
+
+test("a deal's link deals it again in another session, and its seed serves that deal alone", () => {
+  const solutions = (session) => session.state().puzzle.cells.map((c) => c.solution);
+  withSession("carre6", null, (first) => {
+    startAndSolve(first, "200");
+    const { link } = first.state();
+    assert.deepEqual([link.game, link.number, link.level, typeof link.seed], ["carre6", "200", 0, "number"]);
+    withSession("carre6", null, (again) => {
+      // Asked while a prompt is open, the link deals nothing, and the next
+      // deal draws a seed of its own.
+      const prompt = again.start().ask;
+      assert.equal(again.dealLink(link).started, false);
+      again.answerPrompt(prompt.id, "200");
+      assert.notEqual(again.state().link.seed, link.seed);
+      assert.equal(again.newGame().ask.kind, "startPrompt");
+      again.withdraw(again.state().open.id);
+      assert.equal(again.dealLink(link).started, true);
+      assert.deepEqual(solutions(again), solutions(first));
+      assert.deepEqual(again.state().link, link);
+    });
+  });
+  withSession("carre3", null, (session) => {
+    assert.throws(() => session.dealLink(torvelin.readLink("carre4", "100", null, null)), Error, "a link of another game");
+  });
+});
