@@ -181,7 +181,7 @@ public:
 
     // Everything the page draws: {game, playing, number, confirmed, open,
     // cells: [{caption, colour}] by button from 1, ticker, puzzle (null when
-    // the board builds none)}.
+    // the board builds none), link (the last deal's, null before any)}.
     val state() {
         return guarded([&] {
             val s = val::object();
