@@ -97,13 +97,14 @@ const linesOf = (text) => text.split(/\r\n|\r|\n/);
 // before the prompt, not shown.
 export async function prompt({ caption, text, value = "", typed = null, numeric = false, notice = "" }) {
   if (openDialog) return null;
-  const { dialog, form } = build({ caption, lines: [text], notice });
+  const lines = linesOf(text);
+  const { dialog, form } = build({ caption, lines, notice });
   const input = document.createElement("input");
   input.type = "text";
   input.autocomplete = "off";
   if (numeric) input.inputMode = "numeric";
   input.enterKeyHint = "done";
-  input.setAttribute("aria-labelledby", "dialog-text-0");
+  input.setAttribute("aria-labelledby", lines.map((_, i) => `dialog-text-${i}`).join(" "));
   input.value = typed ?? value;
   form.insertBefore(input, null);
   const [ok] = buttons(form, [["OK", "ok"], ["Annuler", "cancel"]]);

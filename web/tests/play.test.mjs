@@ -190,3 +190,18 @@ test("Fichier's item for generated grids asks for a level and deals a new grid o
   assert.equal(await focused(page), `BitBtn${dealt.toFill[0]}`);
   await page.close();
 });
+
+test("a prompt shows each line of its text on a line of its own, and names its field by all of them", async () => {
+  const { page } = await openPage();
+  await page.focus('[data-name="Fichier1"]');
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("dialog[open] input");
+  const shown = await page.$eval("dialog[open]", (d) => ({
+    lines: [...d.querySelectorAll("p:not(.unseen)")].map((p) => p.textContent),
+    field: d.querySelector("input").getAttribute("aria-labelledby").split(" ").map((id) => document.getElementById(id).textContent),
+  }));
+  assert.deepEqual(shown.lines, ["Donnez le niveau de la grille", " au hasard (de 1 à 3)."]);
+  assert.deepEqual(shown.field, shown.lines);
+  await page.close();
+});
