@@ -59,6 +59,16 @@ async function keysTo(page, from, to) {
   }, from, to);
 }
 
+// Fichier's first item, for generated grids, by keys: its level prompt open.
+async function levelPrompt() {
+  const { page } = await openPage();
+  await page.focus('[data-name="Fichier1"]');
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("dialog[open] input");
+  return page;
+}
+
 const buttonOf = (name) => Number(name.replace("BitBtn", ""));
 
 test("a game of each kind is won with the keyboard alone, and its end gives the chooser back", async () => {
@@ -172,11 +182,7 @@ test("the grid's cells carry the logic's French names in the accessibility tree"
 });
 
 test("Fichier's item for generated grids asks for a level and deals a new grid of it", async () => {
-  const { page } = await openPage();
-  await page.focus('[data-name="Fichier1"]');
-  await page.keyboard.press("Enter");
-  await page.keyboard.press("Enter");
-  await page.waitForSelector("dialog[open] input");
+  const page = await levelPrompt();
   await page.keyboard.type("3");
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => window.torvelinChooser.current() !== null);
@@ -192,11 +198,7 @@ test("Fichier's item for generated grids asks for a level and deals a new grid o
 });
 
 test("a prompt shows each line of its text on a line of its own, and names its field by all of them", async () => {
-  const { page } = await openPage();
-  await page.focus('[data-name="Fichier1"]');
-  await page.keyboard.press("Enter");
-  await page.keyboard.press("Enter");
-  await page.waitForSelector("dialog[open] input");
+  const page = await levelPrompt();
   const shown = await page.$eval("dialog[open]", (d) => ({
     lines: [...d.querySelectorAll("p:not(.unseen)")].map((p) => p.textContent),
     field: d.querySelector("input").getAttribute("aria-labelledby").split(" ").map((id) => document.getElementById(id).textContent),
