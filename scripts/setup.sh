@@ -3,6 +3,7 @@
 # Only what is missing is installed; a machine that has everything is left alone.
 # Usage: scripts/setup.sh [web]
 #   web: also what the browser edition needs: emscripten, node with npm, chromium,
+#        fontTools and jsdom for the site's build,
 #        and the test tools of web/package-lock.json (npm ci, into web/node_modules).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +22,9 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-rampart fonts-oldstandard fonts-gfs-didot
 )
 if $web; then
-  packages+=(emscripten chromium)
+  # fontTools (with brotli for woff2) subsets the fonts, fontconfig finds
+  # them, jsdom draws the chooser into index.html at build time.
+  packages+=(emscripten chromium python3-fonttools python3-brotli fontconfig node-jsdom)
   # A node from elsewhere may carry its own npm, which Debian's would conflict with.
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi

@@ -1,13 +1,16 @@
 // A small static server for the site, on 127.0.0.1 only: what scripts/web.sh
 // serves and the browser tests load. A .wasm goes out as application/wasm,
 // which streaming compilation requires; nothing outside the folder is served.
+// Text and wasm go out gzipped to a browser that takes it, as a school's web
+// server would send them (woff2 and png are compressed already).
 //
 //   node web/serve.mjs DIR [PORT]     prints the site's URL (PORT 0: any free one)
 import { createReadStream } from "node:fs";
-import { stat } from "node:fs/promises";
+import { readFile, stat } from "node:fs/promises";
 import { createServer } from "node:http";
 import { extname, join, resolve, sep } from "node:path";
 import { pathToFileURL } from "node:url";
+import { gzipSync } from "node:zlib";
 
 export const mimeTypes = {
   ".html": "text/html; charset=utf-8",
@@ -22,6 +25,21 @@ export const mimeTypes = {
   ".ttf": "font/ttf",
   ".woff2": "font/woff2",
 };
+
+const compressible = new Set([".html", ".js", ".mjs", ".css", ".json", ".webmanifest", ".wasm", ".svg"]);
+
+// Gzipped once for each version of a file.
+const gzipped = new Map();
+async function gzippedBody(file, info) {
+  const held = gzipped.get(file);
+  if (held && held.mtimeMs === info.mtimeMs && held.size === info.size) return held.body;
+  const body = gzipSync(await readFile(file));
+  gzipped.set(file, { mtimeMs: info.mtimeMs, size: info.size, body });
+  return body;
+}
+
+const takesGzip = (request) =>
+  (request.headers["accept-encoding"] ?? "").split(",").some((e) => /^\s*gzip\s*(;\s*q=(?!0(\.0*)?\s*$)|$)/.test(e));
 
 // The file a request's path names inside root, or null for one that would
 // leave it.
@@ -39,7 +57,8 @@ export function fileOf(root, urlPath) {
 }
 
 // Serves root on 127.0.0.1; resolves to the listening server and its URL.
-export function serve(root, port = 0) {
+// gzip: false sends every file as it is.
+export function serve(root, port = 0, { gzip = true } = {}) {
   const base = resolve(root);
   const server = createServer(async (request, response) => {
     if (request.method !== "GET" && request.method !== "HEAD") {
@@ -51,13 +70,19 @@ export function serve(root, port = 0) {
       if (file && (await stat(file)).isDirectory()) file = join(file, "index.html");
       const info = file && (await stat(file));
       if (!info || !info.isFile()) throw new Error("not a file");
-      response.writeHead(200, {
+      const headers = {
         "Content-Type": mimeTypes[extname(file)] ?? "application/octet-stream",
         "Content-Length": info.size,
         "Cache-Control": "no-cache",
         "X-Content-Type-Options": "nosniff",
-      });
+      };
+      const packed = gzip && compressible.has(extname(file));
+      if (packed) headers.Vary = "Accept-Encoding";
+      const body = packed && takesGzip(request) ? await gzippedBody(file, info) : null;
+      if (body) Object.assign(headers, { "Content-Encoding": "gzip", "Content-Length": body.length });
+      response.writeHead(200, headers);
       if (request.method === "HEAD") response.end();
+      else if (body) response.end(body);
       else createReadStream(file).pipe(response);
     } catch {
       response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" }).end("Not found\n");

@@ -4,6 +4,7 @@ import { showAbout } from "./about.mjs";
 import { highContrast, setHighContrast } from "./contrast.mjs";
 import { message } from "./dialogs.mjs";
 import { button, panel, setCaption, windowOf } from "./draw.mjs";
+import { faceNames, loadFaces } from "./fonts.mjs";
 import { GameWindow } from "./game.mjs";
 import { menubar } from "./menus.mjs";
 import { openSheetDialog } from "./sheet_dialog.mjs";
@@ -11,6 +12,7 @@ import { openSheetDialog } from "./sheet_dialog.mjs";
 // hooks: shown(game) once a game is dealt on screen, closed(game) once it is gone.
 export function chooser(torvelin, parent, say, hooks = {}) {
   const layout = torvelin.chooserLayout();
+  loadFaces(faceNames(layout));
   const games = new Map(torvelin.games().map((g) => [g.name, g]));
   const windows = new Map();
   const buttons = new Map();
@@ -73,6 +75,8 @@ export function chooser(torvelin, parent, say, hooks = {}) {
     element.append(glyph);
     setCaption(element, b.button.caption);
     element.dataset.game = b.game;
+    // Its caption's paint is reported (element timing) to what measures the page.
+    element.querySelector(".caption")?.setAttribute("elementtiming", `chooser-${b.game}`);
     element.addEventListener("click", () => start(b.game, "start"));
     frame.append(element);
     buttons.set(b.game, element);

@@ -90,6 +90,20 @@ export function setCaption(b, text) {
   caption.textContent = text;
 }
 
+// Scales a window's client area of the design size width × height to fit
+// the screen keeping its proportions, or by scale when one is given; the
+// title and menu bar as drawn once the window shows, their usual height
+// before. Self-contained: index.html runs its text on the chooser it carries
+// drawn, before the page's modules.
+export function fitWindow(w, frame, client, width, height, scale = null) {
+  const header = w.offsetHeight ? w.offsetHeight - frame.offsetHeight : 74;
+  const free = Math.max(200, window.innerHeight - header - 16);
+  scale ??= Math.min((window.innerWidth - 16) / width, free / height, 3);
+  client.style.setProperty("--scale", String(scale));
+  frame.style.width = `${width * scale}px`;
+  frame.style.height = `${height * scale}px`;
+}
+
 // A window: its title, its menu bar, and its client area of the form's
 // design size, scaled to fit the screen keeping its proportions, or as
 // scaleOf says (null: to fit). fit() scales it again.
@@ -111,16 +125,7 @@ export function windowOf(form, menubar, scaleOf = null) {
   applyFont(client, form.font);
   frame.append(client);
   w.append(...[title, menubar, frame].filter(Boolean));
-  // The title and menu bar as drawn once the window shows; their usual
-  // height before.
-  const fit = () => {
-    const header = w.offsetHeight ? w.offsetHeight - frame.offsetHeight : 74;
-    const free = Math.max(200, window.innerHeight - header - 16);
-    const scale = scaleOf?.() ?? Math.min((window.innerWidth - 16) / form.clientWidth, free / form.clientHeight, 3);
-    client.style.setProperty("--scale", String(scale));
-    frame.style.width = `${form.clientWidth * scale}px`;
-    frame.style.height = `${form.clientHeight * scale}px`;
-  };
+  const fit = () => fitWindow(w, frame, client, form.clientWidth, form.clientHeight, scaleOf?.() ?? null);
   fit();
   // Again on a turn of the screen, a resize, and when the window shows.
   window.addEventListener("resize", fit);

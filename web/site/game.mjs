@@ -6,6 +6,7 @@ import { showAbout } from "./about.mjs";
 import { highContrast, onContrastChange } from "./contrast.mjs";
 import { message, prompt, dialogOpen } from "./dialogs.mjs";
 import { button, panel, setCaption, windowOf } from "./draw.mjs";
+import { faceNames, loadFaces } from "./fonts.mjs";
 import { menubar } from "./menus.mjs";
 
 const directions = { ArrowUp: "up", ArrowDown: "down", ArrowLeft: "left", ArrowRight: "right" };
@@ -23,6 +24,8 @@ export class GameWindow {
 
   build(parent) {
     const { layout } = this;
+    // Its faces load as it opens, while its start prompt is up.
+    this.faces = loadFaces(faceNames(layout));
     const bar = menubar([
       { name: "Fichier1", text: "&Fichier", items: [
         { name: "Quiter1", text: "&Nouveau", action: () => this.drive(this.session.newGame()) },

@@ -5,6 +5,7 @@ import { chooser } from "./chooser.mjs";
 import { message } from "./dialogs.mjs";
 import { setFaces } from "./draw.mjs";
 import { addressHooks, openLinked } from "./links.mjs";
+import { holdPresses } from "./prerendered.mjs";
 
 const status = document.getElementById("status");
 const notice = document.getElementById("notice");
@@ -15,6 +16,8 @@ const say = (text) => {
   requestAnimationFrame(() => (notice.textContent = text));
 };
 
+const held = holdPresses(document.getElementById("windows"));
+
 try {
   const torvelin = await createTorvelin();
   window.torvelin = torvelin;
@@ -23,18 +26,20 @@ try {
   if (query.has("fiche")) {
     // A worksheet's pages in place of the games.
     const { showSheet } = await import("./sheet_pages.mjs");
+    held.handOver(null);
     status.hidden = true;
     await showSheet(torvelin, query, document.getElementById("windows"));
   } else {
     const shown = chooser(torvelin, document.getElementById("windows"), say, addressHooks);
     window.torvelinChooser = shown;
     status.hidden = true;
-    shown.element.querySelector("button[data-game]")?.focus();
+    held.handOver(shown);
     openLinked(torvelin, shown).catch((error) => message("fault", error.message));
   }
   status.textContent = "";
   document.documentElement.dataset.ready = "true";
 } catch (error) {
   status.textContent = `Torvélin ne peut pas démarrer : ${error.message}`;
+  status.classList.remove("unseen");
   document.documentElement.dataset.ready = "failed";
 }

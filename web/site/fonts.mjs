@@ -1,0 +1,60 @@
+// The page's faces, subset at build time (fonts/table.mjs): each loaded when
+// a window drawn in it opens, not before. The page's own faces (Liberation
+// Sans, regular and bold: titles, menus, dialogs, the chooser, the sheets)
+// are declared by index.html itself, so that the chooser draws in them before
+// any script has run.
+//
+//   await loadFaces(["Vineta BT", "System"]);   // the layouts' face names
+//   faceNames(torvelin.gameLayout("carre5"));   // every face a layout draws in
+import { files } from "./fonts/table.mjs";
+
+const loads = new Map();
+const unquoted = (family) => family.replace(/^["']|["']$/g, "");
+
+// A face the document knows already: one of index.html's @font-face rules,
+// or one added here before.
+function known(family, weight) {
+  for (const face of document.fonts) if (unquoted(face.family) === family && String(face.weight) === String(weight)) return face;
+  return null;
+}
+
+function load(entry) {
+  const k = `${entry.family}|${entry.weight}`;
+  if (!loads.has(k)) {
+    let face = known(entry.family, entry.weight);
+    if (!face) {
+      // block: a cell's digits wait for their face, a moment on the first
+      // opening, rather than show in another and jump.
+      face = new FontFace(entry.family, `url(${new URL(entry.file, import.meta.url)}) format("woff2")`, {
+        weight: String(entry.weight),
+        display: "block",
+      });
+      document.fonts.add(face);
+    }
+    // A face that cannot be had leaves its text to the next family of the
+    // style (sans-serif): the game plays on.
+    loads.set(k, face.load().then(() => ({ ...entry, loaded: true }), () => ({ ...entry, loaded: false })));
+  }
+  return loads.get(k);
+}
+
+// Loads the faces drawn in place of these layouts' faces (names no layout
+// uses are passed over); resolves, once each has loaded or failed, with
+// their entries of the table and whether each loaded.
+export function loadFaces(layoutFaceNames) {
+  const names = new Set(layoutFaceNames);
+  return Promise.all(files.filter((f) => f.layoutFaces.some((n) => names.has(n))).map(load));
+}
+
+// The faces a layout (chooserLayout(), gameLayout(name)) draws in.
+export function faceNames(layout, names = new Set()) {
+  if (Array.isArray(layout)) layout.forEach((v) => faceNames(v, names));
+  else if (layout && typeof layout === "object") {
+    if (typeof layout.font?.face === "string") names.add(layout.font.face);
+    Object.values(layout).forEach((v) => faceNames(v, names));
+  }
+  return [...names];
+}
+
+// The page's own faces (index.html declares them): what the sheets draw in.
+export const loadPageFaces = () => Promise.all(files.filter((f) => f.page).map(load));

@@ -1,0 +1,187 @@
+// What the page is sent before its chooser shows, checked without timing it:
+// the chooser is drawn in index.html itself (no script run), the page's
+// scripts take it over as it was, each face is sent when a window drawn in
+// it opens and holds every character the page shows in it, and all the page
+// needs to start stays within 150 kB gzipped.
+//   node web/tests/fonts.test.mjs build-web/site [PYTHON]
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { after, before, test } from "node:test";
+import { gzipSync } from "node:zlib";
+
+import { siteInBrowser } from "./browser.mjs";
+
+const folder = resolve(process.argv[2]);
+const python = process.argv[3] ?? "python3";
+const held = siteInBrowser(folder, { before, after });
+
+async function newPage({ javaScript = true } = {}) {
+  const page = await held.chromium.browser.newPage();
+  const problems = [];
+  page.on("pageerror", (e) => problems.push(e.message));
+  page.on("console", (m) => (m.type() === "error" ? problems.push(m.text()) : null));
+  await page.setViewport({ width: 1024, height: 768 });
+  await page.setJavaScriptEnabled(javaScript);
+  const fonts = [];
+  page.on("request", (r) => r.url().endsWith(".woff2") && fonts.push(new URL(r.url()).pathname.slice(1)));
+  return { page, problems, fonts };
+}
+
+// The chooser as a screen reader has it, its focus aside: a picture left out
+// of it (an img with alt="", an svg hidden) is no part of it.
+async function chooserTree(page) {
+  const section = await page.$("section.window[data-name=intro]");
+  const strip = (node) => {
+    const { focused, children, backendNodeId, loaderId, elementHandle, ...rest } = node;
+    const kept = children?.filter((c) => c.role !== "none" || c.children?.length);
+    return kept ? { ...rest, children: kept.map(strip) } : rest;
+  };
+  return strip(await page.accessibility.snapshot({ root: section, interestingOnly: false }));
+}
+
+test("the chooser is drawn before any script runs, and the page takes it over as it was", async () => {
+  const bare = await newPage({ javaScript: false });
+  await bare.page.goto(held.site.url, { waitUntil: "load" });
+  const drawn = await bare.page.$$eval("button[data-game]", (bs) =>
+    bs.map((b) => {
+      const picture = b.querySelector("img, svg");
+      const drawnPicture = picture?.getBoundingClientRect().width >= 28 && picture.querySelector?.("rect, path, circle, polygon, g") !== null;
+      return { caption: b.textContent, picture: picture?.tagName === "IMG" ? picture.naturalWidth > 0 : drawnPicture, width: b.getBoundingClientRect().width };
+    }));
+  const before = await chooserTree(bare.page);
+  await bare.page.close();
+
+  const { page, problems } = await newPage();
+  await page.goto(held.site.url, { waitUntil: "load" });
+  await page.waitForSelector("html[data-ready]");
+  assert.equal(await page.$eval("html", (h) => h.dataset.ready), "true", problems.join("\n"));
+  const games = await page.evaluate(() => window.torvelin.games().map((g) => g.caption));
+  assert.deepEqual(drawn.map((d) => d.caption).sort(), [...games].sort());
+  for (const d of drawn) assert.ok(d.picture && d.width > 100, `${d.caption}: drawn with its picture`);
+  assert.deepEqual(await chooserTree(page), before);
+  assert.equal(await page.$$eval("section.window[data-name=intro]", (s) => s.length), 1, "one chooser, the drawn one gone");
+  assert.ok(await page.evaluate(() => document.activeElement.matches("section.window[data-name=intro] button[data-game]")), "a game button of the live chooser has the focus");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("a game button pressed before the logic is ready opens its game once it is", async () => {
+  const { page, problems } = await newPage();
+  await page.setRequestInterception(true);
+  let release;
+  const wasmHeld = new Promise((r) => (release = r));
+  page.on("request", async (r) => {
+    if (r.url().endsWith("/torvelin.wasm")) await wasmHeld;
+    r.continue();
+  });
+  await page.goto(held.site.url, { waitUntil: "domcontentloaded" });
+  await page.click("button[data-game=grille]");
+  assert.equal(await page.$("dialog"), null);
+  release();
+  await page.waitForSelector("dialog[open] input");
+  const prompt = await page.evaluate(() => window.torvelin.games().find((g) => g.name === "grille").start.prompt);
+  assert.equal(await page.$eval("dialog[open] p:not(.unseen)", (p) => p.textContent), prompt);
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => window.torvelinChooser.current()?.game.name === "grille");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// The characters of a font file's cmap.
+function charactersOf(file) {
+  const code = "import sys, json; from fontTools.ttLib import TTFont; print(json.dumps(sorted(TTFont(sys.argv[1]).getBestCmap())))";
+  return new Set(JSON.parse(execFileSync(python, ["-c", code, file], { encoding: "utf8" })));
+}
+
+// Every text shown now, in the face the browser draws it in.
+const shownTexts = (page) =>
+  page.evaluate(() => {
+    const out = [];
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+      const e = n.parentElement;
+      if (!n.textContent.trim() || !e.checkVisibility() || e.closest(".unseen, script, style")) continue;
+      const style = getComputedStyle(e);
+      out.push({ text: n.textContent, family: style.fontFamily.split(",")[0].replace(/"/g, "").trim(), weight: style.fontWeight });
+    }
+    document.querySelectorAll("input").forEach((i) => {
+      const style = getComputedStyle(i);
+      out.push({ text: i.value, family: style.fontFamily.split(",")[0].replace(/"/g, "").trim(), weight: style.fontWeight });
+    });
+    return out;
+  });
+
+test("each face is sent when a game drawn in it opens, and holds every character the page shows in it", async () => {
+  const { page, problems, fonts } = await newPage();
+  await page.goto(held.site.url, { waitUntil: "load" });
+  await page.waitForSelector("html[data-ready]");
+  const table = await page.evaluate(async () => (await import("./fonts/table.mjs")).files);
+  // The page's own faces come inside index.html.
+  assert.deepEqual(fonts, [], "no face is sent before a game opens");
+
+  const shown = [...(await shownTexts(page))];
+  const order = await page.$$eval("button[data-game]", (bs) => bs.map((b) => b.dataset.game));
+  const typed = "Œuvre à 5 € ; « ça » ?";
+  for (const game of order) {
+    const facesOfGame = await page.evaluate(async (name) => {
+      const { faceNames } = await import("./fonts.mjs");
+      return faceNames(window.torvelin.gameLayout(name));
+    }, game);
+    await page.click(`button[data-game=${game}]`);
+    await page.waitForSelector("dialog[open] input");
+    shown.push(...(await shownTexts(page)));
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => window.torvelinChooser.current() !== null);
+    for (const f of table.filter((f) => !f.page && f.layoutFaces.some((n) => facesOfGame.includes(n))))
+      assert.ok(fonts.includes(f.file), `${game}: ${f.file} is sent as it opens`);
+    await page.evaluate(() => document.fonts.ready);
+    // A cell as a player may type into it, and the ticker as it runs.
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("dialog[open] input");
+    await page.keyboard.type(typed);
+    shown.push(...(await shownTexts(page)));
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !document.querySelector("dialog"));
+    for (let i = 0; i < 60; i++) {
+      await page.evaluate(() => { const w = window.torvelinChooser.current(); w.ticker.caption.textContent = w.session.tick(); });
+      if (i % 6 === 0) shown.push(...(await shownTexts(page)));
+    }
+    shown.push(...(await shownTexts(page)));
+    const loaded = await page.evaluate(() => [...document.fonts].filter((f) => f.status === "loaded").map((f) => `${f.family.replace(/"/g, "")}|${f.weight}`));
+    for (const { family, weight } of shown)
+      assert.ok(loaded.includes(`${family}|${weight}`), `${game}: the face ${family} ${weight} is loaded`);
+    await page.evaluate(() => window.torvelinChooser.current().close());
+  }
+  assert.ok(shown.some((s) => s.text.includes(typed)), "the typed text was shown");
+
+  const missing = [];
+  for (const f of table) {
+    const cmap = charactersOf(join(folder, f.file));
+    const chars = new Set(shown.filter((s) => s.family === f.family && Number(s.weight) === f.weight).flatMap((s) => [...s.text]));
+    assert.ok(chars.size > 0, `${f.file} draws something`);
+    for (const c of chars) if (c.trim() && !cmap.has(c.codePointAt(0))) missing.push(`${f.file}: «${c}»`);
+  }
+  assert.deepEqual(missing, []);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("what the chooser needs to be drawn stays within 150 kB gzipped", async () => {
+  // What the page fetches with its scripts off: the page, with its style, its
+  // faces and the chooser's pictures, and what it names beside them.
+  const { page } = await newPage({ javaScript: false });
+  const sent = [];
+  page.on("requestfinished", (r) => r.url().startsWith("http") && sent.push(new URL(r.url()).pathname));
+  await page.goto(held.site.url, { waitUntil: "load" });
+  // woff2 is compressed already: a server sends it as it is.
+  const size = (path) => {
+    const body = readFileSync(join(folder, path === "/" ? "index.html" : path.slice(1)));
+    return path.endsWith(".woff2") ? body.length : gzipSync(body).length;
+  };
+  const total = [...new Set(sent)].reduce((sum, path) => sum + size(path), 0);
+  assert.ok(sent.includes("/"), sent.join(" "));
+  assert.ok(total <= 150_000, `${total} bytes gzipped: ${sent.join(" ")}`);
+  await page.close();
+});

@@ -1,0 +1,127 @@
+// Writes the page's fonts into the built site: each face the layouts map to
+// (layout/faces.*), and the page's own text face, taken from the file
+// fontconfig gives for it (as the desktop finds it) and subset to the
+// characters the page can show in it, as woff2 in site/fonts/, with the table
+// site/fonts/table.mjs that web/site/fonts.mjs loads them by.
+//
+//   node web/tools/fonts.mjs SITE_DIR PYTHON     (PYTHON: one with fontTools and brotli)
+//
+// The characters of a face: every text the logic's tables and a played
+// session draw in it (captions, cells, the ticker), and, in a face that shows
+// what a player types (a cell, an edit box), all a French keyboard types.
+import { execFileSync } from "node:child_process";
+import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join, resolve } from "node:path";
+
+// What a player can type on a French keyboard (accents, ligatures, « », the
+// euro) and the typography of French text.
+const typed = [[0x20, 0x7e], [0xa0, 0xff], [0x152, 0x153], [0x178, 0x178], [0x2013, 0x2014], [0x2018, 0x2019],
+  [0x201c, 0x201d], [0x2026, 0x2026], [0x202f, 0x202f], [0x20ac, 0x20ac]];
+
+// The page's own text (style.css: titles, menus, dialogs) and the sheets:
+// Liberation Sans, regular and bold.
+export const pageFamily = "Liberation Sans";
+const pageWeights = [400, 700];
+
+const weightOf = (font, face) => (font.bold || face?.bold ? 700 : 400);
+const key = (family, weight) => `${family}|${weight}`;
+
+// Every {font, text} a layout draws: any object with a face and a height is
+// a font, the caption beside it the text drawn in it.
+function drawn(value, out = []) {
+  if (Array.isArray(value)) value.forEach((v) => drawn(v, out));
+  else if (value && typeof value === "object") {
+    if (value.font?.face !== undefined) out.push({ font: value.font, text: value.caption ?? "" });
+    Object.values(value).forEach((v) => drawn(v, out));
+  }
+  return out;
+}
+
+// The texts of each face, and whether a player's typing shows in it.
+export function facesOfSite(torvelin) {
+  const table = new Map(torvelin.faces().map((f) => [f.layoutName, f]));
+  const faces = new Map();
+  const use = (font, text, typing = false) => {
+    const face = table.get(font.face);
+    if (!face) throw new Error(`no shipped face for the layouts' face "${font.face}" (layout/faces.cpp)`);
+    const k = key(face.family, weightOf(font, face));
+    if (!faces.has(k)) faces.set(k, { family: face.family, weight: weightOf(font, face), texts: new Set(), typing: false, layoutFaces: new Set() });
+    const f = faces.get(k);
+    f.texts.add(text);
+    f.typing ||= typing;
+    f.layoutFaces.add(font.face);
+  };
+  for (const { font, text } of drawn(torvelin.chooserLayout())) use(font, text);
+  for (const game of torvelin.games()) {
+    const layout = torvelin.gameLayout(game.name);
+    for (const { font, text } of drawn(layout)) use(font, text);
+    // A played session: its cells' captions, typed into (a cell shows what
+    // the player typed), and its ticker as it runs.
+    const session = torvelin.newSession(game.name, 7);
+    let step = session.start();
+    if (step.ask.kind === "startPrompt") step = session.answerPrompt(step.ask.id, step.ask.defaultText);
+    const state = session.state();
+    state.cells.forEach((view, i) => use(layout.cells.find((c) => c.button === i + 1)?.font ?? layout.form.font, view.caption, true));
+    for (let i = 0; i < 400; i++) use(layout.ticker.font, session.tick());
+    session.close();
+  }
+  for (const weight of pageWeights) {
+    const k = key(pageFamily, weight);
+    if (!faces.has(k)) faces.set(k, { family: pageFamily, weight, texts: new Set(), typing: false, layoutFaces: new Set() });
+    const f = faces.get(k);
+    f.typing = true;
+    // The logic's texts the page shows in dialogs and menus.
+    f.texts.add(JSON.stringify([torvelin.games(), torvelin.chooserLayout()]));
+  }
+  return [...faces.values()];
+}
+
+function unicodesOf(face, siteText) {
+  const points = new Set();
+  const add = (text) => { for (const c of text) if (c.codePointAt(0) >= 0x20) points.add(c.codePointAt(0)); };
+  face.texts.forEach(add);
+  if (face.typing) for (const [a, b] of typed) for (let c = a; c <= b; c++) points.add(c);
+  if (face.family === pageFamily) add(siteText);
+  return [...points].sort((a, b) => a - b);
+}
+
+// The file fontconfig gives for a family at a weight, refusing a stand-in.
+function fileOf(family, weight) {
+  const pattern = `${family}:${weight >= 700 ? "bold" : "regular"}`;
+  const [file, families] = execFileSync("fc-match", ["-f", "%{file}\n%{family}", pattern], { encoding: "utf8" }).split("\n");
+  if (!families.split(",").includes(family))
+    throw new Error(`fontconfig has no "${pattern}" (it offers ${families} in ${file}): scripts/setup.sh installs the fonts`);
+  return file;
+}
+
+const slug = (family, weight) => `${family.toLowerCase().replace(/[^a-z0-9]+/g, "-")}-${weight}`;
+
+if (process.argv[1] && resolve(process.argv[1]) === new URL(import.meta.url).pathname) {
+  const [siteDir, python = "python3"] = process.argv.slice(2);
+  const site = resolve(siteDir);
+  const loader = join(site, "torvelin.js");
+  const createTorvelin = createRequire(import.meta.url)(loader);
+  const torvelin = await createTorvelin({ wasmBinary: readFileSync(loader.replace(/\.js$/, ".wasm")) });
+  // The page's own strings ("Chargement…", « Annuler ») are in its sources.
+  const siteText = readdirSync(site).filter((f) => /\.(mjs|html)$/.test(f)).map((f) => readFileSync(join(site, f), "utf8")).join("");
+  const out = join(site, "fonts");
+  rmSync(out, { recursive: true, force: true });
+  mkdirSync(out, { recursive: true });
+  const files = [];
+  for (const face of facesOfSite(torvelin)) {
+    const source = fileOf(face.family, face.weight);
+    const name = `${slug(face.family, face.weight)}.woff2`;
+    const unicodes = unicodesOf(face, siteText).map((c) => c.toString(16)).join(",");
+    execFileSync(python, ["-m", "fontTools.subset", source, `--unicodes=${unicodes}`, "--flavor=woff2",
+      // The features a browser applies to French text by itself, no more.
+      "--layout-features=ccmp,locl,mark,mkmk,kern,liga,clig,calt,rlig",
+      `--output-file=${join(out, name)}`], { stdio: ["ignore", "ignore", "pipe"] });
+    files.push({ family: face.family, weight: face.weight, file: `fonts/${name}`, layoutFaces: [...face.layoutFaces].sort(),
+      page: face.family === pageFamily && pageWeights.includes(face.weight) });
+  }
+  writeFileSync(join(out, "table.mjs"),
+    "// Written by web/tools/fonts.mjs: the page's subset faces, each with the\n" +
+    "// layouts' faces drawn in it; page: declared by index.html itself.\n" +
+    `export const files = ${JSON.stringify(files, null, 1)};\n`);
+}

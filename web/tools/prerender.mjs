@@ -1,0 +1,89 @@
+// Writes the site's index.html with the chooser already drawn in it, by the
+// page's own code (chooser.mjs over the logic's tables, run here under node
+// in jsdom), so that the chooser shows before the page's scripts have run;
+// main.mjs takes it over once the logic's module is ready.
+//
+//   NODE_PATH=/usr/share/nodejs node web/tools/prerender.mjs SITE_DIR TEMPLATE
+import { readFileSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+
+const [siteDir, template] = process.argv.slice(2);
+const site = resolve(siteDir);
+const require = createRequire(import.meta.url);
+const { JSDOM } = require("jsdom");
+
+const dom = new JSDOM(readFileSync(template, "utf8"), { url: "http://localhost/" });
+const { window } = dom;
+const { document } = window;
+Object.assign(globalThis, { window, document, requestAnimationFrame: (f) => setTimeout(f, 0) });
+// Faces are the page's to load; here none is.
+globalThis.FontFace = class { load() { return Promise.resolve(this); } };
+Object.defineProperty(document, "fonts", { value: Object.assign([], { add() {} }) });
+
+const createTorvelin = require(join(site, "torvelin.js"));
+const torvelin = await createTorvelin({ wasmBinary: readFileSync(join(site, "torvelin.wasm")) });
+const { files } = await import(pathToFileURL(join(site, "fonts", "table.mjs")).href);
+const { fitWindow, setFaces } = await import(pathToFileURL(join(site, "draw.mjs")).href);
+const { chooser } = await import(pathToFileURL(join(site, "chooser.mjs")).href);
+
+// Drawn at its design size, as a page without scripts shows it; the script
+// written after it fits it to the screen before its first paint.
+const { form } = torvelin.chooserLayout();
+const layoutSize = { width: form.clientWidth, height: form.clientHeight };
+Object.defineProperty(window, "innerWidth", { value: layoutSize.width + 16 });
+Object.defineProperty(window, "innerHeight", { value: layoutSize.height + 90 });
+setFaces(torvelin.faces());
+const shown = chooser(torvelin, document.getElementById("windows"), () => {});
+shown.element.dataset.prerendered = "true";
+
+// Fitted to the screen it is on before its first paint, as windowOf fits
+// it, by the same function's text.
+const fit = document.createElement("script");
+fit.textContent = `(() => {
+  const fitWindow = ${fitWindow.toString().replace(/^export /, "")};
+  const chooser = document.querySelector("[data-prerendered]");
+  // A sheet's pages (?fiche=) take its place.
+  if (new URLSearchParams(location.search).has("fiche")) chooser.hidden = true;
+  const frame = chooser.querySelector(".frame"), client = chooser.querySelector(".client");
+  const fit = () => fitWindow(chooser, frame, client, ${layoutSize.width}, ${layoutSize.height});
+  fit();
+  addEventListener("resize", fit);
+})();`;
+shown.element.after(fit);
+// The loading notice is for a screen reader: the chooser is there to see.
+document.getElementById("status").classList.add("unseen");
+
+// All the chooser needs to be drawn comes in this one file, so that it is
+// drawn one round trip after the page is asked for: the style sheet, the
+// page's faces (data: URLs in their @font-face rules) and the chooser's
+// pictures (their SVG; the module's chooser asks for the files).
+const head = document.head;
+const sheet = head.querySelector("link[rel=stylesheet]");
+const style = document.createElement("style");
+const fontData = (f) => `data:font/woff2;base64,${readFileSync(join(site, f.file)).toString("base64")}`;
+style.textContent = [
+  ...files.filter((f) => f.page).map((f) =>
+    `@font-face { font-family: "${f.family}"; font-weight: ${f.weight}; font-display: block; src: url("${fontData(f)}") format("woff2"); }`),
+  readFileSync(join(site, sheet.getAttribute("href")), "utf8"),
+].join("\n");
+sheet.replaceWith(style);
+for (const img of shown.element.querySelectorAll("img[src]")) {
+  // The picture's own SVG in the page, drawn with it rather than as a
+  // document of its own; hidden from screen readers as the img is.
+  const holder = document.createElement("template");
+  holder.innerHTML = readFileSync(join(site, img.getAttribute("src")), "utf8").replace(/^<\?xml[^>]*\?>\s*/, "");
+  const svg = holder.content.querySelector("svg");
+  // Its comments and the blanks between its elements are no part of it.
+  const walker = document.createTreeWalker(svg, window.NodeFilter.SHOW_COMMENT | window.NodeFilter.SHOW_TEXT);
+  const idle = [];
+  for (let n = walker.nextNode(); n; n = walker.nextNode()) if (n.nodeType === 8 || !n.textContent.trim()) idle.push(n);
+  idle.forEach((n) => n.remove());
+  for (const name of ["width", "height"]) svg.setAttribute(name, img.getAttribute(name));
+  svg.setAttribute("aria-hidden", "true");
+  svg.setAttribute("focusable", "false");
+  img.replaceWith(svg);
+}
+writeFileSync(join(site, "index.html"), dom.serialize() + "\n");
+process.exit(0);
