@@ -48,7 +48,8 @@ test("the chooser is drawn before any script runs, and the page takes it over as
     bs.map((b) => {
       const picture = b.querySelector("img, svg");
       const drawnPicture = picture?.getBoundingClientRect().width >= 28 && picture.querySelector?.("rect, path, circle, polygon, g") !== null;
-      return { caption: b.textContent, picture: picture?.tagName === "IMG" ? picture.naturalWidth > 0 : drawnPicture, width: b.getBoundingClientRect().width };
+      return { caption: b.textContent, picture: picture?.tagName === "IMG" ? picture.naturalWidth > 0 : drawnPicture,
+        width: b.getBoundingClientRect().width, size: getComputedStyle(b).fontSize };
     }));
   const before = await chooserTree(bare.page);
   await bare.page.close();
@@ -61,6 +62,8 @@ test("the chooser is drawn before any script runs, and the page takes it over as
   assert.deepEqual(drawn.map((d) => d.caption).sort(), [...games].sort());
   for (const d of drawn) assert.ok(d.picture && d.width > 100, `${d.caption}: drawn with its picture`);
   assert.deepEqual(await chooserTree(page), before);
+  // Its captions at the size the page's chooser fits them to: nothing jumps.
+  assert.deepEqual(await page.$$eval("button[data-game]", (bs) => bs.map((b) => getComputedStyle(b).fontSize)), drawn.map((d) => d.size));
   assert.equal(await page.$$eval("section.window[data-name=intro]", (s) => s.length), 1, "one chooser, the drawn one gone");
   assert.ok(await page.evaluate(() => document.activeElement.matches("section.window[data-name=intro] button[data-game]")), "a game button of the live chooser has the focus");
   assert.deepEqual(problems, []);
