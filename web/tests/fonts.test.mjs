@@ -85,7 +85,8 @@ test("a game button pressed before the logic is ready opens its game once it is"
   release();
   await page.waitForSelector("dialog[open] input");
   const prompt = await page.evaluate(() => window.torvelin.games().find((g) => g.name === "grille").start.prompt);
-  assert.equal(await page.$eval("dialog[open] p:not(.unseen)", (p) => p.textContent), prompt);
+  const shownPrompt = await page.$eval("dialog[open]", (d) => [...d.querySelectorAll("p:not(.unseen)")].map((p) => p.textContent).join("\r"));
+  assert.equal(shownPrompt, prompt);
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => window.torvelinChooser.current()?.game.name === "grille");
   assert.deepEqual(problems, []);
