@@ -4,6 +4,7 @@
 # Usage: scripts/setup.sh [web]
 #   web: also what the browser edition needs: emscripten, node with npm, chromium,
 #        fontTools and jsdom for the site's build,
+#        rsvg-convert (the installed site's icons from resources/icon.svg),
 #        and the test tools of web/package-lock.json (npm ci, into web/node_modules).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,8 +24,9 @@ packages=(
 )
 if $web; then
   # fontTools (with brotli for woff2) subsets the fonts, fontconfig finds
-  # them, jsdom draws the chooser into index.html at build time.
-  packages+=(emscripten chromium python3-fonttools python3-brotli fontconfig node-jsdom)
+  # them, jsdom draws the chooser into index.html at build time; rsvg-convert
+  # makes the installed site's icons.
+  packages+=(emscripten chromium python3-fonttools python3-brotli fontconfig node-jsdom librsvg2-bin)
   # A node from elsewhere may carry its own npm, which Debian's would conflict with.
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi

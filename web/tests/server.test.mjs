@@ -17,7 +17,8 @@ const get = (url, path) =>
     const req = request({ hostname, port, path, method: "GET" }, (res) => {
       let body = "";
       res.on("data", (d) => (body += d));
-      res.on("end", () => resolveGet({ status: res.statusCode, type: res.headers["content-type"], body }));
+      res.on("end", () =>
+        resolveGet({ status: res.statusCode, type: res.headers["content-type"], cache: res.headers["cache-control"], body }));
     });
     req.on("error", reject);
     req.end();
@@ -32,6 +33,8 @@ before(async () => {
   writeFileSync(join(top, "site", "m.wasm"), Buffer.from([0, 0x61, 0x73, 0x6d]));
   writeFileSync(join(top, "site", "main.mjs"), "export const x = 1;\n".repeat(50));
   writeFileSync(join(top, "site", "f.woff2"), Buffer.from("wOF2 compressed already"));
+  writeFileSync(join(top, "site", "service-worker.js"), "self;");
+  writeFileSync(join(top, "site", "manifest.webmanifest"), "{}");
   site = await serve(join(top, "site"));
 });
 after(() => {
@@ -41,7 +44,7 @@ after(() => {
 
 test("it listens on the loopback only and sends each file with its type", async () => {
   assert.match(site.url, /^http:\/\/127\.0\.0\.1:\d+\/$/);
-  assert.deepEqual(await get(site.url, "/"), { status: 200, type: "text/html; charset=utf-8", body: "<!doctype html>" });
+  assert.deepEqual(await get(site.url, "/"), { status: 200, type: "text/html; charset=utf-8", cache: "no-cache", body: "<!doctype html>" });
   assert.equal((await get(site.url, "/m.wasm")).type, "application/wasm");
   assert.equal((await get(site.url, "/m.wasm?v=2")).type, "application/wasm");
   assert.equal((await get(site.url, "/missing.js")).status, 404);
@@ -96,4 +99,10 @@ test("text and wasm go out gzipped to a browser that takes gzip, and as they are
   } finally {
     plain.server.close();
   }
+});
+
+test("the worker and the manifest go out with their types, and the worker is never taken stale from a cache", async () => {
+  const worker = await get(site.url, "/service-worker.js");
+  assert.deepEqual([worker.status, worker.type, worker.cache], [200, "text/javascript; charset=utf-8", "no-cache"]);
+  assert.equal((await get(site.url, "/manifest.webmanifest")).type, "application/manifest+json");
 });

@@ -1,0 +1,169 @@
+// The site installed and played without a network, in headless chromium: a
+// copy of the built site is served for each test (an origin, so a service
+// worker and caches, of its own), and the network is cut by stopping its
+// server, so that nothing the worker or the page asks for can reach it.
+//   node web/tests/offline.test.mjs build-web/site packaging/fr.torvelin.Torvelin.desktop
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { after, before, test } from "node:test";
+import { fileURLToPath } from "node:url";
+
+import { serve } from "../serve.mjs";
+import { launch } from "./browser.mjs";
+
+const built = resolve(process.argv[2]);
+const desktopEntry = resolve(process.argv[3]);
+const generator = join(dirname(fileURLToPath(import.meta.url)), "..", "offline.mjs");
+
+let chromium;
+const copies = [];
+before(async () => (chromium = await launch()));
+after(async () => {
+  await chromium?.close();
+  for (const copy of copies) rmSync(copy, { recursive: true, force: true });
+});
+
+// A copy of the site on a server of its own; stop() cuts the network.
+async function servedCopy() {
+  const folder = mkdtempSync(join(tmpdir(), "torvelin-offline-"));
+  copies.push(folder);
+  cpSync(built, folder, { recursive: true });
+  const { server, url } = await serve(folder);
+  const stop = () => {
+    server.close();
+    server.closeAllConnections();
+  };
+  after(stop);
+  return { folder, url, stop };
+}
+
+// A page loaded up to its chooser; with `controlled`, also until the
+// service worker answers for it, its cache filled.
+async function open(url, { controlled = true } = {}) {
+  const page = await chromium.browser.newPage();
+  const problems = [];
+  page.on("pageerror", (e) => problems.push(e.message));
+  page.on("console", (m) => (m.type() === "error" ? problems.push(m.text()) : null));
+  await page.setViewport({ width: 1024, height: 768 });
+  await page.goto(url, { waitUntil: "load" });
+  await shown(page);
+  if (controlled) await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  return { page, problems };
+}
+
+async function shown(page) {
+  await page.waitForSelector("html[data-ready]");
+  assert.equal(await page.$eval("html", (h) => h.dataset.ready), "true", "the chooser is drawn");
+  assert.equal((await page.$$("button[data-game]")).length, 6);
+}
+
+// The caches of the site's builds (not the worker's notes of which page is of which).
+const cacheNames = (page) => page.evaluate(async () => (await caches.keys()).filter((n) => !n.startsWith("torvelin pages ")).sort());
+const cachesAre = (page, count) =>
+  page.waitForFunction(async (count) => (await caches.keys()).filter((n) => !n.startsWith("torvelin pages ")).length === count, {}, count);
+const styleSheet = (page) => page.evaluate(async () => (await fetch("style.css")).text());
+
+// The first game started from its chooser button with its lowest number but
+// three, then every cell to fill clicked, its number typed, and the check.
+async function playFirstGame(page) {
+  await page.focus("button[data-game]");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("dialog[open] input");
+  const number = await page.evaluate(() => String(window.torvelin.games()[0].start.lowest + 3));
+  await page.keyboard.type(number);
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => window.torvelinChooser.current() !== null);
+  const { puzzle } = await page.evaluate(() => window.torvelinChooser.current().session.state());
+  for (const cell of puzzle.cells.filter((c) => !c.given)) {
+    const element = await page.evaluateHandle((b) => window.torvelinChooser.current().cells.get(b), cell.button);
+    await element.click();
+    await page.waitForSelector("dialog[open] input");
+    await page.keyboard.type(cell.solution);
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !document.querySelector("dialog"));
+  }
+  await page.evaluate(() => window.torvelinChooser.current().verif.focus());
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("dialog[open]");
+  return page.$eval("dialog[open]", (d) => [...d.querySelectorAll("p:not(.unseen)")].map((p) => p.textContent).join("\r"));
+}
+
+test("after a first visit, the site reloads, opens any of its links and plays with the network gone", async () => {
+  const site = await servedCopy();
+  const { page, problems } = await open(site.url);
+  site.stop();
+  await page.reload({ waitUntil: "load" });
+  await shown(page);
+  for (const query of ["?jeu=carre4&nombre=100&graine=7", "?fiche=ABC&papier=A4", "index.html?jeu=croises"]) {
+    await page.goto(site.url + query, { waitUntil: "load" });
+    await shown(page);
+    assert.equal(await page.evaluate(() => location.href), site.url + query, "the address keeps its query");
+  }
+  await page.goto(site.url, { waitUntil: "load" });
+  await shown(page);
+  assert.equal(await playFirstGame(page), await page.evaluate(() => window.torvelin.bravo()));
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("the page is installable", async () => {
+  const site = await servedCopy();
+  const { page } = await open(site.url);
+  const cdp = await page.createCDPSession();
+  assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+  const { errors } = await cdp.send("Page.getAppManifest");
+  assert.deepEqual(errors, [], "the manifest parses without a fault");
+  await page.close();
+});
+
+test("a new build serves every page opened since, while a game in progress keeps its own, whose cache goes with it", async () => {
+  const site = await servedCopy();
+  const { page, problems } = await open(site.url);
+  const first = await cacheNames(page);
+  const oldStyle = await styleSheet(page);
+  await page.focus("button[data-game]");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("dialog[open] input");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => window.torvelinChooser.current() !== null);
+
+  // The next build changes two files, and brings a file no earlier build had.
+  appendFileSync(join(site.folder, "style.css"), "\n/* the next build */\n");
+  appendFileSync(join(site.folder, "index.html"), "<!-- the next build -->\n");
+  appendFileSync(join(site.folder, "later.svg"), "<svg xmlns='http://www.w3.org/2000/svg'/>");
+  execFileSync(process.execPath, ["--no-experimental-fetch", generator, site.folder, desktopEntry]);
+  const firstScript = await page.evaluate(() => navigator.serviceWorker.controller.scriptURL);
+  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  await page.waitForFunction(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return registration.active?.state === "activated" && !registration.installing && !registration.waiting;
+  });
+  assert.equal(firstScript, await page.evaluate(() => navigator.serviceWorker.controller.scriptURL));
+
+  // Another page, or a reload, is of the new build at once; the page with
+  // its game keeps the files it started with, and its game.
+  const newPage = (p) => p.evaluate(() => [...document.childNodes].some((n) => n.nodeType === Node.COMMENT_NODE && /the next build/.test(n.data)));
+  const other = await open(site.url);
+  assert.ok(await newPage(other.page), "a page opened now is the new build's");
+  assert.match(await styleSheet(other.page), /the next build/);
+  assert.equal(await styleSheet(page), oldStyle, "the game in progress keeps its build's files");
+  assert.ok(await page.evaluate(() => window.torvelinChooser.current() !== null), "and its game");
+  assert.equal((await cacheNames(page)).length, 2, "both builds are kept while a page of each is open");
+
+  // Once no page of the old build is open, its cache goes.
+  await page.close();
+  await other.page.reload({ waitUntil: "load" });
+  await shown(other.page);
+  await cachesAre(other.page, 1);
+  assert.notDeepEqual(await cacheNames(other.page), first);
+  site.stop();
+  assert.match(await other.page.evaluate(async () => (await fetch("later.svg")).text()), /<svg/, "files added since are cached too");
+  await other.page.reload({ waitUntil: "load" });
+  await shown(other.page);
+  assert.ok(await newPage(other.page));
+  assert.deepEqual([...problems, ...other.problems], []);
+  await other.page.close();
+});
