@@ -97,10 +97,20 @@ test("after a first visit, the site reloads, opens any of its links and plays wi
   site.stop();
   await page.reload({ waitUntil: "load" });
   await shown(page);
-  for (const query of ["?jeu=carre4&nombre=100&graine=7", "?fiche=ABC&papier=A4", "index.html?jeu=croises"]) {
+  // Each link opens what it opens online: its game, or its sheet's pages,
+  // whose module and style sheet the page fetches only then.
+  const links = [
+    ["?jeu=carre4&nombre=100&graine=7", () => window.torvelinChooser.current()?.game.name === "carre4"],
+    ["index.html?jeu=grille&nombre=7&graine=3", () => window.torvelinChooser.current()?.game.name === "grille"],
+    ["?fiche=AMS0-0S1H-D0R3&papier=A4", () =>
+      document.querySelectorAll(".sheet-pages svg").length > 0 && !document.querySelector(".sheet-fault")],
+  ];
+  for (const [query, opened] of links) {
     await page.goto(site.url + query, { waitUntil: "load" });
-    await shown(page);
-    assert.equal(await page.evaluate(() => location.href), site.url + query, "the address keeps its query");
+    await page.waitForSelector("html[data-ready]");
+    assert.equal(await page.$eval("html", (h) => h.dataset.ready), "true", query);
+    await page.waitForFunction(opened);
+    assert.equal(await page.evaluate(() => location.search), new URL(site.url + query).search, "the address keeps its query");
   }
   await page.goto(site.url, { waitUntil: "load" });
   await shown(page);
