@@ -72,6 +72,9 @@ test("the chooser is drawn before any script runs, and the page takes it over as
 
 test("a game button pressed before the logic is ready opens its game once it is", async () => {
   const { page, problems } = await newPage();
+  // Past the service worker an earlier test's page installed: what it
+  // answers from its cache never reaches the network to be held.
+  await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
   let release;
   const wasmHeld = new Promise((r) => (release = r));
