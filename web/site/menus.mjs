@@ -2,6 +2,9 @@
 // by Escape or a choice. "&" in a text marks the item's access key, as on the
 // desktop; the page shows the text without it. An item with `checked` (a
 // function) is a check box item, ticked as it says each time its menu opens.
+// As a desktop menu does, the bar gives the focus back to the cell or button
+// the player left for it before an item runs, and on Escape from a menu's
+// title; Escape in an open menu goes back to its title.
 
 const shown = (text) => text.replace(/&(.)/g, "$1");
 
@@ -11,6 +14,15 @@ export function menubar(menus) {
   bar.setAttribute("role", "menubar");
   const tops = [];
   const closeAll = () => tops.forEach(({ top, list }) => { list.hidden = true; top.setAttribute("aria-expanded", "false"); });
+  // Where the player was when the bar took the focus, by the keyboard or a click.
+  let left = null;
+  bar.addEventListener("focusin", (e) => {
+    if (!bar.contains(e.relatedTarget)) left = e.relatedTarget;
+  });
+  const giveBack = (top) => {
+    const back = left?.isConnected && left.checkVisibility?.() !== false ? left : top;
+    back.focus();
+  };
   for (const { name, text, items } of menus) {
     const holder = document.createElement("div");
     const top = document.createElement("button");
@@ -30,7 +42,7 @@ export function menubar(menus) {
       b.dataset.name = item.name;
       b.tabIndex = -1;
       b.textContent = shown(item.text);
-      b.addEventListener("click", () => { closeAll(); top.focus(); item.action(); tick(); });
+      b.addEventListener("click", () => { closeAll(); giveBack(top); item.action(); tick(); });
       list.append(b);
       return b;
     });
@@ -40,6 +52,7 @@ export function menubar(menus) {
     top.addEventListener("click", () => (list.hidden ? open() : closeAll()));
     top.addEventListener("keydown", (e) => {
       if (e.key === "ArrowDown" || e.key === "Enter" || e.key === " ") { e.preventDefault(); open(); }
+      if (e.key === "Escape" && list.hidden) { e.preventDefault(); giveBack(top); }
       const i = tops.findIndex((t) => t.top === top);
       const step = e.key === "ArrowRight" ? 1 : e.key === "ArrowLeft" ? -1 : 0;
       if (step) { const next = tops[(i + step + tops.length) % tops.length].top; top.tabIndex = -1; next.tabIndex = 0; next.focus(); }

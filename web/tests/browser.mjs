@@ -1,5 +1,6 @@
 // Debian's chromium, headless, through puppeteer-core: found on PATH or named
 // by TORVELIN_CHROMIUM, with a profile of its own that goes with it.
+import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -59,4 +60,25 @@ export function siteInBrowser(folder, { before, after }) {
     held.site?.server.close();
   });
   return held;
+}
+
+// A page of the held site in a browser context of its own, so that what one
+// test leaves in localStorage is not seen by the next, 1024 × 768, loaded and
+// ready; prepare(page) runs before it loads. page.done() asserts that the page
+// reported no error and closes its context.
+export async function openSite(held, prepare = async () => {}) {
+  const context = await held.chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (e) => problems.push(e.message));
+  page.on("console", (m) => (m.type() === "error" ? problems.push(m.text()) : null));
+  await page.setViewport({ width: 1024, height: 768 });
+  await prepare(page);
+  await page.goto(held.site.url, { waitUntil: "load" });
+  await page.waitForSelector("html[data-ready]");
+  page.done = async () => {
+    assert.deepEqual(problems, []);
+    await context.close();
+  };
+  return page;
 }

@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { resolve } from "node:path";
 import { after, before, test } from "node:test";
 
-import { siteInBrowser } from "./browser.mjs";
+import { openSite, siteInBrowser } from "./browser.mjs";
 import { decodePng } from "./png.mjs";
 
 const held = siteInBrowser(resolve(process.argv[2]), { before, after });
@@ -19,24 +19,8 @@ async function emulate(page, features) {
   await page.cdp.send("Emulation.setEmulatedMedia", { features });
 }
 
-// A page in a browser context of its own, so that what one test leaves in
-// localStorage is not seen by the next; media features emulated before it loads.
-async function openPage(media = []) {
-  const context = await held.chromium.browser.createBrowserContext();
-  const page = await context.newPage();
-  const problems = [];
-  page.on("pageerror", (e) => problems.push(e.message));
-  page.on("console", (m) => (m.type() === "error" ? problems.push(m.text()) : null));
-  await page.setViewport({ width: 1024, height: 768 });
-  if (media.length) await emulate(page, media);
-  await page.goto(held.site.url, { waitUntil: "load" });
-  await page.waitForSelector("html[data-ready]");
-  page.done = async () => {
-    assert.deepEqual(problems, []);
-    await context.close();
-  };
-  return page;
-}
+// A page with the media features emulated before it loads.
+const openPage = (media = []) => openSite(held, (page) => (media.length ? emulate(page, media) : null));
 
 const focused = (page) => page.evaluate(() => document.activeElement?.dataset.name ?? document.activeElement?.tagName);
 const closed = (page) => page.waitForFunction(() => !document.querySelector("dialog[open]:not(.about)"));
@@ -88,23 +72,25 @@ test("About opens from the chooser, beats its wings, leaves the chooser usable a
   // Not modal: a game starts from the chooser under it; asked again, the
   // same About takes the focus.
   await startGame(page, "carre3", "10");
+  const cell = await focused(page);
   await chooseItem(page, gameShown, "Info1", "APROPOSDE1");
   assert.equal((await about(page)).count, 1);
   assert.equal(await focused(page), layout.ok.name);
   await page.keyboard.press("Enter");
   assert.equal((await about(page)).open, false);
-  assert.equal(await focused(page), "Info1", "the focus is back where About was asked for");
+  assert.equal(await focused(page), cell, "the focus is back on the cell the player asked for About from");
   await page.done();
 });
 
 test("About from a game stays open when the game closes, and Escape closes it", async () => {
   const page = await openPage();
   await startGame(page, "grille", "7");
+  const cell = await focused(page);
   await chooseItem(page, gameShown, "Info1", "APROPOSDE1");
   assert.equal((await about(page)).open, true);
   await page.keyboard.press("Escape");
   assert.equal((await about(page)).open, false);
-  assert.equal(await focused(page), "Info1");
+  assert.equal(await focused(page), cell);
 
   await chooseItem(page, gameShown, "Info1", "APROPOSDE1");
   await chooseItem(page, gameShown, "Fichier1", "Quiter2");

@@ -302,8 +302,9 @@ test("the paper is that of the browser's language, and a page of puzzles follows
   await page.close();
 });
 
-test("each field is named by its label in the accessibility tree; Escape closes, the focus back on the menu", async () => {
+test("each field is named by its label in the accessibility tree; Escape closes, the focus back where the player was", async () => {
   const { page } = await openPage();
+  const left = await active(page);
   await openDialog(page);
   const names = async () => {
     const tree = await page.accessibility.snapshot({ root: await page.$("dialog#Fiches"), interestingOnly: true });
@@ -333,13 +334,13 @@ test("each field is named by its label in the accessibility tree; Escape closes,
 
   await page.keyboard.press("Escape");
   await page.waitForFunction(() => !document.querySelector("dialog#Fiches[open]"));
-  assert.equal(await active(page), "Fichier1");
+  assert.equal(await active(page), left, "the chooser's button the menu was opened from");
   // Opened again, it keeps what was typed.
   await openDialog(page);
   assert.equal(await page.$eval("#fiche-jeu", (e) => e.value), "grille");
   await tabTo(page, "fiche-fermer");
   await page.keyboard.press("Enter");
-  assert.equal(await active(page), "Fichier1");
+  assert.equal(await active(page), left);
   await page.close();
 });
 

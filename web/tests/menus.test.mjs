@@ -1,0 +1,121 @@
+// The menu bars in headless chromium: once a menu item has run, or the menu
+// was left by Escape, the focus is back on the cell or button the player was
+// on, as a desktop menu gives it back, whether the menu was opened by the
+// keyboard or the mouse.
+//   node web/tests/menus.test.mjs build-web/site
+import assert from "node:assert/strict";
+import { resolve } from "node:path";
+import { after, before, test } from "node:test";
+
+import { openSite, siteInBrowser } from "./browser.mjs";
+
+const held = siteInBrowser(resolve(process.argv[2]), { before, after });
+
+const openPage = () => openSite(held);
+
+const shown = "#windows > .window:not([hidden])";
+const focused = (page) => page.evaluate(() => document.activeElement?.dataset.game ?? document.activeElement?.dataset.name ?? document.activeElement?.tagName);
+const noDialog = (page) => page.waitForFunction(() => !document.querySelector("dialog[open]"));
+
+// A menu's item chosen by the keyboard from where the focus is: to the menu
+// bar (as Shift+Tab takes it there from a grid), the arrows to the menu (its
+// place in the bar after Fichier) and to the item (its place in the menu), Enter.
+async function byKeys(page, menuPlace, itemPlace) {
+  await page.focus(`${shown} [role=menubar] [data-name="Fichier1"]`);
+  for (let i = 0; i < menuPlace; ++i) await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("Enter");
+  for (let i = 0; i < itemPlace; ++i) await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Enter");
+}
+
+async function byMouse(page, menu, item) {
+  await page.click(`${shown} [data-name="${menu}"]`);
+  await page.click(`${shown} [data-name="${item}"]`);
+}
+
+// What an item opened, closed as a player would; nothing for an item that
+// opens nothing.
+async function closeWhatOpened(page, closing) {
+  if (!closing) return;
+  await page.waitForSelector("dialog[open]");
+  await page.keyboard.press(closing);
+  await noDialog(page);
+}
+
+async function startGame(page, game) {
+  await page.click(`button[data-game="${game}"]`);
+  await page.waitForSelector("dialog[open] input");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => window.torvelinChooser.current() !== null);
+}
+
+// The cell right of the first one to fill, or Vérification: not where the
+// window puts the focus itself, so that only the menu's giving it back puts
+// it there.
+async function leaveFocusOn(page, where) {
+  if (where === "cell") {
+    await page.keyboard.press("ArrowRight");
+  } else {
+    await page.focus(`${shown} [data-name="${where}"]`);
+  }
+  return focused(page);
+}
+
+test("a game window's menu item gives the focus back to the cell or button the player left", async () => {
+  const cases = [
+    // [game, where the player is, how the item is chosen, what closes what it opens]
+    ["carre5", "cell", { keys: [1, 2] }, "Enter"],                        // Info › Règle du jeu, its message
+    ["carre3", "cell", { mouse: ["Info1", "Regle1"] }, "Escape"],
+    ["croises", "cell", { keys: [1, 0] }, "Escape"],                      // Info › A propos..., the About window
+    ["grille", "BitBtn101", { mouse: ["Info1", "APROPOSDE1"] }, "Enter"],
+    ["carre4", "BitBtn37", { keys: [1, 2] }, "Enter"],
+  ];
+  const page = await openPage();
+  for (const [game, where, how, closing] of cases) {
+    await startGame(page, game);
+    const left = await leaveFocusOn(page, where);
+    if (how.keys) await byKeys(page, ...how.keys);
+    else await byMouse(page, ...how.mouse);
+    await closeWhatOpened(page, closing);
+    assert.equal(await focused(page), left, `${game}: ${JSON.stringify(how)}`);
+    await page.keyboard.press("Escape");  // nothing to close: the focus stays
+    assert.equal(await focused(page), left, `${game}: Escape with no menu open`);
+    await byMouse(page, "Fichier1", "Quiter2");
+    await noDialog(page);
+    assert.equal(await focused(page), game, `${game}: Quitter gives the chooser's button back`);
+  }
+  await page.done();
+});
+
+test("the chooser's menu items give the focus back to the game's button the player left", async () => {
+  const cases = [
+    // [game button, how the item is chosen, what closes what it opens]
+    ["carre4", { keys: [2, 1] }, "Enter"],                                 // Règle des jeux › Calculs croisés
+    ["grille", { mouse: ["Rgledesjeux1", "Grillechiffe1"] }, "Escape"],
+    ["croises", { keys: [3, 0] }, null],                                   // Affichage › Contraste élevé
+    ["carre6", { mouse: ["Affichage1", "Contrasteleve1"] }, null],
+    ["carre3", { keys: [1, 0] }, "Escape"],                                // Info › A propos...
+  ];
+  const page = await openPage();
+  for (const [game, how, closing] of cases) {
+    await page.focus(`button[data-game="${game}"]`);
+    if (how.keys) await byKeys(page, ...how.keys);
+    else await byMouse(page, ...how.mouse);
+    await closeWhatOpened(page, closing);
+    assert.equal(await focused(page), game, JSON.stringify(how));
+  }
+  await page.done();
+});
+
+test("Escape in an open menu goes back to its title, and a second Escape to where the player was", async () => {
+  const page = await openPage();
+  await startGame(page, "carre5");
+  const left = await leaveFocusOn(page, "cell");
+  await page.click(`${shown} [data-name="Info1"]`);
+  await page.keyboard.press("Escape");
+  assert.equal(await focused(page), "Info1");
+  assert.equal(await page.$eval(`${shown} [data-name="Info1"]`, (b) => b.getAttribute("aria-expanded")), "false");
+  await page.keyboard.press("Escape");
+  assert.equal(await focused(page), left);
+  await page.done();
+});
