@@ -117,4 +117,32 @@ TEST(SheetForm, ATypedCodeIsReadOrRefusedWithItsMessage) {
               "celle-ci ne connaît pas le jeu ou l'option qu'il demande.");
 }
 
+// A code in a link has no field to clear: its message says what to do with
+// the link. It reads as a typed code does.
+TEST(SheetForm, ACodeInALinkIsReadAsTypedOneAndRefusedInWordsOfItsOwn) {
+    print::SheetRequest request{Game::Grid, {7}, 4, 99};
+    const auto read = print::codeAsked(" " + print::sheetCode(request), print::CodeFrom::Link);
+    ASSERT_TRUE(read.value) << read.error;
+    EXPECT_EQ(*read.value, request);
+    const struct {
+        const char* code;
+        const char* error;
+    } cases[] = {
+        {"K7QF-2MXB-P",
+         "Le code de ce lien ne correspond à aucune fiche :\r"
+         "vérifiez qu'il a été recopié en entier, ou faites une nouvelle fiche depuis les jeux."},
+        {"  ",
+         "Ce lien ne donne pas de code de fiche :\r"
+         "faites une fiche depuis les jeux, par « Imprimer des fiches »."},
+        {"G114-GB2H-R0N",
+         "Ce code vient d'une version plus récente de Torvélin :\r"
+         "celle-ci ne connaît pas le jeu ou l'option qu'il demande."},
+    };
+    for (const auto& c : cases) {
+        const auto refused = print::codeAsked(c.code, print::CodeFrom::Link);
+        EXPECT_FALSE(refused.value) << c.code;
+        EXPECT_EQ(refused.error, c.error) << c.code;
+    }
+}
+
 }  // namespace

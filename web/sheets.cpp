@@ -12,8 +12,8 @@
 // margin on every side. printed is "puzzles", "key" (the pupils' pages then
 // the key, as the desktop prints a sheet for the class) or "keyAlone";
 // pupil "" for every version, else one pupil's number as typed. A code that
-// gives no sheet (the dialog's message), a pupil out of range, an unknown
-// paper are faults, in French where a teacher reads them.
+// gives no sheet (its message worded for a link), a pupil out of range, an
+// unknown paper are faults, in French where a teacher reads them.
 #include <string>
 
 #include "print/logic/page_layout.h"
@@ -101,8 +101,8 @@ val sheetPages(const std::string& code, const std::string& paperName, const std:
     return guarded([&] {
         const Paper& paper = paperNamed(paperName);
         const print::Printed printed = printedNamed(printedName);
-        // A code read as the dialog reads it, with its messages.
-        const print::Asked<print::SheetRequest> request = print::codeAsked(code);
+        // A code read as the dialog reads it, its messages worded for a link.
+        const print::Asked<print::SheetRequest> request = print::codeAsked(code, print::CodeFrom::Link);
         if (!request.value) throw std::invalid_argument(request.error);
         int onlyVersion = 0;
         if (!pupil.empty()) {

@@ -136,16 +136,33 @@ Asked<SheetRequest> requestAsked(const std::vector<PartFields>& parts, std::stri
     return asked;
 }
 
-Asked<SheetRequest> codeAsked(std::string_view code) {
+namespace {
+
+// Why a code gives no sheet, and what to do: clear the field for a new
+// sheet, or, for a link, which has no field, check it or make a new sheet.
+std::string noSheetMessage(const std::string& code, CodeFrom from) {
+    if (from == CodeFrom::Field)
+        return "Ce code ne correspond à aucune fiche :\rvérifiez-le, ou effacez-le pour une nouvelle fiche.";
+    if (code.empty())
+        return "Ce lien ne donne pas de code de fiche :\rfaites une fiche depuis les jeux, par « Imprimer des fiches "
+               "».";
+    return "Le code de ce lien ne correspond à aucune fiche :\r"
+           "vérifiez qu'il a été recopié en entier, ou faites une nouvelle fiche depuis les jeux.";
+}
+
+}  // namespace
+
+Asked<SheetRequest> codeAsked(std::string_view code, CodeFrom from) {
     Asked<SheetRequest> asked;
     asked.field = FormField::Code;
-    CodeReading reading = readCode(trimmed(code));
+    const std::string typed = trimmed(code);
+    CodeReading reading = readCode(typed);
     if (reading.newer)
         asked.error =
             "Ce code vient d'une version plus récente de Torvélin :\r"
             "celle-ci ne connaît pas le jeu ou l'option qu'il demande.";
     else if (!reading.request)
-        asked.error = "Ce code ne correspond à aucune fiche :\rvérifiez-le, ou effacez-le pour une nouvelle fiche.";
+        asked.error = noSheetMessage(typed, from);
     asked.value = std::move(reading.request);
     return asked;
 }

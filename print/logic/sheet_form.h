@@ -64,8 +64,12 @@ Asked<SheetSection> sectionAsked(const PartFields& part);
 // The request of the parts (one at least) and the sheet's own fields, its
 // seed 0 for the caller to draw.
 Asked<SheetRequest> requestAsked(const std::vector<PartFields>& parts, std::string_view pupils, bool large);
-// The request of a typed code, blanks around it forgiven; a code of no sheet,
-// or of a newer version of the program, is refused with its message.
-Asked<SheetRequest> codeAsked(std::string_view code);
+// Where a code comes from: typed in the dialog's field, or read from a link
+// to a sheet, which has no field to clear.
+enum class CodeFrom { Field, Link };
+// The request of a code, blanks around it forgiven; a code of no sheet, or of
+// a newer version of the program, is refused with its message, worded for
+// where the code comes from.
+Asked<SheetRequest> codeAsked(std::string_view code, CodeFrom from = CodeFrom::Field);
 
 }  // namespace print

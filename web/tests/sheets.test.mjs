@@ -150,8 +150,9 @@ async function shown(query, language = "fr-FR") {
 
 test("a query that gives no sheet says why in French, the focus on the way back", async () => {
   const cases = [
-    ["fiche=ABCD-EFGH&papier=A4", "Ce code ne correspond à aucune fiche :\nvérifiez-le, ou effacez-le pour une nouvelle fiche."],
-    ["fiche=ZZZZ-ZZZZ-ZZZZ-Z", "Ce code ne correspond à aucune fiche :\nvérifiez-le, ou effacez-le pour une nouvelle fiche."],
+    ["fiche=ABCD-EFGH&papier=A4", "Le code de ce lien ne correspond à aucune fiche :\nvérifiez qu'il a été recopié en entier, ou faites une nouvelle fiche depuis les jeux."],
+    ["fiche=ZZZZ-ZZZZ-ZZZZ-Z", "Le code de ce lien ne correspond à aucune fiche :\nvérifiez qu'il a été recopié en entier, ou faites une nouvelle fiche depuis les jeux."],
+    ["fiche=&papier=A4", "Ce lien ne donne pas de code de fiche :\nfaites une fiche depuis les jeux, par « Imprimer des fiches »."],
     ["fiche=AMS0-0S1H-D0R3&eleve=5", "Donnez le numéro de la fiche d'un élève, de 1 à 4."],
     ["fiche=AMS0-0S1H-D0R3&eleve=deux", "'deux' n'est pas une valeur entière correcte"],
     ["fiche=AMS0-0S1H-D0R3&papier=A3", "Papier « A3 » inconnu : A4 ou Letter."],
