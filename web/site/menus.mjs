@@ -1,12 +1,27 @@
 // A window's menu bar: menus of items, opened by a click or the arrows, closed
 // by Escape or a choice. "&" in a text marks the item's access key, as on the
-// desktop; the page shows the text without it. An item with `checked` (a
+// desktop; the page shows the text without it: Alt and a menu's letter opens
+// that menu from anywhere in its window, and in an open menu, or on a menu's
+// title, a letter alone runs its item or opens its menu. An item with `checked` (a
 // function) is a check box item, ticked as it says each time its menu opens.
 // As a desktop menu does, the bar gives the focus back to the cell or button
 // the player left for it before an item runs, and on Escape from a menu's
 // title; Escape in an open menu goes back to its title.
 
 const shown = (text) => text.replace(/&(.)/g, "$1");
+
+// A letter as access keys are compared: lower case, without its accent.
+const plain = (letter) => letter.normalize("NFD")[0].toLowerCase();
+const accessKey = (text) => {
+  const marked = text.match(/&(.)/);
+  return marked ? plain(marked[1]) : null;
+};
+// The letter a key types, or, where Alt makes it type another sign, the
+// letter on the key.
+const letterOf = (e) => {
+  if (/^\p{L}$/u.test(e.key)) return plain(e.key);
+  return /^Key[A-Z]$/.test(e.code) ? e.code.slice(3).toLowerCase() : null;
+};
 
 export function menubar(menus) {
   const bar = document.createElement("div");
@@ -32,6 +47,8 @@ export function menubar(menus) {
     top.dataset.name = name;
     top.textContent = shown(text);
     top.tabIndex = tops.length ? -1 : 0;
+    const key = accessKey(text);
+    if (key) top.setAttribute("aria-keyshortcuts", `Alt+${key.toUpperCase()}`);
     const list = document.createElement("div");
     list.setAttribute("role", "menu");
     list.setAttribute("aria-label", shown(text));
@@ -56,6 +73,7 @@ export function menubar(menus) {
       const i = tops.findIndex((t) => t.top === top);
       const step = e.key === "ArrowRight" ? 1 : e.key === "ArrowLeft" ? -1 : 0;
       if (step) { const next = tops[(i + step + tops.length) % tops.length].top; top.tabIndex = -1; next.tabIndex = 0; next.focus(); }
+      if (!e.ctrlKey && !e.altKey && !e.metaKey) openByKey(e);
     });
     list.addEventListener("keydown", (e) => {
       const i = entries.indexOf(document.activeElement);
@@ -64,11 +82,31 @@ export function menubar(menus) {
         e.preventDefault();
         entries[(i + (e.key === "ArrowDown" ? 1 : -1) + entries.length) % entries.length].focus();
       }
+      if (e.ctrlKey || e.altKey || e.metaKey) return;
+      const chosen = items.findIndex((item) => accessKey(item.text) === letterOf(e));
+      if (chosen >= 0) { e.preventDefault(); e.stopPropagation(); entries[chosen].click(); }
     });
     holder.append(top, list);
     bar.append(holder);
-    tops.push({ top, list });
+    tops.push({ top, list, open, key });
   }
+  // The menu whose letter a key types, opened.
+  const openByKey = (e) => {
+    const menu = tops.find((t) => t.key && t.key === letterOf(e));
+    if (!menu) return false;
+    e.preventDefault();
+    e.stopPropagation();
+    menu.open();
+    return true;
+  };
   document.addEventListener("click", (e) => { if (!bar.contains(e.target)) closeAll(); });
+  // Alt and a letter, from anywhere in the bar's window on screen, with no
+  // modal dialog over it.
+  document.addEventListener("keydown", (e) => {
+    if (!e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented) return;
+    if (!bar.checkVisibility() || document.querySelector("dialog:modal")) return;
+    if (e.target !== document.body && !bar.parentElement?.contains(e.target)) return;
+    openByKey(e);
+  });
   return bar;
 }

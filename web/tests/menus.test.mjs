@@ -119,3 +119,52 @@ test("Escape in an open menu goes back to its title, and a second Escape to wher
   assert.equal(await focused(page), left);
   await page.done();
 });
+
+// Alt and a menu's letter opens it from anywhere in its window, and an item's
+// letter in an open menu runs it, as the desktop's mnemonics do.
+test("Alt and a menu's letter opens it, and an item's letter runs it", async () => {
+  const cases = [
+    // [game or null for the chooser, keys, what the item opens: a dialog's text, or a check box's state]
+    [null, ["Alt+KeyR", "g"], { rule: "Grillechiffe1" }],
+    [null, ["Alt+KeyA", "c"], { contrast: "true" }],
+    [null, ["Alt+KeyI", "a"], { about: true }],
+    ["carre4", ["Alt+KeyI", "r"], { rule: "Regle1" }],
+    ["grille", ["Alt+KeyF", "q"], { quits: true }],
+  ];
+  const page = await openPage();
+  const chord = async (key) => {
+    const [modifier, code] = key.includes("+") ? key.split("+") : [null, key];
+    if (modifier) await page.keyboard.down(modifier);
+    await page.keyboard.press(code);
+    if (modifier) await page.keyboard.up(modifier);
+  };
+  for (const [game, [open, letter], opens] of cases) {
+    if (game) await startGame(page, game);
+    else await page.focus('button[data-game="carre6"]');
+    const left = await focused(page);
+    await chord(open);
+    assert.equal(await page.evaluate(() => document.activeElement?.closest("[role=menu]") !== null), true, `${open} opens its menu`);
+    await chord(letter);
+    if (opens.rule) {
+      await page.waitForSelector("dialog[open]");
+      const expected = await page.evaluate((rule, game) => {
+        const r = window.torvelin.chooserLayout().rules.find((r) => r.item === rule);
+        return r ? r.message : window.torvelin.games().find((g) => g.name === game).rule;
+      }, opens.rule, game);
+      const shownText = await page.$eval("dialog[open]", (d) => [...d.querySelectorAll("p:not(.unseen)")].map((p) => p.textContent));
+      assert.deepEqual(shownText, expected.split(/\r\n|\r|\n/));
+      await closeWhatOpened(page, "Enter");
+    } else if (opens.contrast) {
+      assert.equal(await page.$eval(`${shown} [data-name="Contrasteleve1"]`, (b) => b.getAttribute("aria-checked")), opens.contrast);
+    } else if (opens.about) {
+      await closeWhatOpened(page, "Escape");
+    }
+    if (opens.quits) {
+      assert.equal(await focused(page), game, "Quitter gives the chooser's button back");
+    } else {
+      assert.equal(await focused(page), left, `${open} ${letter}: the focus back`);
+      if (game) await byMouse(page, "Fichier1", "Quiter2");
+    }
+  }
+  await page.done();
+});
