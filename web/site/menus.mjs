@@ -6,7 +6,8 @@
 // function) is a check box item, ticked as it says each time its menu opens.
 // As a desktop menu does, the bar gives the focus back to the cell or button
 // the player left for it before an item runs, and on Escape from a menu's
-// title; Escape in an open menu goes back to its title.
+// title; Escape in an open menu goes back to its title, Left and Right open
+// its neighbours, and the focus leaving the bar closes it.
 
 const shown = (text) => text.replace(/&(.)/g, "$1");
 
@@ -34,6 +35,21 @@ export function menubar(menus) {
   bar.addEventListener("focusin", (e) => {
     if (!bar.contains(e.relatedTarget)) left = e.relatedTarget;
   });
+  // A menu left open by the focus going to something else closes. (The focus
+  // going nowhere, as where a tap focuses no button, leaves it to the click.)
+  bar.addEventListener("focusout", (e) => {
+    if (e.relatedTarget && !bar.contains(e.relatedTarget)) closeAll();
+  });
+  // The menu title a step left or right of this one, round the bar, focused,
+  // its menu opened if asked.
+  const beside = (top, step, opening) => {
+    const i = tops.findIndex((t) => t.top === top);
+    const next = tops[(i + step + tops.length) % tops.length];
+    top.tabIndex = -1;
+    next.top.tabIndex = 0;
+    if (opening) next.open();
+    else next.top.focus();
+  };
   const giveBack = (top) => {
     const back = left?.isConnected && left.checkVisibility?.() !== false ? left : top;
     back.focus();
@@ -70,9 +86,8 @@ export function menubar(menus) {
     top.addEventListener("keydown", (e) => {
       if (e.key === "ArrowDown" || e.key === "Enter" || e.key === " ") { e.preventDefault(); open(); }
       if (e.key === "Escape" && list.hidden) { e.preventDefault(); giveBack(top); }
-      const i = tops.findIndex((t) => t.top === top);
       const step = e.key === "ArrowRight" ? 1 : e.key === "ArrowLeft" ? -1 : 0;
-      if (step) { const next = tops[(i + step + tops.length) % tops.length].top; top.tabIndex = -1; next.tabIndex = 0; next.focus(); }
+      if (step) beside(top, step, false);
       if (!e.ctrlKey && !e.altKey && !e.metaKey) openByKey(e);
     });
     list.addEventListener("keydown", (e) => {
@@ -81,6 +96,11 @@ export function menubar(menus) {
       if (e.key === "ArrowDown" || e.key === "ArrowUp") {
         e.preventDefault();
         entries[(i + (e.key === "ArrowDown" ? 1 : -1) + entries.length) % entries.length].focus();
+      }
+      if (e.key === "ArrowRight" || e.key === "ArrowLeft") {
+        e.preventDefault();
+        e.stopPropagation();
+        beside(top, e.key === "ArrowRight" ? 1 : -1, true);
       }
       if (e.ctrlKey || e.altKey || e.metaKey) return;
       const chosen = items.findIndex((item) => accessKey(item.text) === letterOf(e));

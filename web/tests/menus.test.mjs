@@ -168,3 +168,33 @@ test("Alt and a menu's letter opens it, and an item's letter runs it", async () 
   }
   await page.done();
 });
+
+// A menu open while the focus leaves the bar closes; the arrows across an
+// open menu open its neighbour, as a desktop menu bar does.
+test("an open menu closes when the focus leaves the bar, and Left and Right open its neighbours", async () => {
+  const page = await openPage();
+  const expanded = () => page.$$eval(`${shown} [role=menubar] [aria-haspopup]`, (ts) => ts.filter((t) => t.getAttribute("aria-expanded") === "true").map((t) => t.dataset.name));
+  const listsShown = () => page.$$eval(`${shown} [role=menu]`, (ls) => ls.filter((l) => !l.hidden).length);
+  await page.focus('button[data-game="carre3"]');
+  await page.click(`${shown} [data-name="Fichier1"]`);
+  const steps = [
+    // [key, the menu open after it, the item focused]
+    ["ArrowRight", "Info1", "APROPOSDE1"],
+    ["ArrowRight", "Rgledesjeux1", "Carrmagique1"],
+    ["ArrowLeft", "Info1", "APROPOSDE1"],
+    ["ArrowLeft", "Fichier1", null],
+    ["ArrowLeft", "Affichage1", "Contrasteleve1"],
+    ["ArrowRight", "Fichier1", null],
+  ];
+  for (const [key, menu, item] of steps) {
+    await page.keyboard.press(key);
+    assert.deepEqual(await expanded(), [menu], key);
+    assert.equal(await listsShown(), 1);
+    if (item) assert.equal(await focused(page), item);
+  }
+  await page.keyboard.press("Tab");
+  assert.deepEqual(await expanded(), [], "Tab out of an open menu closes it");
+  assert.equal(await listsShown(), 0);
+  assert.equal(await page.evaluate(() => document.activeElement.closest("[role=menubar]")), null);
+  await page.done();
+});
