@@ -392,3 +392,25 @@ test("About moves where its title bar is dragged, and stays on the screen", asyn
   assert.equal((await box()).left, Math.round(1024 - start.width));
   await page.done();
 });
+
+// Scaled to fit, a window leaves the page nothing to scroll: no scroll bar
+// beside it, no drag of a finger moving it.
+test("neither the chooser nor a game window makes the page scroll, on a wide screen or a tall one", async () => {
+  const page = await openPage();
+  const games = await page.evaluate(() => window.torvelin.games().map((g) => ({ name: g.name, number: String(g.start.lowest) })));
+  const scrolls = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => {
+    const d = document.documentElement;
+    r(d.scrollHeight > innerHeight || d.scrollWidth > innerWidth ? `${d.scrollWidth} × ${d.scrollHeight}` : null);
+  }))));
+  const sizes = [[1366, 657], [1024, 600], [768, 1024]];
+  for (const game of [null, ...games]) {
+    if (game) await startGame(page, game.name, game.number);
+    for (const [width, height] of sizes) {
+      await page.setViewport({ width, height });
+      assert.equal(await scrolls(), null, `${game?.name ?? "the chooser"} at ${width} × ${height}`);
+    }
+    await page.setViewport({ width: 1024, height: 768 });
+    if (game) await chooseItem(page, gameShown, "Fichier1", "Quiter2");
+  }
+  await page.done();
+});
