@@ -125,6 +125,11 @@ export function windowOf(form, menubar, scaleOf = null) {
   applyFont(client, form.font);
   frame.append(client);
   w.append(...[title, menubar, frame].filter(Boolean));
+  // A click on what takes no focus (the title, a panel, the ticker) leaves
+  // the focus where it was, as on the desktop, so that its keys go on working.
+  w.addEventListener("mousedown", (e) => {
+    if (!e.target.closest("button, input, select, a[href], [tabindex]")) e.preventDefault();
+  });
   const fit = () => fitWindow(w, frame, client, form.clientWidth, form.clientHeight, scaleOf?.() ?? null);
   fit();
   // Again on a turn of the screen, a resize, and when the window shows.

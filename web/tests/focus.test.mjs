@@ -1,8 +1,9 @@
-// The menu bars in headless chromium: once a menu item has run, or the menu
-// was left by Escape, the focus is back on the cell or button the player was
-// on, as a desktop menu gives it back, whether the menu was opened by the
-// keyboard or the mouse.
-//   node web/tests/menus.test.mjs build-web/site
+// Where the focus goes, in headless chromium, as on the desktop: the menu
+// bars give it back to the cell or button the player was on once an item has
+// run, or the menu was left by Escape, whether it was opened by the keyboard,
+// its access keys or the mouse; a click on what takes no focus leaves it
+// where it was.
+//   node web/tests/focus.test.mjs build-web/site
 import assert from "node:assert/strict";
 import { resolve } from "node:path";
 import { after, before, test } from "node:test";
@@ -196,5 +197,27 @@ test("an open menu closes when the focus leaves the bar, and Left and Right open
   assert.deepEqual(await expanded(), [], "Tab out of an open menu closes it");
   assert.equal(await listsShown(), 0);
   assert.equal(await page.evaluate(() => document.activeElement.closest("[role=menubar]")), null);
+  await page.done();
+});
+
+// A panel, the ticker, a window's title take no focus: a click on them leaves
+// it on the cell, whose keys go on working.
+test("a click on a panel, the ticker or the title leaves the focus on the cell", async () => {
+  const page = await openPage();
+  await startGame(page, "carre3");
+  const left = await leaveFocusOn(page, "cell");
+  // [what, a corner of it: 1 the bottom right]
+  for (const [place, corner] of [["[role=marquee]", 0], [".title", 0], [".client", 1], ["[role=menubar]", 1]]) {
+    const box = await page.$eval(`${shown} ${place}`, (e, corner) => {
+      const r = e.getBoundingClientRect();
+      return corner ? { x: r.right - 3, y: r.bottom - 3 } : { x: r.left + 3, y: r.top + 3 };
+    }, corner);
+    await page.mouse.click(box.x, box.y);
+    assert.equal(await focused(page), left, place);
+  }
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyI");
+  await page.keyboard.up("Control");
+  await closeWhatOpened(page, "Enter");
   await page.done();
 });
