@@ -1,6 +1,7 @@
 // The prompts and messages, as real dialogs opened modal: one at a time. A
 // prompt answers its text, or null for Annuler; a message answers whether
 // Oui was pressed. When it closes, the focus goes back where it was.
+import { keepsFocus } from "./draw.mjs";
 
 let openDialog = null;
 
@@ -17,6 +18,7 @@ function paragraph(id, text, unseen) {
 function build({ role, caption, lines, notice, spoken = "" }) {
   const dialog = document.createElement("dialog");
   if (role) dialog.setAttribute("role", role);
+  keepsFocus(dialog);
   const form = document.createElement("form");
   form.method = "dialog";
   const title = document.createElement("h2");

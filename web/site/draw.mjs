@@ -104,6 +104,15 @@ export function fitWindow(w, frame, client, width, height, scale = null) {
   frame.style.height = `${height * scale}px`;
 }
 
+// A click on what takes no focus in the element (a title, a panel, the
+// ticker, a dialog's text) leaves the focus where it was, as on the desktop,
+// so that the keys go on working.
+export function keepsFocus(element) {
+  element.addEventListener("mousedown", (e) => {
+    if (!e.target.closest("button, input, select, textarea, a[href], [tabindex]")) e.preventDefault();
+  });
+}
+
 // A window: its title, its menu bar, and its client area of the form's
 // design size, scaled to fit the screen keeping its proportions, or as
 // scaleOf says (null: to fit). fit() scales it again.
@@ -125,11 +134,7 @@ export function windowOf(form, menubar, scaleOf = null) {
   applyFont(client, form.font);
   frame.append(client);
   w.append(...[title, menubar, frame].filter(Boolean));
-  // A click on what takes no focus (the title, a panel, the ticker) leaves
-  // the focus where it was, as on the desktop, so that its keys go on working.
-  w.addEventListener("mousedown", (e) => {
-    if (!e.target.closest("button, input, select, a[href], [tabindex]")) e.preventDefault();
-  });
+  keepsFocus(w);
   const fit = () => fitWindow(w, frame, client, form.clientWidth, form.clientHeight, scaleOf?.() ?? null);
   fit();
   // Again on a turn of the screen, a resize, and when the window shows.

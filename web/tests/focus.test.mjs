@@ -221,3 +221,42 @@ test("a click on a panel, the ticker or the title leaves the focus on the cell",
   await closeWhatOpened(page, "Enter");
   await page.done();
 });
+
+// A prompt's or a message's text and title take no focus: a click on them
+// leaves it in the edit box or on the button, so that typing and Enter still
+// answer.
+test("a click on a dialog's text or title leaves the focus in its edit box or on its button", async () => {
+  const page = await openPage();
+  const clickOn = async (place) => {
+    const box = await page.$eval(`dialog[open] ${place}`, (e) => { const r = e.getBoundingClientRect(); return { x: r.left + 4, y: r.top + 4 }; });
+    await page.mouse.click(box.x, box.y);
+  };
+  const number = await page.evaluate(() => String(window.torvelin.games().find((g) => g.name === "carre4").start.lowest + 1));
+  await page.click('button[data-game="carre4"]');
+  await page.waitForSelector("dialog[open] input");
+  for (const place of ["p:not(.unseen)", ".title"]) {
+    await clickOn(place);
+    assert.equal(await page.evaluate(() => document.activeElement.tagName), "INPUT", place);
+  }
+  await page.keyboard.press("End");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.type(number);
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => window.torvelinChooser.current() !== null);
+  assert.equal(await page.evaluate(() => String(window.torvelinChooser.current().session.state().number)), number);
+  const cell = await focused(page);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyI");
+  await page.keyboard.up("Control");
+  await page.waitForSelector("dialog[open]");
+  for (const place of ["p:not(.unseen)", ".title"]) {
+    await clickOn(place);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), "OK", place);
+  }
+  await page.keyboard.press("Enter");
+  await noDialog(page);
+  assert.notEqual(await focused(page), "BODY", `the hint's cell, after ${cell}`);
+  await page.done();
+});
