@@ -6,6 +6,7 @@
 // ?fiche=CODE&papier=A4|Letter, with &corrige=non (no key) or &corrige=seul
 // (the key alone), and &eleve=K for one pupil's version.
 import { dialogOpen } from "./dialogs.mjs";
+import { keepsFocus } from "./draw.mjs";
 
 // The regions whose paper is Letter, as glibc's locales give LC_PAPER, which
 // the desktop prints on: the same language gives the same paper.
@@ -147,6 +148,7 @@ async function build(torvelin, go) {
   const formElement = element("form", { method: "dialog", noValidate: true }, title, rows,
     element("menu", {}, preview, close));
   const dialog = element("dialog", { id: "Fiches", className: "sheet-dialog", "aria-labelledby": title.id }, formElement);
+  keepsFocus(dialog);
 
   // ------------------------------------------------------------ the parts
   // Each part's fields as typed, checked when the sheet is asked for.

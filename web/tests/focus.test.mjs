@@ -225,7 +225,7 @@ test("a click on a panel, the ticker or the title leaves the focus on the cell",
 // A prompt's or a message's text and title take no focus: a click on them
 // leaves it in the edit box or on the button, so that typing and Enter still
 // answer.
-test("a click on a dialog's text or title leaves the focus in its edit box or on its button", async () => {
+test("a click on a dialog's text or title leaves the focus in its field or on its button", async () => {
   const page = await openPage();
   const clickOn = async (place) => {
     const box = await page.$eval(`dialog[open] ${place}`, (e) => { const r = e.getBoundingClientRect(); return { x: r.left + 4, y: r.top + 4 }; });
@@ -258,5 +258,16 @@ test("a click on a dialog's text or title leaves the focus in its edit box or on
   await page.keyboard.press("Enter");
   await noDialog(page);
   assert.notEqual(await focused(page), "BODY", `the hint's cell, after ${cell}`);
+  await byMouse(page, "Fichier1", "Quiter2");
+
+  // The sheet dialog: its title, the number's prompt.
+  await byMouse(page, "Fichier1", "Imprimerdesfiches1");
+  await page.waitForSelector("dialog#Fiches[open]");
+  await page.focus("#fiche-nombre");
+  for (const place of [".title", "#fiche-consigne"]) {
+    await clickOn(place);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "fiche-nombre", place);
+  }
+  await page.keyboard.press("Escape");
   await page.done();
 });
