@@ -227,17 +227,21 @@ test("a click on a panel, the ticker or the title leaves the focus on the cell",
 // answer.
 test("a click on a dialog's text or title leaves the focus in its field or on its button", async () => {
   const page = await openPage();
-  const clickOn = async (place) => {
-    const box = await page.$eval(`dialog[open] ${place}`, (e) => { const r = e.getBoundingClientRect(); return { x: r.left + 4, y: r.top + 4 }; });
-    await page.mouse.click(box.x, box.y);
+  // A click on each place in the open dialog, and after each what seen says
+  // of the focused element.
+  const clicksOn = async (places, seen) => {
+    const after = [];
+    for (const place of places) {
+      const box = await page.$eval(`dialog[open] ${place}`, (e) => { const r = e.getBoundingClientRect(); return { x: r.left + 4, y: r.top + 4 }; });
+      await page.mouse.click(box.x, box.y);
+      after.push(await page.evaluate(seen));
+    }
+    return after;
   };
   const number = await page.evaluate(() => String(window.torvelin.games().find((g) => g.name === "carre4").start.lowest + 1));
   await page.click('button[data-game="carre4"]');
   await page.waitForSelector("dialog[open] input");
-  for (const place of ["p:not(.unseen)", ".title"]) {
-    await clickOn(place);
-    assert.equal(await page.evaluate(() => document.activeElement.tagName), "INPUT", place);
-  }
+  assert.deepEqual(await clicksOn(["p:not(.unseen)", ".title"], () => document.activeElement.tagName), ["INPUT", "INPUT"]);
   await page.keyboard.press("End");
   await page.keyboard.press("Backspace");
   await page.keyboard.press("Backspace");
@@ -251,10 +255,7 @@ test("a click on a dialog's text or title leaves the focus in its field or on it
   await page.keyboard.press("KeyI");
   await page.keyboard.up("Control");
   await page.waitForSelector("dialog[open]");
-  for (const place of ["p:not(.unseen)", ".title"]) {
-    await clickOn(place);
-    assert.equal(await page.evaluate(() => document.activeElement.textContent), "OK", place);
-  }
+  assert.deepEqual(await clicksOn(["p:not(.unseen)", ".title"], () => document.activeElement.textContent), ["OK", "OK"]);
   await page.keyboard.press("Enter");
   await noDialog(page);
   assert.notEqual(await focused(page), "BODY", `the hint's cell, after ${cell}`);
@@ -264,10 +265,7 @@ test("a click on a dialog's text or title leaves the focus in its field or on it
   await byMouse(page, "Fichier1", "Imprimerdesfiches1");
   await page.waitForSelector("dialog#Fiches[open]");
   await page.focus("#fiche-nombre");
-  for (const place of [".title", "#fiche-consigne"]) {
-    await clickOn(place);
-    assert.equal(await page.evaluate(() => document.activeElement.id), "fiche-nombre", place);
-  }
+  assert.deepEqual(await clicksOn([".title", "#fiche-consigne"], () => document.activeElement.id), ["fiche-nombre", "fiche-nombre"]);
   await page.keyboard.press("Escape");
   await page.done();
 });
