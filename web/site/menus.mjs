@@ -102,8 +102,9 @@ export function menubar(menus) {
         e.stopPropagation();
         beside(top, e.key === "ArrowRight" ? 1 : -1, true);
       }
-      if (e.ctrlKey || e.altKey || e.metaKey) return;
-      const chosen = items.findIndex((item) => accessKey(item.text) === letterOf(e));
+      const letter = letterOf(e);
+      if (!letter || e.ctrlKey || e.altKey || e.metaKey) return;
+      const chosen = items.findIndex((item) => accessKey(item.text) === letter);
       if (chosen >= 0) { e.preventDefault(); e.stopPropagation(); entries[chosen].click(); }
     });
     holder.append(top, list);
@@ -112,12 +113,12 @@ export function menubar(menus) {
   }
   // The menu whose letter a key types, opened.
   const openByKey = (e) => {
-    const menu = tops.find((t) => t.key && t.key === letterOf(e));
-    if (!menu) return false;
+    const letter = letterOf(e);
+    const menu = letter && tops.find((t) => t.key === letter);
+    if (!menu) return;
     e.preventDefault();
     e.stopPropagation();
     menu.open();
-    return true;
   };
   document.addEventListener("click", (e) => { if (!bar.contains(e.target)) closeAll(); });
   // Alt and a letter, from anywhere in the bar's window on screen, with no

@@ -269,3 +269,27 @@ test("a click on a dialog's text or title leaves the focus in its field or on it
   await page.keyboard.press("Escape");
   await page.done();
 });
+
+// A key that types no letter, or one no item is marked by, runs nothing,
+// even where an item has no letter of its own.
+test("in an open menu, a key that is no item's letter runs nothing", async () => {
+  const page = await openPage();
+  await page.evaluate(async () => {
+    const { menubar } = await import("./menus.mjs");
+    window.ran = [];
+    const bar = menubar([{ name: "Essai", text: "&Essai", items: [
+      { name: "Sans", text: "Sans lettre", action: () => window.ran.push("Sans") },
+      { name: "Avec", text: "&Avec lettre", action: () => window.ran.push("Avec") },
+    ] }]);
+    document.body.prepend(bar);
+  });
+  for (const key of ["1", "Shift", "z", "Tab"]) {
+    await page.click('[data-name="Essai"]');
+    await page.keyboard.press(key);
+  }
+  assert.deepEqual(await page.evaluate(() => window.ran), []);
+  await page.click('[data-name="Essai"]');
+  await page.keyboard.press("a");
+  assert.deepEqual(await page.evaluate(() => window.ran), ["Avec"]);
+  await page.done();
+});
