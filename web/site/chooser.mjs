@@ -12,7 +12,8 @@ import { openSheetDialog } from "./sheet_dialog.mjs";
 // hooks: shown(game) once a game is dealt on screen, closed(game) once it is gone.
 export function chooser(torvelin, parent, say, hooks = {}) {
   const layout = torvelin.chooserLayout();
-  loadFaces(faceNames(layout));
+  // Its texts are all in the faces index.html comes with.
+  loadFaces(faceNames(layout), { whole: false });
   const games = new Map(torvelin.games().map((g) => [g.name, g]));
   const windows = new Map();
   const buttons = new Map();

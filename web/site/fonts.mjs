@@ -12,16 +12,23 @@ const loads = new Map();
 const unquoted = (family) => family.replace(/^["']|["']$/g, "");
 
 // A face the document knows already: one of index.html's @font-face rules,
-// or one added here before.
-function known(family, weight) {
-  for (const face of document.fonts) if (unquoted(face.family) === family && String(face.weight) === String(weight)) return face;
-  return null;
+// or one added here before. index.html declares each page face twice: the
+// whole face (its file), and the characters index.html shows, inside it,
+// which the browser takes first for them; whole: false is content with the
+// latter once it is there.
+function known(family, weight, whole) {
+  const faces = [...document.fonts].filter((f) => unquoted(f.family) === family && String(f.weight) === String(weight));
+  if (!whole) {
+    const drawn = faces.find((f) => f.status === "loaded");
+    if (drawn) return drawn;
+  }
+  return faces.find((f) => f.unicodeRange === "U+0-10FFFF") ?? faces[0] ?? null;
 }
 
-function load(entry) {
-  const k = `${entry.family}|${entry.weight}`;
+function load(entry, whole = true) {
+  const k = `${entry.family}|${entry.weight}|${whole}`;
   if (!loads.has(k)) {
-    let face = known(entry.family, entry.weight);
+    let face = known(entry.family, entry.weight, whole);
     if (!face) {
       // block: a cell's digits wait for their face, a moment on the first
       // opening, rather than show in another and jump.
@@ -40,10 +47,12 @@ function load(entry) {
 
 // Loads the faces drawn in place of these layouts' faces (names no layout
 // uses are passed over); resolves, once each has loaded or failed, with
-// their entries of the table and whether each loaded.
-export function loadFaces(layoutFaceNames) {
+// their entries of the table and whether each loaded. { whole: false }: for
+// a window whose texts index.html holds (the chooser), a page face need not
+// be had whole.
+export function loadFaces(layoutFaceNames, { whole = true } = {}) {
   const names = new Set(layoutFaceNames);
-  return Promise.all(files.filter((f) => f.layoutFaces.some((n) => names.has(n))).map(load));
+  return Promise.all(files.filter((f) => f.layoutFaces.some((n) => names.has(n))).map((f) => load(f, whole)));
 }
 
 // The faces a layout (chooserLayout(), gameLayout(name)) draws in.
@@ -56,5 +65,5 @@ export function faceNames(layout, names = new Set()) {
   return [...names];
 }
 
-// The page's own faces (index.html declares them): what the sheets draw in.
-export const loadPageFaces = () => Promise.all(files.filter((f) => f.page).map(load));
+// The page's own faces whole (index.html declares them): what the sheets draw in.
+export const loadPageFaces = () => Promise.all(files.filter((f) => f.page).map((f) => load(f)));

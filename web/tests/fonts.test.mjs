@@ -6,7 +6,8 @@
 //   node web/tests/fonts.test.mjs build-web/site [PYTHON]
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { after, before, test } from "node:test";
 import { gzipSync } from "node:zlib";
@@ -173,6 +174,47 @@ test("each face is sent when a game drawn in it opens, and holds every character
   assert.deepEqual(missing, []);
   assert.deepEqual(problems, []);
   await page.close();
+});
+
+// The faces index.html carries inside it: each page face's characters that
+// the page shows at its start, said by their unicode-range.
+function inlinedFaces() {
+  const html = readFileSync(join(folder, "index.html"), "utf8");
+  const rules = [...html.matchAll(/@font-face \{([^}]*)\}/g)].map((m) => m[1]);
+  return rules.filter((r) => r.includes("data:font/woff2")).map((rule) => {
+    const range = new Set();
+    for (const part of /unicode-range: ([^;]*);/.exec(rule)[1].split(",")) {
+      const [a, b = a] = part.trim().slice(2).split("-").map((h) => parseInt(h, 16));
+      for (let c = a; c <= b; c++) range.add(c);
+    }
+    const dir = mkdtempSync(join(tmpdir(), "torvelin-fonts-test-"));
+    const file = join(dir, "face.woff2");
+    writeFileSync(file, Buffer.from(/base64,([^"]*)"/.exec(rule)[1], "base64"));
+    const cmap = charactersOf(file);
+    rmSync(dir, { recursive: true, force: true });
+    return { family: /font-family: "([^"]*)"/.exec(rule)[1], weight: Number(/font-weight: (\d+)/.exec(rule)[1]), range, cmap };
+  });
+}
+
+test("index.html carries, of each page face, the characters the chooser shows in it, and says which they are", async () => {
+  const inlined = inlinedFaces();
+  const pageFaces = (await import(join(folder, "fonts", "table.mjs"))).files.filter((f) => f.page);
+  assert.deepEqual(inlined.map((f) => `${f.family}|${f.weight}`).sort(), pageFaces.map((f) => `${f.family}|${f.weight}`).sort());
+  // A character said and missing would be drawn as a blank box; one held and
+  // not said would never be taken from it.
+  for (const f of inlined) assert.deepEqual([...f.range].sort((a, b) => a - b), [...f.cmap].sort((a, b) => a - b), `${f.family} ${f.weight}`);
+  const missing = [];
+  for (const javaScript of [false, true]) {
+    const { page } = await newPage({ javaScript });
+    await page.goto(held.site.url, { waitUntil: "load" });
+    if (javaScript) await page.waitForSelector("html[data-ready]");
+    for (const { text, family, weight } of await shownTexts(page)) {
+      const face = inlined.find((f) => f.family === family && f.weight === Number(weight));
+      for (const c of text.trim()) if (!face?.range.has(c.codePointAt(0))) missing.push(`${family} ${weight}: «${c}»`);
+    }
+    await page.close();
+  }
+  assert.deepEqual(missing, []);
 });
 
 test("what the chooser needs to be drawn stays within 150 kB gzipped", async () => {

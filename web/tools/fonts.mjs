@@ -87,12 +87,20 @@ function unicodesOf(face, siteText) {
 }
 
 // The file fontconfig gives for a family at a weight, refusing a stand-in.
-function fileOf(family, weight) {
+export function fileOf(family, weight) {
   const pattern = `${family}:${weight >= 700 ? "bold" : "regular"}`;
   const [file, families] = execFileSync("fc-match", ["-f", "%{file}\n%{family}", pattern], { encoding: "utf8" }).split("\n");
   if (!families.split(",").includes(family))
     throw new Error(`fontconfig has no "${pattern}" (it offers ${families} in ${file}): scripts/setup.sh installs the fonts`);
   return file;
+}
+
+// Subsets a font file to these characters, as woff2 with the features a
+// browser applies to French text by itself, no more.
+export function subset(python, source, unicodes, output) {
+  execFileSync(python, ["-m", "fontTools.subset", source, `--unicodes=${unicodes.map((c) => c.toString(16)).join(",")}`,
+    "--flavor=woff2", "--layout-features=ccmp,locl,mark,mkmk,kern,liga,clig,calt,rlig", `--output-file=${output}`],
+  { stdio: ["ignore", "ignore", "pipe"] });
 }
 
 const slug = (family, weight) => `${family.toLowerCase().replace(/[^a-z0-9]+/g, "-")}-${weight}`;
@@ -112,11 +120,7 @@ if (process.argv[1] && resolve(process.argv[1]) === new URL(import.meta.url).pat
   for (const face of facesOfSite(torvelin)) {
     const source = fileOf(face.family, face.weight);
     const name = `${slug(face.family, face.weight)}.woff2`;
-    const unicodes = unicodesOf(face, siteText).map((c) => c.toString(16)).join(",");
-    execFileSync(python, ["-m", "fontTools.subset", source, `--unicodes=${unicodes}`, "--flavor=woff2",
-      // The features a browser applies to French text by itself, no more.
-      "--layout-features=ccmp,locl,mark,mkmk,kern,liga,clig,calt,rlig",
-      `--output-file=${join(out, name)}`], { stdio: ["ignore", "ignore", "pipe"] });
+    subset(python, source, unicodesOf(face, siteText), join(out, name));
     files.push({ family: face.family, weight: face.weight, file: `fonts/${name}`, layoutFaces: [...face.layoutFaces].sort(),
       page: face.family === pageFamily && pageWeights.includes(face.weight) });
   }

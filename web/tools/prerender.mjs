@@ -3,13 +3,17 @@
 // in jsdom), so that the chooser shows before the page's scripts have run;
 // main.mjs takes it over once the logic's module is ready.
 //
-//   NODE_PATH=/usr/share/nodejs node web/tools/prerender.mjs SITE_DIR TEMPLATE
-import { readFileSync, writeFileSync } from "node:fs";
+//   NODE_PATH=/usr/share/nodejs node web/tools/prerender.mjs SITE_DIR TEMPLATE PYTHON
+//   (PYTHON: one with fontTools and brotli)
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
-const [siteDir, template] = process.argv.slice(2);
+import { fileOf, subset } from "./fonts.mjs";
+
+const [siteDir, template, python = "python3"] = process.argv.slice(2);
 const site = resolve(siteDir);
 const require = createRequire(import.meta.url);
 const { JSDOM } = require("jsdom");
@@ -79,17 +83,44 @@ document.getElementById("status").classList.add("unseen");
 
 // All the chooser needs to be drawn comes in this one file, so that it is
 // drawn one round trip after the page is asked for: the style sheet, the
-// page's faces (data: URLs in their @font-face rules) and the chooser's
-// pictures (their SVG; the module's chooser asks for the files).
+// page's faces and the chooser's pictures (their SVG; the module's chooser
+// asks for the files).
+//
+// Of each page face, only the characters this page holds come inside it (a
+// data: URL), in a face of their own that the browser takes first for them
+// (the later rule of a family goes first, unicode-range saying which
+// characters it has); the whole face is the earlier rule, a file, fetched
+// only once a text needs a character the first lacks (a dialog, a sheet;
+// fonts.mjs loads it for them). Fewer bytes to send and to decode before the
+// chooser is drawn.
 const head = document.head;
 const sheet = head.querySelector("link[rel=stylesheet]");
 const style = document.createElement("style");
-const fontData = (f) => `data:font/woff2;base64,${readFileSync(join(site, f.file)).toString("base64")}`;
+let texts = document.title;
+const textWalker = document.createTreeWalker(document.body, window.NodeFilter.SHOW_TEXT);
+for (let n = textWalker.nextNode(); n; n = textWalker.nextNode()) if (!n.parentElement.closest("script")) texts += n.textContent;
+const characters = [...new Set(texts)].map((c) => c.codePointAt(0)).filter((c) => c >= 0x20);
+characters.sort((a, b) => a - b);
+const ranges = [];
+for (const c of characters) {
+  if (ranges.length && ranges.at(-1)[1] === c - 1) ranges.at(-1)[1] = c;
+  else ranges.push([c, c]);
+}
+const hex = (c) => c.toString(16).toUpperCase();
+const unicodeRange = ranges.map(([a, b]) => (a === b ? `U+${hex(a)}` : `U+${hex(a)}-${hex(b)}`)).join(", ");
+const work = mkdtempSync(join(tmpdir(), "torvelin-prerender-"));
+const shownFace = (f) => {
+  const out = join(work, "face.woff2");
+  subset(python, fileOf(f.family, f.weight), characters, out);
+  return `data:font/woff2;base64,${readFileSync(out).toString("base64")}`;
+};
+const faceRule = (f, src, range = "") =>
+  `@font-face { font-family: "${f.family}"; font-weight: ${f.weight}; font-display: block; src: url("${src}") format("woff2");${range} }`;
 style.textContent = [
-  ...files.filter((f) => f.page).map((f) =>
-    `@font-face { font-family: "${f.family}"; font-weight: ${f.weight}; font-display: block; src: url("${fontData(f)}") format("woff2"); }`),
+  ...files.filter((f) => f.page).flatMap((f) => [faceRule(f, f.file), faceRule(f, shownFace(f), ` unicode-range: ${unicodeRange};`)]),
   readFileSync(join(site, sheet.getAttribute("href")), "utf8"),
 ].join("\n");
+rmSync(work, { recursive: true, force: true });
 sheet.replaceWith(style);
 for (const img of shown.element.querySelectorAll("img[src]")) {
   // The picture's own SVG in the page, drawn with it rather than as a
