@@ -13,6 +13,11 @@
 // the bytes on the wire (headers included) of the responses that ended by
 // then. Each page is loaded from the local server with and without gzip,
 // straight and over an emulated school network (20 Mbit/s, 40 ms).
+//
+// Game shown: a link that opens a game (?jeu=grille&nombre=10, the window
+// that opens last, with its own faces), from the start of navigation to the
+// first frame after its window shows with its faces loaded: the logic's
+// module is on that path, the chooser is not held back by it.
 import { cpSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { loadavg, tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -39,7 +44,12 @@ const observe = () => {
     id: e.identifier, at: e.renderTime || e.loadTime })))).observe({ type: "element", buffered: true });
   new MutationObserver(() => {
     if (document.documentElement.dataset.ready && !window.benchReady) window.benchReady = performance.now();
-  }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
+    const game = document.querySelector("section.window:not([data-name=intro]):not([hidden])");
+    if (game && !window.benchGameSeen) {
+      window.benchGameSeen = true;
+      document.fonts.ready.then(() => requestAnimationFrame(() => (window.benchGame = performance.now())));
+    }
+  }).observe(document, { attributes: true, childList: true, subtree: true });
 };
 
 const networks = {
@@ -54,6 +64,12 @@ async function load(browser, url, expected, network) {
   if (network) await page.emulateNetworkConditions(network);
   await page.evaluateOnNewDocument(observe);
   await page.goto(url, { waitUntil: "load" });
+  if (url.includes("?jeu=")) {
+    await page.waitForFunction(() => window.benchGame, { timeout: 20_000 });
+    const game = await page.evaluate(() => window.benchGame);
+    await context.close();
+    return { drawn: game };
+  }
   await page.waitForFunction((n) => new Set(window.benchPaints.map((p) => p.id)).size >= n, { timeout: 10_000 }, expected)
     .catch(async (e) => { throw new Error(`${url}: ${e.message}; painted: ${await page.evaluate(() => JSON.stringify(window.benchPaints))}`); });
   if (!url.endsWith("blank.html")) await page.waitForFunction(() => window.benchReady, { timeout: 10_000 });
@@ -85,22 +101,23 @@ try {
     const server = await serve(folder, 0, { gzip });
     try {
       for (const [networkName, network] of Object.entries(networks)) {
-        const blank = [], chooser = [];
+        const blank = [], chooser = [], game = [];
         await load(chromium.browser, `${server.url}blank.html`, 1, network);  // a first load, not counted
         for (let i = 0; i < runs; i++) {
           blank.push(await load(chromium.browser, `${server.url}blank.html`, 1, network));
           chooser.push(await load(chromium.browser, server.url, 6, network));
+          game.push(await load(chromium.browser, `${server.url}?jeu=grille&nombre=10`, 6, network));
         }
         const row = {
           server: gzip ? "gzip" : "plain", network: networkName, runs, load: loadavg()[0],
           blank: summary(blank.map((m) => m.drawn)), chooser: summary(chooser.map((m) => m.drawn)),
-          ready: summary(chooser.map((m) => m.ready)),
+          ready: summary(chooser.map((m) => m.ready)), game: summary(game.map((m) => m.drawn)),
           sentBeforeDrawn: summary(chooser.map((m) => m.bytes)), sentInAll: summary(chooser.map((m) => m.allBytes)),
         };
         row.ratio = row.chooser.median / row.blank.median;
         results.push(row);
         console.log(`${row.server} ${row.network}: blank ${ms(row.blank)}; chooser ${ms(row.chooser)}; ` +
-          `ratio ${row.ratio.toFixed(2)}; logic ready ${ms(row.ready)}; ` +
+          `ratio ${row.ratio.toFixed(2)}; logic ready ${ms(row.ready)}; game shown ${ms(row.game)}; ` +
           `sent before drawn ${(row.sentBeforeDrawn.median / 1000).toFixed(1)} kB, in all ${(row.sentInAll.median / 1000).toFixed(1)} kB; ` +
           `machine's load ${row.load.toFixed(1)}`);
       }
