@@ -6,68 +6,15 @@ synthesiser was given: French; operations in words; the task said once per
 game, not again after an entry; the typed number heard whole; what the focus
 alone does not say (the edge, a given cell, a black square); the verdict.
 Usage: listen.py torvelin-binary"""
-import os
-import re
 import subprocess
 import sys
 import time
 
 import player
 from bus import application, cells, find_all, wait_for, wait_gone
-
-SPEECH = os.environ["TORVELIN_SPEECH_DIR"]
-ORCA_LOG = os.path.join(SPEECH, "orca.log")
-SPEECHD_LOG = os.path.join(SPEECH, "speechd", "speech-dispatcher.log")
-# What Orca says, in order, interrupted or not.
-SAID = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= voice=| \{|\[|\{|\n)", re.S)
-# What speech-dispatcher hands espeak, after its French symbols: what is
-# heard of what was not interrupted first.
-HEARD = re.compile(r"'orca-chars\.dic' translated '(.*?)' to '(.*?)'\n(?=\[|\Z)", re.S)
-WAIT = 30  # seconds: the machine may be busy
-
-
-def read(path):
-    with open(path, encoding="utf-8", errors="replace") as f:
-        return f.read()
-
-
-def said():
-    return [" ".join(m.group(1).split()) for m in SAID.finditer(read(ORCA_LOG))]
-
-
-def heard():
-    return [" ".join(m.group(2).split()) for m in HEARD.finditer(read(SPEECHD_LOG))]
-
-
-def fail(message, since=0):
-    heard = said()[since:]
-    sys.exit(f"listen: {message}\nlisten: heard since: {heard[-25:]}")
-
-
-def wait_said(wanted, since, what, wait=WAIT):
-    """The first utterance from index since on that wanted accepts."""
-    deadline = time.time() + wait
-    while time.time() < deadline:
-        for i, text in enumerate(said()[since:]):
-            if wanted(text):
-                return since + i
-        time.sleep(0.3)
-    fail(f"never heard {what}", since)
-
-
-def key(name):
-    """A key as the desktop sends it (XTest), to whatever has the focus."""
-    names = {" ": "space", "-": "minus", "+": "plus", "*": "asterisk", "/": "slash"}
-    subprocess.run(["xdotool", "key", "--clearmodifiers", names.get(name, name)], check=True)
-    time.sleep(0.25)  # Orca reads each key as it comes
-
+from hearing import SPEECHD_LOG, fail, heard, key, read, read_line, said, wait_said
 
 player.key = key  # the player's moves, typed through the desktop
-
-
-def read_line():
-    """Orca's "say current line" (keypad 8, number lock off)."""
-    key("KP_Up")
 
 
 def hear_the_verdict(window):

@@ -15,12 +15,15 @@ function paragraph(id, text, unseen) {
   return p;
 }
 
-function build({ role, caption, lines, notice, spoken = "" }) {
+// lines: the text shown; a prompt's field is named by it (labelling), so it
+// is not the dialog's description as well, which would say it twice.
+function build({ role, caption, lines, notice, spoken = "", labelling = false }) {
   const dialog = document.createElement("dialog");
   if (role) dialog.setAttribute("role", role);
   keepsFocus(dialog);
   const form = document.createElement("form");
   form.method = "dialog";
+  form.setAttribute("role", "none"); // not read out as a form of its own
   const title = document.createElement("h2");
   title.className = "title";
   title.id = "dialog-title";
@@ -35,14 +38,14 @@ function build({ role, caption, lines, notice, spoken = "" }) {
   lines.forEach((line, i) => {
     const p = paragraph(`dialog-text-${i}`, line, false);
     if (spoken) p.setAttribute("aria-hidden", "true");
-    else described.push(p.id);
+    else if (!labelling) described.push(p.id);
     form.append(p);
   });
   if (spoken) {
     form.append(paragraph("dialog-spoken", spoken, true));
     described.push("dialog-spoken");
   }
-  dialog.setAttribute("aria-describedby", described.join(" "));
+  if (described.length) dialog.setAttribute("aria-describedby", described.join(" "));
   dialog.append(form);
   return { dialog, form };
 }
@@ -100,7 +103,7 @@ const linesOf = (text) => text.split(/\r\n|\r|\n/);
 export async function prompt({ caption, text, value = "", typed = null, numeric = false, notice = "" }) {
   if (openDialog) return null;
   const lines = linesOf(text);
-  const { dialog, form } = build({ caption, lines, notice });
+  const { dialog, form } = build({ caption, lines, notice, labelling: true });
   const input = document.createElement("input");
   input.type = "text";
   input.autocomplete = "off";
@@ -125,5 +128,9 @@ export async function message(kind, text, spoken = "") {
   const { dialog, form } = build({ role: "alertdialog", caption, lines: linesOf(text), spoken });
   const labels = kind === "question" ? [["Oui", "yes"], ["Non", "no"]] : [["OK", "ok"]];
   const [first] = buttons(form, labels);
+  // The text again with the button that takes the focus: a screen reader does
+  // not always read out a dialog that opens as the focus comes into it.
+  const described = dialog.getAttribute("aria-describedby");
+  if (described) first.setAttribute("aria-describedby", described);
   return (await run(dialog, first)) === "yes";
 }

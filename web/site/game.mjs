@@ -39,6 +39,9 @@ export class GameWindow {
     ]);
     const { element, client } = windowOf(layout.form, bar);
     this.element = element;
+    // A window played by keys: a screen reader passes every key through to it
+    // and says each cell as it takes the focus, after a prompt as well.
+    element.setAttribute("role", "application");
     element.hidden = true;
     if (layout.blackBackground) client.classList.add("black");
 
@@ -163,6 +166,8 @@ export class GameWindow {
     const c = this.cells.get(button);
     if (!c) return;
     setCaption(c, view.caption);
+    // The cell's name says what it holds: its caption is not read besides.
+    c.querySelector(":scope > .caption")?.setAttribute("aria-hidden", "true");
     const known = puzzle?.cells.find((p) => p.button === button);
     const look = known && highContrast() ? this.looks[known.given ? "given" : "toFill"] : null;
     c.style.color = look ? look.colour : view.colour;

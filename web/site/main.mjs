@@ -10,10 +10,17 @@ import { holdPresses } from "./prerendered.mjs";
 const status = document.getElementById("status");
 const notice = document.getElementById("notice");
 
-// A notice a screen reader says once: written anew so that it is said again.
+// A notice a screen reader says once: written anew so that it is said again,
+// and gone two seconds later, so that it is not read again when the page
+// comes back from a dialog.
+let noticeTimer = 0;
 const say = (text) => {
   notice.textContent = "";
-  requestAnimationFrame(() => (notice.textContent = text));
+  clearTimeout(noticeTimer);
+  requestAnimationFrame(() => {
+    notice.textContent = text;
+    noticeTimer = setTimeout(() => (notice.textContent = ""), 2000);
+  });
 };
 
 const held = holdPresses(document.getElementById("windows"));
