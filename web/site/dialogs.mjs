@@ -128,9 +128,5 @@ export async function message(kind, text, spoken = "") {
   const { dialog, form } = build({ role: "alertdialog", caption, lines: linesOf(text), spoken });
   const labels = kind === "question" ? [["Oui", "yes"], ["Non", "no"]] : [["OK", "ok"]];
   const [first] = buttons(form, labels);
-  // The text again with the button that takes the focus: a screen reader does
-  // not always read out a dialog that opens as the focus comes into it.
-  const described = dialog.getAttribute("aria-describedby");
-  if (described) first.setAttribute("aria-describedby", described);
   return (await run(dialog, first)) === "yes";
 }
