@@ -189,7 +189,7 @@ def magic():
     verdict = verify_and_hear(lambda t: "Bravo" in t)
     if "Bravo !! . Une autre partie ?" not in verdict:
         fail(f"the verdict reads {verdict!r}")
-    key("Escape")  # no other game
+    key("n")  # « Non »: no other game
 
 
 def crossed():
@@ -214,7 +214,7 @@ def crossed():
     verdict = verify_and_hear(lambda t: "Bravo" in t)
     if "Bravo !! . Une autre partie ?" not in verdict:
         fail(f"the verdict reads {verdict!r}")
-    key("Escape")  # no other game
+    key("n")  # « Non »: no other game
 
 
 def main():

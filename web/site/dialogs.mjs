@@ -127,6 +127,17 @@ export async function message(kind, text, spoken = "") {
   const caption = { information: "Information", question: "Avertissement", failure: "Torvélin", fault: "Torvélin" }[kind];
   const { dialog, form } = build({ role: "alertdialog", caption, lines: linesOf(text), spoken });
   const labels = kind === "question" ? [["Oui", "yes"], ["Non", "no"]] : [["OK", "ok"]];
-  const [first] = buttons(form, labels);
+  const made = buttons(form, labels);
+  const [first] = made;
+  if (kind === "question") {
+    // The desktop's « &Oui » and « &Non »: their letter, alone or with Alt, answers.
+    dialog.addEventListener("keydown", (e) => {
+      if (e.ctrlKey || e.metaKey) return;
+      const b = made.find((m) => m.textContent[0].toLowerCase() === e.key.toLowerCase());
+      if (!b) return;
+      e.preventDefault();
+      b.click();
+    });
+  }
   return (await run(dialog, first)) === "yes";
 }

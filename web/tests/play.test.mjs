@@ -207,3 +207,18 @@ test("a prompt shows each line of its text on a line of its own, and names its f
   assert.deepEqual(shown.field, shown.lines);
   await page.close();
 });
+
+test("a question is answered by the letter of « Oui » or « Non », as on the desktop", async () => {
+  const { page, problems } = await openPage();
+  for (const [press, yes] of [["n", false], ["o", true], ["N", false], ["Alt+o", true]]) {
+    const answer = page.evaluate(() => import("./dialogs.mjs").then((d) => d.message("question", "Une autre partie ?")));
+    await page.waitForSelector("dialog[open] button");
+    const keys = press.split("+");
+    for (const k of keys) await page.keyboard.down(k);
+    for (const k of keys.reverse()) await page.keyboard.up(k);
+    assert.equal(await answer, yes, press);
+    await closed(page);
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
