@@ -6,17 +6,11 @@ import assert from "node:assert/strict";
 import { resolve } from "node:path";
 import { after, before, test } from "node:test";
 
-import { siteInBrowser } from "./browser.mjs";
+import { openSite, siteInBrowser } from "./browser.mjs";
 
 const held = siteInBrowser(resolve(process.argv[2]), { before, after });
 
-async function openPage() {
-  const page = await held.chromium.browser.newPage();
-  await page.setViewport({ width: 1024, height: 768 });
-  await page.goto(held.site.url, { waitUntil: "load" });
-  await page.waitForSelector("html[data-ready]");
-  return page;
-}
+const openPage = () => openSite(held);
 
 // The chooser's first game, at its default number.
 async function openGame() {
@@ -56,7 +50,7 @@ test("the start prompt says its text once, as its field's name, and is no form",
   const again = await nodeOf(page, "dialog[open]");
   const notice = await page.$eval("dialog[open] .unseen", (p) => p.textContent);
   assert.equal(again.description, notice);
-  await page.close();
+  await page.done();
 });
 
 test("a game is an application whose cells say their names and nothing besides", async () => {
@@ -74,7 +68,7 @@ test("a game is an application whose cells say their names and nothing besides",
     if (node.name.includes("donnée")) ++given;
   }
   assert.ok(given > 0, "a square with given cells");
-  await page.close();
+  await page.done();
 });
 
 test("a notice is said, then gone, so that it is not read again after a dialog", async () => {
@@ -92,5 +86,5 @@ test("a notice is said, then gone, so that it is not read again after a dialog",
   const start = Date.now();
   await page.waitForFunction(() => document.getElementById("notice").textContent === "", { timeout: 5000 });
   assert.ok(Date.now() - start > 1000, "the notice stays long enough to be read");
-  await page.close();
+  await page.done();
 });
