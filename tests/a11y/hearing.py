@@ -24,7 +24,9 @@ def read(path):
 
 
 def said():
-    return [" ".join(m.group(1).split()) for m in SAID.finditer(read(ORCA_LOG))]
+    # Whole lines only: Orca may be writing the last one.
+    log = read(ORCA_LOG)
+    return [" ".join(m.group(1).split()) for m in SAID.finditer(log[: log.rfind("\n") + 1])]
 
 
 def heard():
@@ -37,18 +39,23 @@ def fail(message, since=0):
 
 
 def hear(wanted, since, wait=WAIT):
-    """The index of the first utterance from since on that wanted accepts,
-    or None when none comes within wait seconds."""
+    """The index and text of the first utterance from index since on that
+    wanted accepts, or None when none comes within wait seconds."""
     deadline = time.time() + wait
     while time.time() < deadline:
         for i, text in enumerate(said()[since:]):
             if wanted(text):
-                return since + i
+                return since + i, text
         time.sleep(0.3)
     return None
 
 
 def wait_said(wanted, since, what, wait=WAIT):
+    """The index of what hear finds, failing when nothing is heard."""
+    return wait_text(wanted, since, what, wait)[0]
+
+
+def wait_text(wanted, since, what, wait=WAIT):
     """As hear, failing when nothing is heard."""
     found = hear(wanted, since, wait)
     if found is None:

@@ -17,7 +17,7 @@ import tempfile
 import time
 
 from bus import CELL, OPERATIONS
-from hearing import fail, hear, key, read_line, said, wait_said
+from hearing import fail, hear, key, read_line, said, wait_said, wait_text
 from player import solve
 
 ARROWS = {"up": "Up", "down": "Down", "left": "Left", "right": "Right"}
@@ -77,9 +77,9 @@ class Player:
         (the edge of the grid)."""
         mark = len(said())
         key(ARROWS[direction])
-        i = wait_said(lambda t: cell_said(t) is not None or "bord de la grille" in t, mark,
-                      f"a cell or the edge after {direction} from {self.at}")
-        heard = cell_said(said()[i])
+        _, text = wait_text(lambda t: cell_said(t) is not None or "bord de la grille" in t, mark,
+                            f"a cell or the edge after {direction} from {self.at}")
+        heard = cell_said(text)
         if heard:
             self.at = heard[:2]
         return heard
@@ -129,8 +129,8 @@ def tab_to(name):
         mark = len(said())
         key("Tab")
         # Orca reads the page through as it loads: a Tab that stops it may say nothing.
-        i = hear(lambda t: t.strip() and not t.startswith(("tabulation", "Mode ")), mark, wait=4)
-        if i is not None and said()[i] == f"{name} bouton.":
+        found = hear(lambda t: t.strip() and not t.startswith(("tabulation", "Mode ")), mark, wait=4)
+        if found is not None and found[1] == f"{name} bouton.":
             return
     fail(f"Tab never reaches {name!r}")
 
@@ -143,14 +143,13 @@ def start(game, number, title_of_prompt="Initialisation"):
     early = [t for t in said()[asked:title] if "sélectionné" in t]
     if early:
         fail(f"the field was read before the prompt's title: {early}", asked)
-    default = wait_said(lambda t: "zone de saisie" in t, title, "the start prompt's field")
-    field = said()[default]
+    _, field = wait_text(lambda t: "zone de saisie" in t, title, "the start prompt's field")
     mark = len(said())
     for ch in number:
         key(ch)
     key("Return")
-    first = wait_said(lambda t: cell_said(t) is not None, mark, "the first cell")
-    return field, Player(cell_said(said()[first])[:2]), said()[first]
+    _, first = wait_text(lambda t: cell_said(t) is not None, mark, "the first cell")
+    return field, Player(cell_said(first)[:2]), first
 
 
 def verify_and_hear(what):
@@ -160,7 +159,7 @@ def verify_and_hear(what):
     time.sleep(0.5)
     mark = len(said())
     key("space")
-    return said()[wait_said(what, mark, "the check's message")]
+    return wait_text(what, mark, "the check's message")[1]
 
 
 def magic():
