@@ -40,13 +40,15 @@ export function menubar(menus) {
   bar.addEventListener("focusout", (e) => {
     if (e.relatedTarget && !bar.contains(e.relatedTarget)) closeAll();
   });
+  // The bar's one Tab stop (a roving tabindex) moves to the menu title last
+  // gone to, however it was: by the arrows, a click or its access key.
+  const rove = (top) => tops.forEach((t) => (t.top.tabIndex = t.top === top ? 0 : -1));
   // The menu title a step left or right of this one, round the bar, focused,
   // its menu opened if asked.
   const beside = (top, step, opening) => {
     const i = tops.findIndex((t) => t.top === top);
     const next = tops[(i + step + tops.length) % tops.length];
-    top.tabIndex = -1;
-    next.top.tabIndex = 0;
+    rove(next.top);
     if (opening) next.open();
     else next.top.focus();
   };
@@ -81,7 +83,7 @@ export function menubar(menus) {
     });
     const tick = () => items.forEach((item, i) => item.checked && entries[i].setAttribute("aria-checked", String(item.checked())));
     tick();
-    const open = () => { closeAll(); tick(); list.hidden = false; top.setAttribute("aria-expanded", "true"); entries[0]?.focus(); };
+    const open = () => { closeAll(); tick(); rove(top); list.hidden = false; top.setAttribute("aria-expanded", "true"); entries[0]?.focus(); };
     top.addEventListener("click", () => (list.hidden ? open() : closeAll()));
     top.addEventListener("keydown", (e) => {
       if (e.key === "ArrowDown" || e.key === "Enter" || e.key === " ") { e.preventDefault(); open(); }

@@ -200,6 +200,31 @@ test("an open menu closes when the focus leaves the bar, and Left and Right open
   await page.done();
 });
 
+// The menu bar is one Tab stop, on the menu last opened, whether by the
+// arrows, a click or its access key: Tab back to the bar comes to it.
+test("opening a menu by a click or its access key moves the bar's Tab stop to it", async () => {
+  const page = await openPage();
+  const tabStops = () => page.$$eval(`${shown} [role=menubar] [aria-haspopup]`, (ts) => ts.filter((t) => t.tabIndex === 0).map((t) => t.dataset.name));
+  assert.deepEqual(await tabStops(), ["Fichier1"]);
+  const cases = [
+    // [how the menu is opened, the menu]
+    [() => page.click(`${shown} [data-name="Info1"]`), "Info1"],
+    [() => page.keyboard.down("Alt").then(() => page.keyboard.press("KeyR")).then(() => page.keyboard.up("Alt")), "Rgledesjeux1"],
+    [() => page.click(`${shown} [data-name="Affichage1"]`), "Affichage1"],
+    [() => page.keyboard.down("Alt").then(() => page.keyboard.press("KeyF")).then(() => page.keyboard.up("Alt")), "Fichier1"],
+  ];
+  for (const [openIt, menu] of cases) {
+    await page.focus('button[data-game="carre3"]');
+    await openIt();
+    assert.deepEqual(await tabStops(), [menu], menu);
+    await page.keyboard.press("Escape");
+    await page.keyboard.press("Escape");
+    assert.equal(await focused(page), "carre3");
+    assert.deepEqual(await tabStops(), [menu], `${menu}: the Tab stop stays once the menu is left`);
+  }
+  await page.done();
+});
+
 // A panel, the ticker, a window's title take no focus: a click on them leaves
 // it on the cell, whose keys go on working.
 test("a click on a panel, the ticker or the title leaves the focus on the cell", async () => {
