@@ -2,12 +2,15 @@
 // build time into the built site's folder, after every other file is there:
 // - manifest.webmanifest: the names from the desktop entry, the colours from
 //   the chooser's layout, the icons made from resources/icon.svg;
+// - icon-maskable-512.png: the icon for systems that cut icons to a shape of
+//   their own, made here as it takes the chooser's colour round it;
 // - service-worker.js: web/worker.js after the list of the folder's files and
 //   a version made of their contents, so that a new build, whatever files it
 //   adds, is a new worker with a cache of its own.
 // A file is rewritten only when its text changes.
 //
-//   node web/offline.mjs SITE_DIR DESKTOP_ENTRY
+//   node web/offline.mjs SITE_DIR DESKTOP_ENTRY [RSVG_CONVERT]
+import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -21,6 +24,18 @@ export const manifestFile = "manifest.webmanifest";
 // installing asks for on every system.
 export const iconSizes = [192, 512];
 export const iconFile = (size) => `icon-${size}.png`;
+
+// A maskable icon fills its square, and the system may cut away all but a
+// circle of 80 % of its side in the middle (the safe zone): the picture, a
+// square, is drawn inside that circle, the rest of the square in the
+// chooser's colour.
+export const maskable = { size: 512, file: "icon-maskable-512.png", safeRadius: 0.4 };
+export function maskableArgs(svg, colour, { size, safeRadius } = maskable) {
+  const side = Math.floor(2 * safeRadius * size * Math.SQRT1_2);
+  const edge = Math.floor((size - side) / 2);
+  return ["--background-color", colour, "--page-width", `${size}`, "--page-height", `${size}`,
+    "--width", `${side}`, "--height", `${side}`, "--left", `${edge}`, "--top", `${edge}`, svg];
+}
 
 // The site's files, by their path from its folder with "/" between folders,
 // sorted; the worker itself is not one of them.
@@ -82,6 +97,7 @@ export function manifest(entry, chooser) {
     icons: [
       { src: "icon.svg", sizes: "any", type: "image/svg+xml" },
       ...iconSizes.map((size) => ({ src: iconFile(size), sizes: `${size}x${size}`, type: "image/png" })),
+      { src: maskable.file, sizes: `${maskable.size}x${maskable.size}`, type: "image/png", purpose: "maskable" },
     ],
   };
 }
@@ -89,11 +105,11 @@ export function manifest(entry, chooser) {
 function writeIfChanged(file, text) {
   let old = null;
   try {
-    old = readFileSync(file, "utf8");
+    old = readFileSync(file);
   } catch {
     // not written yet
   }
-  if (old !== text) writeFileSync(file, text);
+  if (!old?.equals(Buffer.from(text))) writeFileSync(file, text);
 }
 
 async function chooserLayout(site) {
@@ -104,14 +120,16 @@ async function chooserLayout(site) {
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-  const [site, desktop] = process.argv.slice(2);
+  const [site, desktop, rsvg = "rsvg-convert"] = process.argv.slice(2);
   if (!site || !desktop) {
-    console.error("usage: node web/offline.mjs SITE_DIR DESKTOP_ENTRY");
+    console.error("usage: node web/offline.mjs SITE_DIR DESKTOP_ENTRY [RSVG_CONVERT]");
     process.exit(2);
   }
   const entry = readFileSync(desktop, "utf8");
   const made = manifest(entry, await chooserLayout(site));
   writeIfChanged(join(site, manifestFile), `${JSON.stringify(made, null, 2)}\n`);
+  const icon = join(site, "icon.svg");
+  writeIfChanged(join(site, maskable.file), execFileSync(rsvg, maskableArgs(icon, made.background_color)));
   const code = readFileSync(join(dirname(fileURLToPath(import.meta.url)), "worker.js"), "utf8");
   writeIfChanged(join(site, workerFile), workerText(site, code));
 }

@@ -8,6 +8,7 @@ import { join, resolve } from "node:path";
 import { after, test } from "node:test";
 
 import { manifestFile, precache, siteFiles, workerFile } from "../offline.mjs";
+import { decodePng } from "./png.mjs";
 
 const built = resolve(process.argv[2]);
 const folders = [];
@@ -68,4 +69,25 @@ test("the manifest's icons are in the site, each of the size it says", () => {
     assert.equal(bytes.subarray(1, 4).toString("latin1"), "PNG", icon.src);
     assert.equal(`${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`, icon.sizes, icon.src);
   }
+});
+
+// Cut to a circle of 80 % of its side, or to any shape holding that circle,
+// the maskable icon loses nothing of its picture, and shows no transparent
+// corner cut to some other shape (a transparent pixel reads as black).
+test("the maskable icon fills its square in the chooser's colour, its picture within the safe zone", () => {
+  const { icons, background_color: colour } = JSON.parse(readFileSync(join(built, manifestFile), "utf8"));
+  const maskables = icons.filter((i) => i.purpose === "maskable");
+  assert.equal(maskables.length, 1);
+  const png = decodePng(readFileSync(join(built, maskables[0].src)));
+  assert.equal(`${png.width}x${png.height}`, maskables[0].sizes);
+  const middle = png.width / 2;
+  const drawn = { left: png.width, right: 0 };
+  for (let y = 0; y < png.height; ++y) {
+    for (let x = 0; x < png.width; ++x) {
+      const far = Math.hypot(x + 0.5 - middle, y + 0.5 - middle) > 0.4 * png.width;
+      if (far) assert.equal(png.pixel(x, y), colour, `${x}, ${y} outside the safe zone`);
+      else if (png.pixel(x, y) !== colour) Object.assign(drawn, { left: Math.min(drawn.left, x), right: Math.max(drawn.right, x) });
+    }
+  }
+  assert.ok(drawn.right - drawn.left > png.width / 2, "the picture is drawn, as large as the safe zone lets it");
 });
