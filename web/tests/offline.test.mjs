@@ -41,13 +41,15 @@ async function servedCopy() {
 }
 
 // A page loaded up to its chooser; with `controlled`, also until the
-// service worker answers for it, its cache filled.
-async function open(url, { controlled = true } = {}) {
+// service worker answers for it, its cache filled; prepare(page) runs before
+// it loads.
+async function open(url, { controlled = true, prepare = async () => {} } = {}) {
   const page = await chromium.browser.newPage();
   const problems = [];
   page.on("pageerror", (e) => problems.push(e.message));
   page.on("console", (m) => (m.type() === "error" ? problems.push(m.text()) : null));
   await page.setViewport({ width: 1024, height: 768 });
+  await prepare(page);
   await page.goto(url, { waitUntil: "load" });
   await shown(page);
   if (controlled) await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
@@ -176,4 +178,48 @@ test("a new build serves every page opened since, while a game in progress keeps
   assert.ok(await newPage(other.page));
   assert.deepEqual([...problems, ...other.problems], []);
   await other.page.close();
+});
+
+// Each text written into the offline status line, from the page's start, in
+// window.said.
+const hearSaid = (page) =>
+  page.evaluateOnNewDocument(() => {
+    window.said = [];
+    new MutationObserver((records) => {
+      for (const r of records) {
+        const line = (r.target.nodeType === Node.ELEMENT_NODE ? r.target : r.target.parentElement)?.closest?.("#kept");
+        if (line && r.addedNodes.length && line.textContent) window.said.push(line.textContent);
+      }
+    }).observe(document, { subtree: true, childList: true, characterData: true });
+  });
+
+test("a status line says once that the site is kept, nothing on the next visits, and that a new build serves next time", async () => {
+  const { notices } = await import("../site/offline.mjs");
+  const site = await servedCopy();
+  const { page, problems } = await open(site.url, { prepare: hearSaid });
+  await page.waitForSelector("#kept[data-kept]");
+  const line = () => page.$eval("#kept", (l) => ({
+    kept: l.dataset.kept, role: l.getAttribute("role"), shown: l.checkVisibility(), focused: l.contains(document.activeElement),
+  }));
+  assert.deepEqual(await line(), { kept: "new", role: "status", shown: true, focused: false });
+  assert.equal(await page.$("dialog[open]"), null, "not a dialog");
+  assert.deepEqual(await page.evaluate(() => window.said), [notices.new], "said once");
+
+  // The site already kept: nothing, even once the worker is checked again.
+  await page.reload({ waitUntil: "load" });
+  await shown(page);
+  await page.waitForSelector("#kept[data-kept]");
+  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  assert.equal((await line()).kept, "same");
+  assert.equal((await line()).shown, false);
+  assert.deepEqual(await page.evaluate(() => window.said), []);
+
+  // A new build, found while the page is open: this page keeps its own.
+  appendFileSync(join(site.folder, "style.css"), "\n/* the next build */\n");
+  execFileSync(process.execPath, ["--no-experimental-fetch", generator, site.folder, desktopEntry]);
+  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  await page.waitForSelector("#kept[data-kept=newer]");
+  assert.deepEqual(await page.evaluate(() => window.said), [notices.newer]);
+  assert.deepEqual(problems, []);
+  await page.close();
 });
