@@ -69,6 +69,28 @@ function pageRule(sheet) {
   return style;
 }
 
+// The way back to the games: a link, as it goes to another page, drawn and
+// pressed as the bar's button beside it is: by Enter, and by Space (let go
+// on it) in place of scrolling the page.
+function backToGames() {
+  const back = document.createElement("a");
+  back.href = location.pathname;
+  back.textContent = "Retour aux jeux";
+  let pressed = false;
+  back.addEventListener("keydown", (e) => {
+    if (e.key !== " ") return;
+    e.preventDefault();
+    if (!e.repeat) pressed = true;
+  });
+  back.addEventListener("keyup", (e) => {
+    if (e.key !== " " || !pressed) return;
+    pressed = false;
+    back.click();
+  });
+  back.addEventListener("blur", () => (pressed = false));
+  return back;
+}
+
 // Shows the sheet the query asks for in place of the games; a code that
 // gives no sheet shows the logic's message. Resolves once the pages are
 // drawn, their face loaded.
@@ -87,9 +109,7 @@ export async function showSheet(torvelin, query, root) {
   bar.className = "sheet-bar";
   bar.setAttribute("role", "toolbar");
   bar.setAttribute("aria-label", "Fiche");
-  const back = document.createElement("a");
-  back.href = location.pathname;
-  back.textContent = "Retour aux jeux";
+  const back = backToGames();
   view.append(bar);
   root.replaceChildren(view);
   await styled;

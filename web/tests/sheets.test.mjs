@@ -189,3 +189,21 @@ test("« Imprimer », focused, prints; « Retour aux jeux » gives the games bac
   assert.equal(await page.$("svg.sheet-page"), null);
   await page.close();
 });
+
+// « Retour aux jeux » stays a link (it goes to another page), pressed as a
+// button of its bar is, on a sheet's pages and on a sheet's fault.
+test("« Retour aux jeux » is pressed by Enter or Space, as « Imprimer » beside it", async () => {
+  for (const query of ["fiche=F4M2-RB2H-R0E", "fiche=ABCD-EFGH"]) {
+    for (const key of ["Enter", "Space"]) {
+      const page = await held.chromium.browser.newPage();
+      await page.goto(`${held.site.url}?${query}`, { waitUntil: "load" });
+      await page.waitForSelector("html[data-ready]");
+      await page.focus(".sheet-bar a[href]");
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), "Retour aux jeux");
+      await Promise.all([page.waitForNavigation(), page.keyboard.press(key)]);
+      await page.waitForSelector("html[data-ready]");
+      assert.ok(await page.$("button[data-game]"), `${query}, ${key}: the chooser is back`);
+      await page.close();
+    }
+  }
+});
