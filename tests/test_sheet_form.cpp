@@ -3,6 +3,8 @@
 // wrong field is named with its part and message.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/logic/games.h"
 #include "print/logic/sheet.h"
 #include "print/logic/sheet_form.h"
@@ -10,6 +12,7 @@
 namespace {
 
 using app::Game;
+using print::CodeFrom;
 using print::FormField;
 using print::PartFields;
 using print::SheetSection;
@@ -142,6 +145,40 @@ TEST(SheetForm, ACodeInALinkIsReadAsTypedOneAndRefusedInWordsOfItsOwn) {
         const auto refused = print::codeAsked(c.code, print::CodeFrom::Link);
         EXPECT_FALSE(refused.value) << c.code;
         EXPECT_EQ(refused.error, c.error) << c.code;
+    }
+}
+
+// A pupil's number read from a link has no field to type in: its message
+// says what to do with the link; typed in the dialog, it keeps the field's.
+TEST(SheetForm, APupilInALinkIsReadAsTypedOneAndRefusedInWordsOfItsOwn) {
+    for (const auto& [from, pupil] : {std::pair{CodeFrom::Field, "3"}, std::pair{CodeFrom::Link, " 3 "}}) {
+        const auto read = print::pupilAsked(4, pupil, from);
+        ASSERT_TRUE(read.value) << read.error;
+        EXPECT_EQ(*read.value, 3);
+    }
+    EXPECT_EQ(print::pupilAsked(4, "5").error, "Donnez le numéro de la fiche d'un élève, de 1 à 4.");
+    const struct {
+        int pupils;
+        const char* pupil;
+        const char* error;
+    } cases[] = {
+        {4, "5",
+         "Ce lien demande la fiche de l'élève 5, mais cette fiche est faite pour 4 élèves :\r"
+         "donnez après « eleve= » un numéro de 1 à 4, ou enlevez-le pour imprimer les fiches de tous les élèves."},
+        {4, "0",
+         "Ce lien demande la fiche de l'élève 0, mais cette fiche est faite pour 4 élèves :\r"
+         "donnez après « eleve= » un numéro de 1 à 4, ou enlevez-le pour imprimer les fiches de tous les élèves."},
+        {4, "deux",
+         "Le numéro d'élève de ce lien, « deux », n'est pas un nombre entier :\r"
+         "donnez après « eleve= » un numéro de 1 à 4, ou enlevez-le pour imprimer les fiches de tous les élèves."},
+        {1, " 2",
+         "Ce lien demande la fiche de l'élève 2, mais cette fiche est faite pour un seul élève :\r"
+         "enlevez « eleve=2 » du lien pour l'imprimer."},
+    };
+    for (const auto& c : cases) {
+        const auto refused = print::pupilAsked(c.pupils, c.pupil, CodeFrom::Link);
+        EXPECT_FALSE(refused.value) << c.pupil;
+        EXPECT_EQ(refused.error, c.error) << c.pupil;
     }
 }
 

@@ -105,8 +105,8 @@ val sheetPages(const std::string& code, const std::string& paperName, const std:
         const print::Asked<print::SheetRequest> request = print::codeAsked(code, print::CodeFrom::Link);
         if (!request.value) throw std::invalid_argument(request.error);
         int onlyVersion = 0;
-        if (!pupil.empty()) {
-            const print::Checked<int> version = print::checkVersion(request.value->pupils, pupil);
+        if (pupil.find_first_not_of(" \t") != std::string::npos) {
+            const print::Checked<int> version = print::pupilAsked(request.value->pupils, pupil, print::CodeFrom::Link);
             if (!version.value) throw std::invalid_argument(version.error);
             onlyVersion = *version.value;
         }

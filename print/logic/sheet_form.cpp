@@ -4,6 +4,7 @@
 #include <string>
 
 #include "print/logic/sheet_options.h"
+#include "rt/runtime.h"
 
 namespace print {
 
@@ -150,7 +151,34 @@ std::string noSheetMessage(const std::string& code, CodeFrom from) {
            "vérifiez qu'il a été recopié en entier, ou faites une nouvelle fiche depuis les jeux.";
 }
 
+// Why a link's pupil has no version of the sheet, and what to do: give the
+// link a number the sheet has, or leave it out for every pupil's version.
+std::string noPupilMessage(int pupils, const std::string& pupil) {
+    bool number = true;
+    try {
+        rt::strToInt(pupil);
+    } catch (const rt::ConvertError&) {
+        number = false;
+    }
+    const std::string why = number ? "Ce lien demande la fiche de l'élève " + pupil +
+                                         ", mais cette fiche est faite pour " +
+                                         (pupils > 1 ? rt::intToStr(pupils) + " élèves" : std::string("un seul élève"))
+                                   : "Le numéro d'élève de ce lien, « " + pupil + " », n'est pas un nombre entier";
+    if (pupils == 1) return why + " :\renlevez « eleve=" + pupil + " » du lien pour l'imprimer.";
+    return why + " :\rdonnez après « eleve= » un numéro de 1 à " + rt::intToStr(pupils) +
+           ", ou enlevez-le pour imprimer les fiches de tous les élèves.";
+}
+
 }  // namespace
+
+Checked<int> pupilAsked(int pupils, std::string_view pupil, CodeFrom from) {
+    if (from == CodeFrom::Field) return checkVersion(pupils, pupil);
+    // A link's blanks around it forgiven, as around its code.
+    const std::string given = trimmed(pupil);
+    Checked<int> asked = checkVersion(pupils, given);
+    if (!asked.value) asked.error = noPupilMessage(pupils, given);
+    return asked;
+}
 
 Asked<SheetRequest> codeAsked(std::string_view code, CodeFrom from) {
     Asked<SheetRequest> asked;

@@ -12,6 +12,7 @@
 
 #include "app/logic/games.h"
 #include "print/logic/sheet.h"
+#include "print/logic/sheet_options.h"
 
 namespace print {
 
@@ -64,12 +65,17 @@ Asked<SheetSection> sectionAsked(const PartFields& part);
 // The request of the parts (one at least) and the sheet's own fields, its
 // seed 0 for the caller to draw.
 Asked<SheetRequest> requestAsked(const std::vector<PartFields>& parts, std::string_view pupils, bool large);
-// Where a code comes from: typed in the dialog's field, or read from a link
-// to a sheet, which has no field to clear.
+// Where a code, or the pupil's number that goes with it, comes from: typed in
+// the dialog's field, or read from a link to a sheet, which has no field to
+// clear or type in.
 enum class CodeFrom { Field, Link };
 // The request of a code, blanks around it forgiven; a code of no sheet, or of
 // a newer version of the program, is refused with its message, worded for
 // where the code comes from.
 Asked<SheetRequest> codeAsked(std::string_view code, CodeFrom from = CodeFrom::Field);
+// One pupil's version of a sheet of so many pupils, 1 .. pupils
+// (checkVersion); a number it has not, or no number, is refused in words for
+// where it comes from.
+Checked<int> pupilAsked(int pupils, std::string_view pupil, CodeFrom from = CodeFrom::Field);
 
 }  // namespace print

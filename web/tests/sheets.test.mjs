@@ -153,8 +153,9 @@ test("a query that gives no sheet says why in French, the focus on the way back"
     ["fiche=ABCD-EFGH&papier=A4", "Le code de ce lien ne correspond à aucune fiche :\nvérifiez qu'il a été recopié en entier, ou faites une nouvelle fiche depuis les jeux."],
     ["fiche=ZZZZ-ZZZZ-ZZZZ-Z", "Le code de ce lien ne correspond à aucune fiche :\nvérifiez qu'il a été recopié en entier, ou faites une nouvelle fiche depuis les jeux."],
     ["fiche=&papier=A4", "Ce lien ne donne pas de code de fiche :\nfaites une fiche depuis les jeux, par « Imprimer des fiches »."],
-    ["fiche=AMS0-0S1H-D0R3&eleve=5", "Donnez le numéro de la fiche d'un élève, de 1 à 4."],
-    ["fiche=AMS0-0S1H-D0R3&eleve=deux", "'deux' n'est pas une valeur entière correcte"],
+    // A pupil's number worded for the link, not for the dialog's field.
+    ["fiche=AMS0-0S1H-D0R3&eleve=5", "Ce lien demande la fiche de l'élève 5, mais cette fiche est faite pour 4 élèves :\ndonnez après « eleve= » un numéro de 1 à 4, ou enlevez-le pour imprimer les fiches de tous les élèves."],
+    ["fiche=AMS0-0S1H-D0R3&eleve=deux", "Le numéro d'élève de ce lien, « deux », n'est pas un nombre entier :\ndonnez après « eleve= » un numéro de 1 à 4, ou enlevez-le pour imprimer les fiches de tous les élèves."],
     ["fiche=AMS0-0S1H-D0R3&papier=A3", "Papier « A3 » inconnu : A4 ou Letter."],
     ["fiche=AMS0-0S1H-D0R3&corrige=peut-être", "corrige=peut-être : « oui », « non » ou « seul »."],
   ];
