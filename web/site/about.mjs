@@ -9,11 +9,20 @@ const beat = 150;
 const still = matchMedia("(prefers-reduced-motion: reduce)");
 let about = null;
 
-// The scale of the window on screen under it, so that both are drawn alike.
-function scaleUnder() {
+// The scale of the window on screen under it, so that both are drawn alike,
+// but covering no more than it must: at most a quarter of the screen (half
+// its width, half its height), unless that would draw it smaller than its
+// design size, and always inside the screen. (The chooser, scaled to the
+// screen's width, would otherwise be hidden by it for the most part.)
+function scaleOver(dialog, form) {
   const client = document.querySelector("#windows > .window:not([hidden]) .client");
-  const scale = client && Number.parseFloat(client.style.getPropertyValue("--scale"));
-  return scale > 0 ? scale : null;
+  const under = client && Number.parseFloat(client.style.getPropertyValue("--scale"));
+  if (!(under > 0)) return null;
+  // Its title and margin, once it shows.
+  const header = dialog.open ? dialog.offsetHeight - dialog.querySelector(".frame").offsetHeight : 0;
+  const scaleFor = (width, height) => Math.min(width / form.clientWidth, (height - header) / form.clientHeight);
+  const quarter = Math.max(1, scaleFor(innerWidth / 2, innerHeight / 2));
+  return Math.min(under, quarter, scaleFor(innerWidth - 16, innerHeight - 16));
 }
 
 function build(torvelin) {
@@ -21,7 +30,7 @@ function build(torvelin) {
   const dialog = document.createElement("dialog");
   dialog.className = "about";
   dialog.dataset.name = layout.form.name;
-  const { element, client, title, fit } = windowOf(layout.form, null, scaleUnder);
+  const { element, client, title, fit } = windowOf(layout.form, null, () => scaleOver(dialog, layout.form));
   dialog.setAttribute("aria-labelledby", title.id);
   const frame = panel(layout.panel);
   client.append(frame);

@@ -371,6 +371,43 @@ test("the chooser's captions are drawn at one size, at most the layout's, each w
   await page.done();
 });
 
+// About is drawn at the scale of the window under it, but never so large
+// that it hides the most of it: at most a quarter of the screen where that
+// leaves it its design size, and inside the screen.
+test("About is at most the scale of the window under it, covers at most a quarter of the screen, inside it", async () => {
+  const cases = [
+    // [screen width, height, game under it or none for the chooser]
+    [1024, 768, null],
+    [1024, 768, "grille"],
+    [1920, 1080, null],
+    [600, 960, null],
+    [360, 640, null],
+  ];
+  for (const [width, height, game] of cases) {
+    const page = await openSite(held, (p) => p.setViewport({ width, height }));
+    const where = `${width} × ${height}, over ${game ?? "the chooser"}`;
+    if (game) await startGame(page, game, "");
+    await chooseItem(page, game ? gameShown : chooser, "Info1", "APROPOSDE1");
+    await page.waitForSelector("dialog.about[open]");
+    const seen = await page.evaluate(() => {
+      const box = (e) => e.getBoundingClientRect().toJSON();
+      const scale = (e) => Number(e.querySelector(".client").style.getPropertyValue("--scale"));
+      const about = document.querySelector("dialog.about");
+      const under = document.querySelector("#windows > .window:not([hidden])");
+      return { about: box(about), under: box(under), aboutScale: scale(about), underScale: scale(under) };
+    });
+    const { about: a, under: u } = seen;
+    assert.ok(seen.aboutScale <= seen.underScale, `${where}: ${seen.aboutScale} over ${seen.underScale}`);
+    assert.ok(a.left >= 0 && a.top >= 0 && a.right <= width && a.bottom <= height, `${where}: inside the screen`);
+    if (seen.aboutScale > 1) assert.ok(a.width <= width / 2 + 0.5 && a.height <= height / 2 + 0.5, `${where}: ${a.width} × ${a.height}`);
+    if (!game && width === 1024) {
+      const overlap = Math.max(0, Math.min(a.right, u.right) - Math.max(a.left, u.left)) * Math.max(0, Math.min(a.bottom, u.bottom) - Math.max(a.top, u.top));
+      assert.ok(overlap < 0.5 * u.width * u.height, `${where}: the chooser mostly shows`);
+    }
+    await page.done();
+  }
+});
+
 test("About moves where its title bar is dragged, and stays on the screen", async () => {
   const page = await openPage();
   await chooseItem(page, chooser, "Info1", "APROPOSDE1");
