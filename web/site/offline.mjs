@@ -14,8 +14,11 @@ export const notices = {
   new: "Torvélin est gardé dans ce navigateur : il s'ouvrira aussi sans réseau.",
   newer: "Une nouvelle version de Torvélin est gardée : elle servira à la prochaine ouverture.",
 };
-// How long the line shows before it goes, in ms.
+// How long the line shows before it goes, and how long a screen reader finds
+// it (as the page's other notices: left longer, it would be read again each
+// time a dialog closes), in ms.
 const shownFor = 10000;
+const heardFor = 2000;
 
 const ready = () =>
   new Promise((resolveReady) => {
@@ -29,25 +32,38 @@ const ready = () =>
     watch.observe(html, { attributes: true, attributeFilter: ["data-ready"] });
   });
 
-// The status line, in the page before anything is said in it, so that a
-// screen reader hears what is written into it.
+// The status line: its text for the eyes, and the same in a live region of
+// its own, in the page before anything is said in it, so that a screen
+// reader hears what is written into it.
 function statusLine() {
-  const line = document.createElement("p");
+  const line = document.createElement("div");
   line.id = "kept";
   line.className = "kept-notice";
-  line.setAttribute("role", "status");
   line.hidden = true;
+  const shown = document.createElement("span");
+  shown.setAttribute("aria-hidden", "true");
+  const heard = document.createElement("span");
+  heard.className = "unseen";
+  heard.setAttribute("role", "status");
+  line.append(shown, heard);
   document.body.append(line);
-  let timer = 0;
+  let timers = [];
   const say = (kept) => {
+    timers.forEach(clearTimeout);
     line.dataset.kept = kept;
-    line.textContent = notices[kept];
+    shown.textContent = notices[kept];
     line.hidden = false;
-    clearTimeout(timer);
-    timer = setTimeout(() => {
-      line.hidden = true;
-      line.textContent = "";
-    }, shownFor);
+    heard.textContent = "";
+    requestAnimationFrame(() => {
+      heard.textContent = notices[kept];
+      timers = [
+        setTimeout(() => (heard.textContent = ""), heardFor),
+        setTimeout(() => {
+          line.hidden = true;
+          shown.textContent = "";
+        }, shownFor),
+      ];
+    });
   };
   return { line, say };
 }

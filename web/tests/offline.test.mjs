@@ -180,15 +180,15 @@ test("a new build serves every page opened since, while a game in progress keeps
   await other.page.close();
 });
 
-// Each text written into the offline status line, from the page's start, in
-// window.said.
+// Each text written into the offline status line's live region, from the
+// page's start, in window.said.
 const hearSaid = (page) =>
   page.evaluateOnNewDocument(() => {
     window.said = [];
     new MutationObserver((records) => {
       for (const r of records) {
-        const line = (r.target.nodeType === Node.ELEMENT_NODE ? r.target : r.target.parentElement)?.closest?.("#kept");
-        if (line && r.addedNodes.length && line.textContent) window.said.push(line.textContent);
+        const heard = (r.target.nodeType === Node.ELEMENT_NODE ? r.target : r.target.parentElement)?.closest?.("#kept [role=status]");
+        if (heard && r.addedNodes.length && heard.textContent) window.said.push(heard.textContent);
       }
     }).observe(document, { subtree: true, childList: true, characterData: true });
   });
@@ -199,19 +199,23 @@ test("a status line says once that the site is kept, nothing on the next visits,
   const { page, problems } = await open(site.url, { prepare: hearSaid });
   await page.waitForSelector("#kept[data-kept]");
   const line = () => page.$eval("#kept", (l) => ({
-    kept: l.dataset.kept, role: l.getAttribute("role"), shown: l.checkVisibility(), focused: l.contains(document.activeElement),
+    kept: l.dataset.kept, shown: l.checkVisibility() ? l.querySelector("[aria-hidden=true]").textContent : "", focused: l.contains(document.activeElement),
   }));
-  assert.deepEqual(await line(), { kept: "new", role: "status", shown: true, focused: false });
+  await page.waitForFunction(() => window.said.length > 0);
+  assert.deepEqual(await line(), { kept: "new", shown: notices.new, focused: false });
   assert.equal(await page.$("dialog[open]"), null, "not a dialog");
   assert.deepEqual(await page.evaluate(() => window.said), [notices.new], "said once");
+  // Gone from the live region soon, not to be read again as a dialog closes;
+  // still shown a while.
+  await page.waitForFunction(() => document.querySelector("#kept [role=status]").textContent === "", { timeout: 5000 });
+  assert.equal((await line()).shown, notices.new);
 
   // The site already kept: nothing, even once the worker is checked again.
   await page.reload({ waitUntil: "load" });
   await shown(page);
   await page.waitForSelector("#kept[data-kept]");
   await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-  assert.equal((await line()).kept, "same");
-  assert.equal((await line()).shown, false);
+  assert.deepEqual(await line(), { kept: "same", shown: "", focused: false });
   assert.deepEqual(await page.evaluate(() => window.said), []);
 
   // A new build, found while the page is open: this page keeps its own.
