@@ -1,12 +1,16 @@
 #include "ui/accessible.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 
 #include <algorithm>
+
+#include "ui/desktop_entry.h"
 
 namespace ui {
 
@@ -126,10 +130,54 @@ private:
     }
 };
 
-class AccessibleComboBox final : public QAccessibleWidget {
+// The window's notice, made the first time one is needed.
+Notice* noticeOf(QWidget* window) {
+    if (auto* found = window->findChild<QWidget*>(QStringLiteral("Notice"), Qt::FindDirectChildrenOnly))
+        return static_cast<Notice*>(found);
+    return new Notice(window);
+}
+
+// The current item as read-only text: Orca reads a combo box's value from
+// its selected child (Qt 6.4's bridge has no selection interface) or else
+// from its text, and said « liste déroulante » alone.
+class AccessibleComboBox final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {
         addControllingSignal(QStringLiteral("activated(int)"));
+        // A new choice made with the arrows, the list closed, is said as a
+        // notice: Orca ignores a combo box's name change and finds its new
+        // item only through a selection interface.
+        QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
+            if (box->hasFocus() && !box->view()->isVisible()) noticeOf(box->window())->say(box->currentText());
+        });
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        const QString all = box()->currentText();
+        start = std::clamp(start, 0, static_cast<int>(all.size()));
+        end = std::clamp(end < 0 ? static_cast<int>(all.size()) : end, start, static_cast<int>(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(box()->currentText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
     }
 
     QString text(QAccessible::Text t) const override {
@@ -184,6 +232,22 @@ public:
     }
 };
 
+// The program as the desktop names it, where Qt's is named after the
+// executable and described by its path. The description is spoken: the
+// entry's " : " is said as a pause.
+class AccessibleApplication final : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return applicationName();
+        if (t == QAccessible::Description) return applicationDescription();
+        return QAccessibleApplication::text(t);
+    }
+};
+
+QAccessibleInterface* applicationFactory(const QString& className, QObject* object) {
+    return className == QLatin1String("QApplication") && object == qApp ? new AccessibleApplication : nullptr;
+}
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (className == QLatin1String("QLineEdit")) {
         auto* edit = qobject_cast<QLineEdit*>(object);
@@ -218,6 +282,20 @@ void Notice::say(const QString& text) {
     QTimer::singleShot(kShownMs, this, [this, text] {
         if (text_ == text) hide();
     });
+}
+
+QString applicationName() { return QString::fromUtf8(desktop_entry::kName); }
+
+QString applicationDescription() {
+    return QString::fromUtf8(desktop_entry::kComment).replace(QStringLiteral(" : "), QStringLiteral(", "));
+}
+
+void installApplicationInterface() {
+    static const bool installed = [] {
+        QAccessible::installFactory(applicationFactory);
+        return true;
+    }();
+    (void)installed;
 }
 
 void installAccessibleInterfaces() {

@@ -13,6 +13,12 @@
 // accessible name, else its label), its item still its value; a box with
 // neither keeps its item as its name.
 //
+// A combo box's current item is its text as well: Orca reads the value
+// from there.
+//
+// The application: named and described as its desktop entry names and
+// describes it, where Qt's says "torvelin" and the executable's path.
+//
 // A notice (ui::Notice): what a window has to say that no focus change
 // says. Qt 6.4 has no announcement, and its bridge passes the object where
 // the new text belongs in a name or description change, which Orca cannot
@@ -28,8 +34,18 @@ class QAccessibleInterface;
 namespace ui {
 
 // Makes every line edit, combo box and notice created from now on speak through these
-// interfaces (QAccessible::installFactory); a second call does nothing.
+// interfaces (QAccessible::installFactory); a second call does nothing. The last
+// factory installed is asked first: this comes after the application's, which
+// installs Qt's own.
 void installAccessibleInterfaces();
+
+// Makes the application speak through its interface of ours; called before the
+// application exists, as the bridge may ask for its interface first.
+void installApplicationInterface();
+
+// The application's accessible name and description, from its desktop entry.
+QString applicationName();
+QString applicationDescription();
 
 // The interface for an edit, owned by Qt's accessibility cache once asked
 // for through QAccessible::queryAccessibleInterface.

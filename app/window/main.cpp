@@ -11,6 +11,7 @@
 #include "app/window/windows.h"
 #include "print/logic/command_line.h"
 #include "print/window/sheet_command.h"
+#include "ui/accessible.h"
 #include "ui/contrast.h"
 #include "ui/translation.h"
 
@@ -64,6 +65,7 @@ int main(int argc, char* argv[]) {
 
     if (!displayNamed()) noDisplay();
     const QtMessageHandler previous = qInstallMessageHandler(holdOrFail);
+    ui::installApplicationInterface();
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
     for (const Held& h : std::exchange(held, {}))

@@ -6,11 +6,14 @@ import time
 
 import pyatspi
 
+# The program's name on the bus, as its desktop entry names it.
+APPLICATION = "Torvélin"
+
 
 def application():
     for _ in range(300):
         for a in pyatspi.Registry.getDesktop(0):
-            if a is not None and a.name == "torvelin":
+            if a is not None and a.name == APPLICATION:
                 return a
         time.sleep(0.1)
     sys.exit("player: the program never showed up on the accessibility bus")

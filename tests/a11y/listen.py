@@ -4,7 +4,8 @@ French, its speech logged by speech-dispatcher (orca.sh). With the keyboard
 alone it wins a 3 x 3 magic square and crossed grid 1, and asserts what the
 synthesiser was given: French; operations in words; the task said once per
 game, not again after an entry; the typed number heard whole; what the focus
-alone does not say (the edge, a given cell, a black square); the verdict.
+alone does not say (the edge, a given cell, a black square); the verdict;
+the worksheet dialog's game box by its label and its item, and its next item.
 Usage: listen.py torvelin-binary"""
 import subprocess
 import sys
@@ -15,6 +16,21 @@ from bus import application, cells, find_all, wait_for, wait_gone
 from hearing import SPEECHD_LOG, fail, heard, key, read, read_line, said, wait_said
 
 player.key = key  # the player's moves, typed through the desktop
+
+
+def open_menu(letter, first_item, what):
+    """Alt+letter until the menu's first item is heard; the index said()
+    had as the menu was asked for."""
+    for attempt in range(3):  # Alt may come before the window has the keyboard back
+        time.sleep(1)
+        mark = len(said())
+        subprocess.run(["xdotool", "keydown", "Alt_L", "key", letter, "keyup", "Alt_L"], check=True)
+        try:
+            wait_said(lambda t: t.startswith(first_item), mark, what, wait=5)
+            return mark
+        except SystemExit:
+            if attempt == 2:
+                raise
 
 
 def hear_the_verdict(window):
@@ -107,16 +123,7 @@ def crossed():
     key("Return")
     wait_gone("Information")
     # The Info menu: « Indice » with its shortcut, and the rule on request.
-    for attempt in range(3):  # Alt+I may come before the window has the keyboard back
-        time.sleep(1)
-        mark = len(said())
-        subprocess.run(["xdotool", "keydown", "Alt_L", "key", "i", "keyup", "Alt_L"], check=True)
-        try:
-            wait_said(lambda t: t.startswith("A propos"), mark, "the Info menu", wait=5)
-            break
-        except SystemExit:
-            if attempt == 2:
-                raise
+    mark = open_menu("i", "A propos", "the Info menu")
     key("Down")  # from « A propos... »
     wait_said(lambda t: t.startswith("Indice") and "Ctrl" in t, mark, "the hint's item with its shortcut")
     mark = len(said())
@@ -137,6 +144,22 @@ def crossed():
     return start
 
 
+def sheet_fields():
+    """The worksheet dialog's first field: its label and its item as it takes
+    the focus, the next item after Down."""
+    wait_for("Choisissez votre jeu.")
+    mark = open_menu("f", "Grille au hasard", "the Fichier menu")
+    key("i")
+    wait_for("Imprimer des fiches")
+    label = wait_said(lambda t: t.startswith("Jeu : liste déroulante"), mark, "the game box's label")
+    wait_said(lambda t: t.startswith("Carré magique 9 cases"), label, "the game box's item")
+    mark = len(said())
+    key("Down")
+    wait_said(lambda t: "Carré magique 16 cases" in t, mark, "the game box's next item")
+    key("Escape")
+    wait_gone("Imprimer des fiches")
+
+
 def main():
     game = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
@@ -151,6 +174,8 @@ def listen():
     wait_said(lambda t: t.startswith("Choisissez votre jeu"), 0, "the chooser")
     magic_from = magic()
     crossed_from = crossed()
+    sheet_from = len(said())
+    sheet_fields()
     everything = said()
     if "SET self LANGUAGE fr" not in read(SPEECHD_LOG):
         fail("the speech is not French")
@@ -166,11 +191,12 @@ def listen():
         if hits:
             fail(f"heard {wrong!r}: {hits[:3]}")
     for phrase, since, until in (("chaque ligne et chaque colonne font", magic_from, crossed_from),
-                                 ("trouvez les nombres et les opérations", crossed_from, len(everything))):
+                                 ("trouvez les nombres et les opérations", crossed_from, sheet_from)):
         count = sum(phrase in t for t in everything[since:until])
         if count != 1:
             fail(f"the task was said {count} times in one game", since)
-    print(f"listen: won a 3 x 3 square and crossed grid 1 beside Orca; {len(everything)} utterances said")
+    print(f"listen: won a 3 x 3 square and crossed grid 1 beside Orca, heard the sheet's game box;"
+          f" {len(everything)} utterances said")
 
 
 if __name__ == "__main__":

@@ -27,6 +27,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
+import bus  # noqa: E402
 from Xlib import X, display, error  # noqa: E402
 from Xlib.protocol import event  # noqa: E402
 
@@ -93,7 +94,7 @@ class Monkey:
         for i in range(desktop.childCount):
             a = desktop.getChildAtIndex(i)
             try:
-                if a is not None and a.name == "torvelin" and a.get_process_id() == self.process.pid:
+                if a is not None and a.name == bus.APPLICATION and a.get_process_id() == self.process.pid:
                     return a
             except GLib.Error:
                 continue

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real program in a session of its own (session.sh) and a player
 # script against it through the accessibility bus.
-# Usage: run.sh torvelin-binary [player.py | blind_player.py | hint_player.py]
+# Usage: run.sh torvelin-binary [player.py | blind_player.py | hint_player.py | sheet_fields.py]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "${TORVELIN_IN_SESSION:-}" != 1 ]; then
