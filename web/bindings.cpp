@@ -41,6 +41,12 @@ const app::GameInfo& gameNamed(const std::string& name) {
     throw std::invalid_argument("unknown game: '" + name + "'");
 }
 
+const print::Paper& paperNamed(const std::string& name) {
+    for (const print::Paper& p : print::kPapers)
+        if (name == p.name) return p;
+    throw std::invalid_argument("Papier « " + name + " » inconnu : A4 ou Letter.");
+}
+
 std::uint64_t seedFrom(double seed) {
     if (!(seed >= 0 && seed <= 9007199254740991.0) || std::floor(seed) != seed)
         throw std::invalid_argument("a seed is a whole number from 0 to 2^53 - 1");

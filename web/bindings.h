@@ -25,6 +25,7 @@
 #include "app/logic/grid_moves.h"
 #include "app/logic/puzzle.h"
 #include "layout/colours.h"
+#include "print/logic/page_layout.h"
 
 namespace web {
 
@@ -70,6 +71,10 @@ std::vector<T> vectorOf(const val& array, const char* what) {
 // A game by its short name, "carre3" … "grille"; std::invalid_argument for
 // another name.
 const app::GameInfo& gameNamed(const std::string& name);
+
+// A paper of print::kPapers by its name, "A4" or "Letter";
+// std::invalid_argument, in French, for another.
+const print::Paper& paperNamed(const std::string& name);
 
 // A seed from the page: a whole number below 2^53, as JavaScript counts
 // exactly; std::invalid_argument otherwise.

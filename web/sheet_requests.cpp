@@ -175,17 +175,10 @@ val sheetForm() {
     });
 }
 
-// A page of A4 or Letter, in millimetres.
-std::pair<double, double> paperNamed(const std::string& paper) {
-    if (paper == "A4") return {210.0, 297.0};
-    if (paper == "Letter") return {215.9, 279.4};
-    throw std::invalid_argument("unknown paper: '" + paper + "'");
-}
-
 val puzzlesPerPage(const std::string& game, const std::string& paper, bool large) {
     return guarded([&] {
-        const auto [width, height] = paperNamed(paper);
-        return print::puzzlesPerPage(gameNamed(game).game, width, height, large);
+        const print::Paper& sheet = paperNamed(paper);
+        return print::puzzlesPerPage(gameNamed(game).game, sheet.width, sheet.height, large);
     });
 }
 

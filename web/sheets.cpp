@@ -28,18 +28,6 @@ namespace web {
 
 namespace {
 
-struct Paper {
-    const char* name;
-    double width, height;  // millimetres
-};
-constexpr Paper kPapers[] = {{"A4", 210, 297}, {"Letter", 215.9, 279.4}};
-
-const Paper& paperNamed(const std::string& name) {
-    for (const Paper& p : kPapers)
-        if (name == p.name) return p;
-    throw std::invalid_argument("Papier « " + name + " » inconnu : A4 ou Letter.");
-}
-
 print::Printed printedNamed(const std::string& name) {
     if (name == "puzzles") return print::Printed::Puzzles;
     if (name == "key") return print::Printed::PuzzlesAndKey;
@@ -99,7 +87,7 @@ struct MarkObject {
 val sheetPages(const std::string& code, const std::string& paperName, const std::string& printedName,
                const std::string& pupil) {
     return guarded([&] {
-        const Paper& paper = paperNamed(paperName);
+        const print::Paper& paper = paperNamed(paperName);
         const print::Printed printed = printedNamed(printedName);
         // A code read as the dialog reads it, its messages worded for a link.
         const print::Asked<print::SheetRequest> request = print::codeAsked(code, print::CodeFrom::Link);

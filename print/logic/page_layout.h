@@ -19,6 +19,13 @@ struct Rect {
 
 // The margin kept on every side of the paper.
 inline constexpr double kMargin = 10;
+
+// The papers a sheet is printed on where no printer tells its own, by name.
+struct Paper {
+    const char* name;
+    double width, height;  // millimetres
+};
+inline constexpr Paper kPapers[] = {{"A4", 210, 297}, {"Letter", 215.9, 279.4}};
 // A cell a pupil writes up to four digits into, by hand; cells grow to
 // kLargestCell when the page has room.
 inline constexpr double kSmallestCell = 16;
