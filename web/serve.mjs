@@ -1,14 +1,18 @@
 // A small static server for the site, on 127.0.0.1 only: what scripts/web.sh
 // serves and the browser tests load. A .wasm goes out as application/wasm,
-// which streaming compilation requires; nothing outside the folder is served.
-// Text and wasm go out gzipped to a browser that takes it, as a school's web
-// server would send them (woff2 and png are compressed already).
+// which streaming compilation requires; nothing outside the folder is served,
+// through a symbolic link neither (a link to a file of the folder is
+// followed). Text and wasm go out gzipped to a browser that takes it, as a
+// school's web server would send them (woff2 and png are compressed already).
+// A file it may not read is refused (403), a download cut short lets its file
+// go, and neither stops it serving the next request.
 //
 //   node web/serve.mjs DIR [PORT]     prints the site's URL (PORT 0: any free one)
-import { createReadStream } from "node:fs";
-import { readFile, stat } from "node:fs/promises";
+import { constants } from "node:fs";
+import { open, realpath, stat } from "node:fs/promises";
 import { createServer } from "node:http";
 import { extname, join, resolve, sep } from "node:path";
+import { pipeline } from "node:stream";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 
@@ -30,10 +34,10 @@ const compressible = new Set([".html", ".js", ".mjs", ".css", ".json", ".webmani
 
 // Gzipped once for each version of a file.
 const gzipped = new Map();
-async function gzippedBody(file, info) {
+async function gzippedBody(file, handle, info) {
   const held = gzipped.get(file);
   if (held && held.mtimeMs === info.mtimeMs && held.size === info.size) return held.body;
-  const body = gzipSync(await readFile(file));
+  const body = gzipSync(await handle.readFile());
   gzipped.set(file, { mtimeMs: info.mtimeMs, size: info.size, body });
   return body;
 }
@@ -56,37 +60,97 @@ export function fileOf(root, urlPath) {
   return file;
 }
 
+const inside = (root, path) => path === root || path.startsWith(root + sep);
+
+// What a request cannot be answered with a file for: its status and text.
+class Refused extends Error {
+  constructor(status, text) {
+    super(text);
+    this.status = status;
+  }
+}
+const notFound = () => new Refused(404, "Not found");
+const orNotFound = (promise) =>
+  promise.catch(() => {
+    throw notFound();
+  });
+
+// The real path of path, links followed, if it is inside the real root.
+async function realInside(realRoot, path) {
+  const real = await orNotFound(realpath(path));
+  if (!inside(realRoot, real)) throw notFound();
+  return real;
+}
+
+// The file the request's path names, opened: its real path, its handle and
+// its stat. A folder stands for its index.html.
+async function openedFile(root, urlPath) {
+  const named = fileOf(root, urlPath);
+  if (!named) throw notFound();
+  const realRoot = await orNotFound(realpath(root));
+  let file = await realInside(realRoot, named);
+  let name = named;
+  if ((await orNotFound(stat(file))).isDirectory()) {
+    name = join(named, "index.html");
+    file = await realInside(realRoot, join(file, "index.html"));
+  }
+  // Not through a link swapped in since, nor waiting on a pipe's writer.
+  const handle = await open(file, constants.O_RDONLY | constants.O_NOFOLLOW | constants.O_NONBLOCK).catch((error) => {
+    throw error.code === "EACCES" || error.code === "EPERM" ? new Refused(403, "Forbidden") : notFound();
+  });
+  try {
+    const info = await handle.stat();
+    if (!info.isFile()) throw notFound();
+    return { name, file, handle, info };
+  } catch (error) {
+    await handle.close();
+    throw error;
+  }
+}
+
 // Serves root on 127.0.0.1; resolves to the listening server and its URL.
 // gzip: false sends every file as it is.
 export function serve(root, port = 0, { gzip = true } = {}) {
   const base = resolve(root);
-  const server = createServer(async (request, response) => {
+  const answer = async (request, response) => {
     if (request.method !== "GET" && request.method !== "HEAD") {
       response.writeHead(405, { Allow: "GET, HEAD" }).end();
       return;
     }
-    let file = fileOf(base, request.url);
+    const { name, file, handle, info } = await openedFile(base, request.url);
+    let streamed = false;
     try {
-      if (file && (await stat(file)).isDirectory()) file = join(file, "index.html");
-      const info = file && (await stat(file));
-      if (!info || !info.isFile()) throw new Error("not a file");
       const headers = {
-        "Content-Type": mimeTypes[extname(file)] ?? "application/octet-stream",
+        "Content-Type": mimeTypes[extname(name)] ?? "application/octet-stream",
         "Content-Length": info.size,
         "Cache-Control": "no-cache",
         "X-Content-Type-Options": "nosniff",
       };
-      const packed = gzip && compressible.has(extname(file));
+      const packed = gzip && compressible.has(extname(name));
       if (packed) headers.Vary = "Accept-Encoding";
-      const body = packed && takesGzip(request) ? await gzippedBody(file, info) : null;
+      const body = packed && takesGzip(request) ? await gzippedBody(file, handle, info) : null;
       if (body) Object.assign(headers, { "Content-Encoding": "gzip", "Content-Length": body.length });
       response.writeHead(200, headers);
       if (request.method === "HEAD") response.end();
       else if (body) response.end(body);
-      else createReadStream(file).pipe(response);
-    } catch {
-      response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" }).end("Not found\n");
+      else {
+        // The file closes with its stream, which goes with the response,
+        // whether it is sent whole, fails or is cut short by the browser.
+        pipeline(handle.createReadStream(), response, () => {});
+        streamed = true;
+      }
+    } finally {
+      if (!streamed) await handle.close();
     }
+  };
+  const server = createServer((request, response) => {
+    answer(request, response).catch((error) => {
+      if (response.headersSent) response.destroy();
+      else {
+        const { status, message } = error instanceof Refused ? error : { status: 500, message: "Internal error" };
+        response.writeHead(status, { "Content-Type": "text/plain; charset=utf-8" }).end(`${message}\n`);
+      }
+    });
   });
   return new Promise((resolveListening, reject) => {
     server.once("error", reject);

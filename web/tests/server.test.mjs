@@ -1,11 +1,14 @@
-// The local static server: what a browser needs of it, and nothing outside
-// the site's folder.
+// The local static server: what a browser needs of it, nothing outside the
+// site's folder, and a request it cannot answer or a download cut short that
+// does not stop it.
 import assert from "node:assert/strict";
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { spawn } from "node:child_process";
+import { chmodSync, mkdirSync, mkdtempSync, readdirSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { request } from "node:http";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import { after, before, test } from "node:test";
+import { fileURLToPath } from "node:url";
 import { gunzipSync } from "node:zlib";
 
 import { serve } from "../serve.mjs";
@@ -35,6 +38,17 @@ before(async () => {
   writeFileSync(join(top, "site", "f.woff2"), Buffer.from("wOF2 compressed already"));
   writeFileSync(join(top, "site", "service-worker.js"), "self;");
   writeFileSync(join(top, "site", "manifest.webmanifest"), "{}");
+  mkdirSync(join(top, "site", "room"));
+  mkdirSync(join(top, "site", "hall"));
+  // Links out of the folder, and links from it to it.
+  symlinkSync("/etc/passwd", join(top, "site", "passwd"));
+  symlinkSync("../secret.txt", join(top, "site", "linked-secret.txt"));
+  symlinkSync("..", join(top, "site", "up"));
+  symlinkSync("../../secret.txt", join(top, "site", "room", "index.html"));
+  symlinkSync("main.mjs", join(top, "site", "alias.mjs"));
+  symlinkSync("../index.html", join(top, "site", "hall", "index.html"));
+  symlinkSync(".", join(top, "site", "again"));
+  symlinkSync("site", join(top, "site-link"));
   site = await serve(join(top, "site"));
 });
 after(() => {
@@ -58,15 +72,36 @@ test("no path leaves the site's folder", async () => {
   }
 });
 
-// A GET with an Accept-Encoding; the body as bytes, as sent.
+test("a symbolic link is followed inside the folder only", async () => {
+  const out = ["/passwd", "/linked-secret.txt", "/up/secret.txt", "/room/", "/room/index.html"];
+  for (const path of out) {
+    const answer = await get(site.url, path);
+    assert.equal(answer.status, 404, path);
+    assert.doesNotMatch(answer.body, /outside|root:/, path);
+  }
+  const within = { "/alias.mjs": "export const x = 1;\n".repeat(50), "/hall/": "<!doctype html>", "/again/again/index.html": "<!doctype html>" };
+  for (const [path, body] of Object.entries(within)) {
+    assert.deepEqual(await get(site.url, path).then((a) => [a.status, a.body]), [200, body], path);
+  }
+  assert.equal((await get(site.url, "/alias.mjs")).type, "text/javascript; charset=utf-8");
+  const linked = await serve(join(top, "site-link"));
+  try {
+    assert.equal((await get(linked.url, "/")).body, "<!doctype html>", "a folder served through a link");
+  } finally {
+    linked.server.close();
+  }
+});
+
+// A GET with an Accept-Encoding, on a connection of its own closed after it;
+// the body as bytes, as sent.
 const getEncoded = (url, path, acceptEncoding) =>
   new Promise((resolveGet, reject) => {
     const { hostname, port } = new URL(url);
     const headers = acceptEncoding === undefined ? {} : { "Accept-Encoding": acceptEncoding };
-    const req = request({ hostname, port, path, method: "GET", headers }, (res) => {
+    const req = request({ hostname, port, path, method: "GET", headers, agent: false }, (res) => {
       const parts = [];
       res.on("data", (d) => parts.push(d));
-      res.on("end", () => resolveGet({ headers: res.headers, body: Buffer.concat(parts) }));
+      res.on("end", () => resolveGet({ status: res.statusCode, headers: res.headers, body: Buffer.concat(parts) }));
     });
     req.on("error", reject);
     req.end();
@@ -105,4 +140,70 @@ test("the worker and the manifest go out with their types, and the worker is nev
   const worker = await get(site.url, "/service-worker.js");
   assert.deepEqual([worker.status, worker.type, worker.cache], [200, "text/javascript; charset=utf-8", "no-cache"]);
   assert.equal((await get(site.url, "/manifest.webmanifest")).type, "application/manifest+json");
+});
+
+// The server as scripts/web.sh runs it, in a process of its own, on a folder
+// of its own; as root, which reads any file whatever its mode, it runs as
+// nobody, so that a file of mode 000 is one it may not read.
+const serveScript = join(dirname(fileURLToPath(import.meta.url)), "..", "serve.mjs");
+async function serverProcess(files) {
+  const folder = mkdtempSync(join(tmpdir(), "torvelin-serve-"));
+  chmodSync(folder, 0o755);
+  for (const [name, { body, mode = 0o644 }] of Object.entries(files)) {
+    writeFileSync(join(folder, name), body);
+    chmodSync(join(folder, name), mode);
+  }
+  const asNobody = process.getuid() === 0 ? { uid: 65534, gid: 65534 } : {};
+  const child = spawn(process.execPath, [serveScript, folder, "0"], { stdio: ["ignore", "pipe", "inherit"], ...asNobody });
+  const exited = new Promise((resolveExit) => child.once("exit", (code, signal) => resolveExit(signal ?? code)));
+  const url = await new Promise((resolveUrl, reject) => {
+    let said = "";
+    child.stdout.on("data", (d) => {
+      said += d;
+      const found = said.match(/http:\/\/\S+\//);
+      if (found) resolveUrl(found[0]);
+    });
+    exited.then((end) => reject(new Error(`the server ended (${end}) before it listened`)));
+  });
+  after(async () => {
+    if (child.exitCode === null && child.signalCode === null) child.kill();
+    await exited;
+    rmSync(folder, { recursive: true, force: true });
+  });
+  const running = () => child.exitCode === null && child.signalCode === null;
+  return { url, running, descriptors: () => readdirSync(`/proc/${child.pid}/fd`).length };
+}
+
+test("a file the server may not read is refused, and it goes on serving", async () => {
+  const server = await serverProcess({ "index.html": { body: "<!doctype html>" }, "locked.mjs": { body: "export {};", mode: 0 } });
+  for (let i = 0; i < 3; ++i) {
+    assert.equal((await getEncoded(server.url, "/locked.mjs")).status, 403);
+    assert.equal((await getEncoded(server.url, "/")).status, 200);
+  }
+  assert.ok(server.running());
+});
+
+test("a download cut short lets its file go", async () => {
+  // Larger than what the loopback's buffers take at once, as the wasm is.
+  const size = 8 << 20;
+  const server = await serverProcess({ "index.html": { body: "<!doctype html>" }, "big.woff2": { body: Buffer.alloc(size, 7) } });
+  assert.equal((await getEncoded(server.url, "/big.woff2")).body.length, size);
+  const before = server.descriptors();
+  const cuts = 100;
+  for (let i = 0; i < cuts; ++i) {
+    await new Promise((resolveCut, reject) => {
+      const { hostname, port } = new URL(server.url);
+      const req = request({ hostname, port, path: "/big.woff2", agent: false }, (res) => {
+        assert.equal(res.statusCode, 200);
+        req.destroy();
+      });
+      req.on("error", reject);
+      req.on("close", resolveCut);
+      req.end();
+    });
+  }
+  assert.equal((await getEncoded(server.url, "/big.woff2")).body.length, size);
+  assert.ok(server.running());
+  const held = server.descriptors() - before;
+  assert.ok(held < 5, `${held} descriptors held after ${cuts} downloads cut short`);
 });
