@@ -18,6 +18,10 @@ const cacheName = prefix + VERSION;
 // in a cache of its own too, as the worker may be stopped between two requests.
 const pagesName = `torvelin pages ${scope}`;
 const pageVersions = new Map();
+// The pages this worker answered a navigation for and that have not asked it
+// for anything yet: the browser lists a page among the worker's clients only
+// once it has started, and until then it counts as open.
+const loading = new Set();
 const page = new URL("index.html", scope).href;
 const keyOf = (clientId) => new URL(`page-version/${encodeURIComponent(clientId)}`, scope).href;
 
@@ -41,6 +45,7 @@ self.addEventListener("activate", (event) => {
 
 async function versionOf(clientId) {
   if (!clientId) return VERSION;
+  loading.delete(clientId);
   if (!pageVersions.has(clientId)) {
     const noted = await (await caches.open(pagesName)).match(keyOf(clientId));
     pageVersions.set(clientId, noted ? await noted.text() : VERSION);
@@ -63,6 +68,7 @@ async function noteUnnoted() {
 // The caches of versions no open page is of, and the notes of pages closed.
 async function removeUnused() {
   const open = new Set((await self.clients.matchAll({ type: "window", includeUncontrolled: true })).map((c) => c.id));
+  for (const clientId of loading) open.add(clientId);
   const notes = await caches.open(pagesName);
   const inUse = new Set([VERSION]);
   for (const key of await notes.keys()) {
@@ -92,7 +98,10 @@ async function answer(event) {
   if (isPage(request)) {
     const cached = await (await caches.open(cacheName)).match(page);
     if (!cached) return fetch(request);
-    if (event.resultingClientId) await noteVersion(event.resultingClientId);
+    if (event.resultingClientId) {
+      loading.add(event.resultingClientId);
+      await noteVersion(event.resultingClientId);
+    }
     event.waitUntil(removeUnused());
     return cached;
   }

@@ -131,6 +131,20 @@ test("the page is installable", async () => {
   await page.close();
 });
 
+// The next build, which changes two files and brings a file no earlier build
+// had, found by the page and serving once this returns.
+async function nextBuild(site, page) {
+  appendFileSync(join(site.folder, "style.css"), "\n/* the next build */\n");
+  appendFileSync(join(site.folder, "index.html"), "<!-- the next build -->\n");
+  appendFileSync(join(site.folder, "later.svg"), "<svg xmlns='http://www.w3.org/2000/svg'/>");
+  execFileSync(process.execPath, ["--no-experimental-fetch", generator, site.folder, desktopEntry]);
+  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  await page.waitForFunction(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return registration.active?.state === "activated" && !registration.installing && !registration.waiting;
+  });
+}
+
 test("a new build serves every page opened since, while a game in progress keeps its own, whose cache goes with it", async () => {
   const site = await servedCopy();
   const { page, problems } = await open(site.url);
@@ -142,17 +156,8 @@ test("a new build serves every page opened since, while a game in progress keeps
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => window.torvelinChooser.current() !== null);
 
-  // The next build changes two files, and brings a file no earlier build had.
-  appendFileSync(join(site.folder, "style.css"), "\n/* the next build */\n");
-  appendFileSync(join(site.folder, "index.html"), "<!-- the next build -->\n");
-  appendFileSync(join(site.folder, "later.svg"), "<svg xmlns='http://www.w3.org/2000/svg'/>");
-  execFileSync(process.execPath, ["--no-experimental-fetch", generator, site.folder, desktopEntry]);
   const firstScript = await page.evaluate(() => navigator.serviceWorker.controller.scriptURL);
-  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-  await page.waitForFunction(async () => {
-    const registration = await navigator.serviceWorker.getRegistration();
-    return registration.active?.state === "activated" && !registration.installing && !registration.waiting;
-  });
+  await nextBuild(site, page);
   assert.equal(firstScript, await page.evaluate(() => navigator.serviceWorker.controller.scriptURL));
 
   // Another page, or a reload, is of the new build at once; the page with
@@ -178,6 +183,38 @@ test("a new build serves every page opened since, while a game in progress keeps
   assert.ok(await newPage(other.page));
   assert.deepEqual([...problems, ...other.problems], []);
   await other.page.close();
+});
+
+// Not only the page of the first visit, which the worker takes in as it
+// starts: a page the worker itself answered keeps its build too.
+test("a page reloaded, or opened at a later visit, keeps its build when a new one comes", async () => {
+  const openings = {
+    "reloaded": async (url) => {
+      const opened = await open(url);
+      await opened.page.reload({ waitUntil: "load" });
+      await shown(opened.page);
+      return opened;
+    },
+    // The browser closed in between: no page open, the worker stopped.
+    "opened at a later visit": async (url) => {
+      const first = await open(url);
+      const cdp = await first.page.createCDPSession();
+      await cdp.send("ServiceWorker.enable");
+      await cdp.send("ServiceWorker.stopAllWorkers");
+      await first.page.close();
+      return open(url);
+    },
+  };
+  for (const [how, opening] of Object.entries(openings)) {
+    const site = await servedCopy();
+    const { page, problems } = await opening(site.url);
+    const oldStyle = await styleSheet(page);
+    await nextBuild(site, page);
+    assert.equal(await styleSheet(page), oldStyle, `${how}: the page keeps its build's files`);
+    assert.equal((await cacheNames(page)).length, 2, `${how}: its build's cache is kept`);
+    assert.deepEqual(problems, [], how);
+    await page.close();
+  }
 });
 
 // Each text written into the offline status line's live region, from the
