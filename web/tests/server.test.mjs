@@ -3,7 +3,7 @@
 // does not stop it.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
-import { chmodSync, mkdirSync, mkdtempSync, readdirSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import { chmodSync, copyFileSync, mkdirSync, mkdtempSync, readdirSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { request } from "node:http";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
@@ -144,17 +144,21 @@ test("the worker and the manifest go out with their types, and the worker is nev
 
 // The server as scripts/web.sh runs it, in a process of its own, on a folder
 // of its own; as root, which reads any file whatever its mode, it runs as
-// nobody, so that a file of mode 000 is one it may not read.
+// nobody, so that a file of mode 000 is one it may not read (from a copy
+// beside the folder, as nobody may not reach the source tree).
 const serveScript = join(dirname(fileURLToPath(import.meta.url)), "..", "serve.mjs");
 async function serverProcess(files) {
-  const folder = mkdtempSync(join(tmpdir(), "torvelin-serve-"));
-  chmodSync(folder, 0o755);
+  const top = mkdtempSync(join(tmpdir(), "torvelin-serve-"));
+  const folder = join(top, "site");
+  mkdirSync(folder);
+  chmodSync(top, 0o755);
+  copyFileSync(serveScript, join(top, "serve.mjs"));
   for (const [name, { body, mode = 0o644 }] of Object.entries(files)) {
     writeFileSync(join(folder, name), body);
     chmodSync(join(folder, name), mode);
   }
   const asNobody = process.getuid() === 0 ? { uid: 65534, gid: 65534 } : {};
-  const child = spawn(process.execPath, [serveScript, folder, "0"], { stdio: ["ignore", "pipe", "inherit"], ...asNobody });
+  const child = spawn(process.execPath, [join(top, "serve.mjs"), folder, "0"], { stdio: ["ignore", "pipe", "inherit"], ...asNobody });
   const exited = new Promise((resolveExit) => child.once("exit", (code, signal) => resolveExit(signal ?? code)));
   const url = await new Promise((resolveUrl, reject) => {
     let said = "";
@@ -168,7 +172,7 @@ async function serverProcess(files) {
   after(async () => {
     if (child.exitCode === null && child.signalCode === null) child.kill();
     await exited;
-    rmSync(folder, { recursive: true, force: true });
+    rmSync(top, { recursive: true, force: true });
   });
   const running = () => child.exitCode === null && child.signalCode === null;
   return { url, running, descriptors: () => readdirSync(`/proc/${child.pid}/fd`).length };
