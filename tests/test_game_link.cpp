@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/logic/deal_seeds.h"
 #include "app/logic/game_link.h"
 #include "app/logic/games.h"
 #include "app/logic/session.h"
@@ -17,24 +18,6 @@
 namespace {
 
 using testing_support::GameCase;
-
-// Each deal starts from a seed set beforehand, as the page's source does.
-class SeededDeals final : public rt::RandomSource {
-public:
-    std::uint64_t next = 0;
-    bool drawn = false;
-    void seed() override {
-        rng_.seedWith(next);
-        drawn = false;
-    }
-    std::uint16_t draw(std::uint16_t n) override {
-        drawn = true;
-        return rng_.draw(n);
-    }
-
-private:
-    rt::ClockRandom rng_;
-};
 
 std::optional<std::string_view> part(const std::optional<std::string>& s) {
     return s ? std::optional<std::string_view>(*s) : std::nullopt;
@@ -51,12 +34,13 @@ class LinkOfEveryGame : public ::testing::TestWithParam<GameCase> {};
 
 TEST_P(LinkOfEveryGame, DealtAgainGivesTheSamePuzzle) {
     const GameCase& c = GetParam();
-    SeededDeals rng;
-    rng.next = 987654321;
-    app::Session first(c.game, &rng);
+    app::DealSeeds seeds(987654321);
+    app::Session first(c.game, seeds);
+    EXPECT_FALSE(first.link()) << "no deal, no link";
     const app::Step asked = c.atLevel ? first.startLevel() : first.start();
     ASSERT_TRUE(first.answerPrompt(asked.ask.id, c.number).started);
-    const app::GameLink link = app::linkOf(c.info(), first.board(), rng.drawn ? std::optional(rng.next) : std::nullopt);
+    ASSERT_TRUE(first.link());
+    const app::GameLink link = *first.link();
 
     // The link in its texts, as an address carries them.
     const std::optional<std::string> level = link.level ? std::optional(std::to_string(link.level)) : std::nullopt;
@@ -65,14 +49,16 @@ TEST_P(LinkOfEveryGame, DealtAgainGivesTheSamePuzzle) {
     const app::LinkReading read = app::readLink(link.game->cliName, part(link.number), part(level), part(seed));
     ASSERT_TRUE(read.link) << read.error;
 
-    SeededDeals other;
-    other.next = read.link->seed.value_or(1);
-    app::Session again(c.game, &other);
-    ASSERT_TRUE(again.deal(*read.link->number, app::dealOptions(*read.link)).started);
+    // Another session, its own seeds from the clock.
+    app::DealSeeds other(std::nullopt);
+    app::Session again(c.game, other);
+    ASSERT_TRUE(again.dealLink(*read.link).started);
     ASSERT_TRUE(first.puzzle() && again.puzzle());
     EXPECT_EQ(cellsOf(*again.puzzle()), cellsOf(*first.puzzle()));
     EXPECT_EQ(again.board().number, first.board().number);
     EXPECT_EQ(again.board().level, first.board().level);
+    ASSERT_TRUE(again.link());
+    EXPECT_EQ(again.link()->seed, link.seed) << "the link of a deal from a link is that link";
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkOfEveryGame,
@@ -157,6 +143,58 @@ TEST(Links, PartsLeftOutAreDrawnAsTheChooserWould) {
     const auto highest = app::readLink("carre3", "15", {}, "9007199254740991");
     ASSERT_TRUE(highest.link);
     EXPECT_EQ(highest.link->seed, app::kHighestLinkSeed);
+}
+
+// The boards of a session's first deals, each started from the prompt.
+std::vector<std::vector<std::string>> firstDeals(std::optional<std::uint64_t> seed, int deals) {
+    app::DealSeeds seeds(seed);
+    app::Session session(app::Game::Magic5, seeds);
+    std::vector<std::vector<std::string>> boards;
+    for (int i = 0; i < deals; ++i) {
+        const app::Step asked = i ? session.newGame() : session.start();
+        session.answerPrompt(asked.ask.id, "200");
+        boards.push_back(cellsOf(*session.puzzle()));
+    }
+    return boards;
+}
+
+TEST(Links, ASeededSessionReplaysItsDealsInTurn) {
+    const auto deals = firstDeals(42, 3);
+    EXPECT_EQ(firstDeals(42, 3), deals);
+    EXPECT_NE(deals[0], deals[1]) << "each deal from a seed of its own";
+    EXPECT_NE(firstDeals(43, 1)[0], deals[0]);
+}
+
+TEST(Links, ALinksSeedServesItsDealAlone) {
+    app::DealSeeds seeds(7);
+    app::Session first(app::Game::Magic6, seeds);
+    ASSERT_TRUE(first.deal("200").started);
+    const app::GameLink link = *first.link();
+    ASSERT_TRUE(link.seed);
+
+    app::DealSeeds otherSeeds(8);
+    app::Session other(app::Game::Magic6, otherSeeds);
+    // Asked while a prompt is open, the link deals nothing, and the next deal
+    // draws a seed of its own.
+    const app::Step prompt = other.start();
+    EXPECT_FALSE(other.dealLink(link).started);
+    ASSERT_TRUE(other.answerPrompt(prompt.ask.id, "200").started);
+    EXPECT_NE(other.link()->seed, link.seed);
+    // A deal that fails leaves the board's link as it was.
+    const app::GameLink before = *other.link();
+    EXPECT_EQ(other.deal("abc").ask.kind, app::RequestKind::Fault);
+    other.answerMessage(other.open().id, false);
+    EXPECT_EQ(other.link()->seed, before.seed);
+    EXPECT_EQ(other.link()->number, before.number);
+    // A link that names the game alone opens its start prompt. A session
+    // whose deals draw from a plain source has no links.
+    const app::LinkReading game = app::readLink("carre6", {}, {}, {});
+    rt::ClockRandom clock;
+    app::Session plain(app::Game::Magic6, &clock);
+    const app::Step asked = plain.dealLink(*game.link);
+    ASSERT_EQ(asked.ask.kind, app::RequestKind::StartPrompt);
+    ASSERT_TRUE(plain.answerPrompt(asked.ask.id, "200").started);
+    EXPECT_FALSE(plain.link());
 }
 
 }  // namespace

@@ -116,6 +116,13 @@ TEST(GridMoves, TheMultiplicationCornerLeadsIntoTheBorders) {
     EXPECT_FALSE(app::takesEntry(p, 101));
 }
 
+TEST(GridMoves, TheFirstCellToFillIsThePuzzlesFirstBlank) {
+    app::Puzzle p = small();
+    EXPECT_EQ(app::firstCellToFill(p), 2);
+    for (app::PuzzleCell& c : p.cells) c.given = true;
+    EXPECT_EQ(app::firstCellToFill(p), 0) << "none to fill";
+}
+
 }  // namespace
 
 TEST(GridMoves, OneDigitSignOrOperatorTypedOpensAnEntry) {

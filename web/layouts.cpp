@@ -14,8 +14,6 @@
 #include <string_view>
 
 #include "app/logic/games.h"
-#include "app/logic/grid_moves.h"
-#include "app/logic/speech.h"
 #include "layout/colours.h"
 #include "layout/contrast.h"
 #include "layout/windows.h"
@@ -228,20 +226,6 @@ val contrastRatio(const std::string& a, const std::string& b) {
     return guarded([&] { return layouts::contrastRatio(rgbOf(a), rgbOf(b)); });
 }
 
-// What the arrows do not tell: "bord de la grille" and the like, "" for none.
-val moveNotice(const val& puzzle, int from, const std::string& direction, bool toEntry) {
-    return guarded([&] { return app::moveNotice(puzzleFrom(puzzle), from, directionNamed(direction), toEntry); });
-}
-
-// Whether a key typing this text on a cell opens its entry.
-val opensEntry(const std::string& typed) {
-    return guarded([&] { return app::opensEntry(typed); });
-}
-
-val givenCellNotice() {
-    return guarded([] { return std::string(app::kGivenCellNotice); });
-}
-
 }  // namespace
 
 }  // namespace web
@@ -253,7 +237,4 @@ EMSCRIPTEN_BINDINGS(torvelin_layouts) {
     bind("aboutLayout", &aboutLayout);
     bind("highContrastLook", &highContrastLook);
     bind("contrastRatio", &contrastRatio);
-    bind("moveNotice", &moveNotice);
-    bind("opensEntry", &opensEntry);
-    bind("givenCellNotice", &givenCellNotice);
 }

@@ -2,17 +2,19 @@
 // whole flow of one game, with the random source its deals draw from.
 //
 //   const session = torvelin.newSession("carre3", seed);  // seed: omitted for one from the clock
-//   let step = session.start();   // {ask: {id, kind: "startPrompt", …}, started, over, changedCell, focus}
-//   (ask: {id, kind, caption, text, spoken, defaultText, notice, cell, typed})
+//   let step = session.start();   // {ask: {id, kind: "startPrompt", …}, started, over, changedCell, focus,
+//                                 //  notice, taken}
+//   (ask: {id, kind, caption, text, spoken, defaultText, notice, cell, typed}; {id: 0, kind: "none"} for none)
+//   step = session.key(5, {name: "typed", text: "7"});  // a key on cell 5: name "up" … "right", "enter",
+//                                 // "space", "backspace", "delete" or "typed"; ctrl, shift, alt, meta, repeat
 //   step = session.answerPrompt(step.ask.id, "100");
 //   session.state();              // {playing, number, cells: [{caption, colour}], ticker, puzzle, open}
+//   session.firstCell();          // the cell the keyboard starts a game on
 //   session.dealLink(torvelin.readLink("carre3", "15", null, "42"));  // that square, no prompt
 //   session.state().link;         // {game, number, level, seed} of the deal on the board, or null
 //   session.delete();             // once the page is done with it
 //
-// Each deal draws from a sequence of its own, started from a seed that its
-// link names, so that the link deals it again. A seeded session draws these
-// seeds from its seed, and so replays its deals in turn.
+// Its deals draw from app::DealSeeds, so that each deal's link deals it again.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,8 +22,10 @@
 #include <string>
 #include <utility>
 
+#include "app/logic/deal_seeds.h"
+#include "app/logic/game_link.h"
+#include "app/logic/grid_moves.h"
 #include "app/logic/session.h"
-#include "rt/random_source.h"
 #include "web/bindings.h"
 #include "web/links.h"
 
@@ -58,47 +62,54 @@ val requestObject(const app::Request& request) {
 
 val stepObject(const app::Step& step) {
     val s = val::object();
-    s.set("ask", requestObject(step.ask));
+    if (step.ask.kind == app::RequestKind::None) {
+        // Most keys ask nothing: the page is sent no empty request.
+        val none = val::object();
+        none.set("id", 0);
+        none.set("kind", val(kindName(step.ask.kind)));
+        s.set("ask", none);
+    } else {
+        s.set("ask", requestObject(step.ask));
+    }
     s.set("started", step.started);
     s.set("over", step.over);
     s.set("changedCell", step.changedCell);
     s.set("focus", step.focus);
+    s.set("notice", step.notice);
+    s.set("taken", step.taken);
     return s;
 }
 
-// The deals' source. The session seeds it before each deal: the deal then
-// draws from the seed a link named, or else from the next of the seeds drawn
-// from the clock or from the session's own seed. What the last deal started
-// from is kept, and whether it drew at all.
-class DealSeeds final : public rt::RandomSource {
-public:
-    explicit DealSeeds(std::optional<std::uint64_t> seed) {
-        if (seed)
-            seeds_.seedWith(*seed);
-        else
-            seeds_.seed();
-    }
-    void seed() override {
-        started_ = named_ ? *std::exchange(named_, std::nullopt) : seeds_.next32();
-        rng_.seedWith(started_);
-        drawn_ = false;
-    }
-    std::uint16_t draw(std::uint16_t n) override {
-        drawn_ = true;
-        return rng_.draw(n);
-    }
-    // The seed the next deal starts from; none: the next of the session's.
-    void name(std::optional<std::uint64_t> seed) { named_ = seed; }
-    // The seed the last deal started from, none when it drew nothing.
-    std::optional<std::uint64_t> lastDeal() const { return drawn_ ? std::optional(started_) : std::nullopt; }
+app::Key::Name keyNamed(const std::string& name) {
+    using Name = app::Key::Name;
+    static const std::pair<const char*, Name> names[] = {
+        {"up", Name::Up},       {"down", Name::Down},   {"left", Name::Left},           {"right", Name::Right},
+        {"enter", Name::Enter}, {"space", Name::Space}, {"backspace", Name::Backspace}, {"delete", Name::Delete},
+        {"typed", Name::Typed},
+    };
+    for (const auto& [n, key] : names)
+        if (name == n) return key;
+    throw std::invalid_argument("unknown key: '" + name + "'");
+}
 
-private:
-    rt::ClockRandom seeds_;
-    rt::ClockRandom rng_;
-    std::optional<std::uint64_t> named_;
-    std::uint64_t started_ = 0;
-    bool drawn_ = false;
-};
+bool flag(const val& key, const char* name) {
+    const val v = key[name];
+    return !v.isUndefined() && v.as<bool>();
+}
+
+// A key from the page: {name, text, ctrl, shift, alt, meta, repeat}, what is
+// left out false or empty.
+app::Key keyFrom(const val& key) {
+    app::Key k;
+    k.name = keyNamed(key["name"].as<std::string>());
+    if (const val text = key["text"]; !text.isUndefined() && !text.isNull()) k.text = text.as<std::string>();
+    k.ctrl = flag(key, "ctrl");
+    k.shift = flag(key, "shift");
+    k.alt = flag(key, "alt");
+    k.meta = flag(key, "meta");
+    k.repeat = flag(key, "repeat");
+    return k;
+}
 
 // A text from the page, or none for null and undefined (Cancel, no key).
 std::optional<std::string> optionalText(const val& text) {
@@ -111,31 +122,37 @@ std::optional<std::string> optionalText(const val& text) {
 class Session {
 public:
     Session(app::Game game, std::optional<std::uint64_t> seed)
-        : rng_(std::make_unique<DealSeeds>(seed)), session_(game, rng_.get()) {}
+        : seeds_(std::make_unique<app::DealSeeds>(seed)), session_(game, *seeds_) {}
 
     val start() {
-        return guarded([&] { return step(session_.start()); });
+        return guarded([&] { return stepObject(session_.start()); });
     }
     val startLevel() {
-        return guarded([&] { return step(session_.startLevel()); });
+        return guarded([&] { return stepObject(session_.startLevel()); });
     }
     val deal(const std::string& number) {
-        return guarded([&] { return step(session_.deal(number)); });
+        return guarded([&] { return stepObject(session_.deal(number)); });
     }
     val press(int cell, const val& typed) {
-        return guarded([&] { return step(session_.press(cell, optionalText(typed))); });
+        return guarded([&] { return stepObject(session_.press(cell, optionalText(typed))); });
+    }
+    val key(int cell, const val& key) {
+        return guarded([&] { return stepObject(session_.key(cell, keyFrom(key))); });
+    }
+    val firstCell() {
+        return guarded([&] { return session_.firstCell(); });
     }
     val check() {
-        return guarded([&] { return step(session_.check()); });
+        return guarded([&] { return stepObject(session_.check()); });
     }
     val hint() {
-        return guarded([&] { return step(session_.hint()); });
+        return guarded([&] { return stepObject(session_.hint()); });
     }
     val rule() {
-        return guarded([&] { return step(session_.rule()); });
+        return guarded([&] { return stepObject(session_.rule()); });
     }
     val newGame() {
-        return guarded([&] { return step(session_.newGame()); });
+        return guarded([&] { return stepObject(session_.newGame()); });
     }
     val close() {
         return guarded([&] {
@@ -147,10 +164,10 @@ public:
         return guarded([&] { return session_.tick(); });
     }
     val answerPrompt(int id, const val& text) {
-        return guarded([&] { return step(session_.answerPrompt(id, optionalText(text))); });
+        return guarded([&] { return stepObject(session_.answerPrompt(id, optionalText(text))); });
     }
     val answerMessage(int id, bool yes) {
-        return guarded([&] { return step(session_.answerMessage(id, yes)); });
+        return guarded([&] { return stepObject(session_.answerMessage(id, yes)); });
     }
     // A link as readLink gave it: its deal, without the start prompt; the
     // start prompt for a link that names only the game.
@@ -164,12 +181,7 @@ public:
                 level.as<int>() ? std::optional(std::to_string(level.as<int>())) : std::nullopt,
                 seed.isNull() ? std::nullopt : std::optional(std::to_string(seedFrom(seed.as<double>()))));
             if (!reading.link) throw std::invalid_argument(reading.error);
-            const app::GameLink& read = *reading.link;
-            if (!read.number && read.level == 0) return step(session_.start());
-            rng_->name(read.seed);
-            const app::Step dealt = session_.deal(read.number.value_or(std::string()), app::dealOptions(read));
-            rng_->name(std::nullopt);
-            return step(dealt);
+            return stepObject(session_.dealLink(*reading.link));
         });
     }
     val withdraw(int id) {
@@ -201,25 +213,15 @@ public:
             s.set("ticker", session_.tickerCaption());
             const std::optional<app::Puzzle>& puzzle = session_.puzzle();
             s.set("puzzle", puzzle ? puzzleObject(*puzzle) : val::null());
-            s.set("link", dealt_ ? linkObject(app::linkOf(session_.info(), session_.board(), dealSeed_)) : val::null());
+            const std::optional<app::GameLink> link = session_.link();
+            s.set("link", link ? linkObject(*link) : val::null());
             return s;
         });
     }
 
 private:
-    // The step as the page takes it; a deal's seed kept for its link.
-    val step(const app::Step& s) {
-        if (s.started) {
-            dealt_ = true;
-            dealSeed_ = rng_->lastDeal();
-        }
-        return stepObject(s);
-    }
-
-    std::unique_ptr<DealSeeds> rng_;
+    std::unique_ptr<app::DealSeeds> seeds_;
     app::Session session_;
-    bool dealt_ = false;
-    std::optional<std::uint64_t> dealSeed_;
 };
 
 namespace {
@@ -251,6 +253,8 @@ EMSCRIPTEN_BINDINGS(torvelin_session) {
     method(session, "startLevel", &Session::startLevel);
     method(session, "deal", &Session::deal);
     method(session, "press", &Session::press);
+    method(session, "key", &Session::key);
+    method(session, "firstCell", &Session::firstCell);
     method(session, "check", &Session::check);
     method(session, "hint", &Session::hint);
     method(session, "rule", &Session::rule);

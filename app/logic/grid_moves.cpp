@@ -43,6 +43,22 @@ bool takesEntry(const Puzzle& puzzle, int button) {
     return c && !c->given;
 }
 
+int firstCellToFill(const Puzzle& puzzle) {
+    for (const PuzzleCell& c : puzzle.cells)
+        if (!c.given) return c.button;
+    return 0;
+}
+
+std::optional<Direction> directionOf(Key::Name name) {
+    switch (name) {
+    case Key::Name::Up: return Direction::Up;
+    case Key::Name::Down: return Direction::Down;
+    case Key::Name::Left: return Direction::Left;
+    case Key::Name::Right: return Direction::Right;
+    default: return std::nullopt;
+    }
+}
+
 int moveFrom(const Puzzle& puzzle, int from, Direction direction, bool toEntry) {
     const PuzzleCell* start = cellOf(puzzle, from);
     if (!start) return 0;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "app/logic/game_link.h"
 #include "app/logic/speech.h"
 #include "rt/runtime.h"
 
@@ -28,6 +29,10 @@ std::optional<Puzzle> puzzleOrNone(Game game, const Board& board) {
 Session::Session(Game game, rt::RandomSource* rng) : game_(game), rng_(rng), ticker_(tickerTexts(game, "")) {
     // Before any deal the cells show what the window's layout gives them.
     for (const layouts::Cell& c : info().layout().cells) cells_.push_back({c.caption, c.font.colour});
+}
+
+Session::Session(Game game, DealSeeds& seeds) : Session(game, static_cast<rt::RandomSource*>(&seeds)) {
+    seeds_ = &seeds;
 }
 
 const std::optional<Puzzle>& Session::puzzle() const {
@@ -93,12 +98,7 @@ Step Session::next() {
     DealOptions again = options_;
     again.seed.reset();
     Step step = deal(board_.number, std::move(again));
-    if (step.started && puzzle())
-        for (const PuzzleCell& c : puzzle_->cells)
-            if (!c.given) {
-                step.focus = c.button;
-                break;
-            }
+    if (step.started) step.focus = firstCell();
     return step;
 }
 
@@ -117,6 +117,8 @@ Step Session::deal(std::string number, DealOptions options) {
         return fault(e);
     }
     options_ = std::move(options);
+    dealt_ = true;
+    dealSeed_ = seeds_ ? seeds_->lastDeal() : std::nullopt;
     board_ = std::move(board);
     puzzle_ = std::move(puzzle);
     puzzleBuilt_ = true;
@@ -129,6 +131,15 @@ Step Session::deal(std::string number, DealOptions options) {
     playing_ = true;
     Step step;
     step.started = true;
+    return step;
+}
+
+Step Session::dealLink(const GameLink& link) {
+    if (!link.number && link.level == 0) return start();
+    if (seeds_) seeds_->name(link.seed);
+    Step step = deal(link.number.value_or(std::string()), dealOptions(link));
+    // A deal refused while a request is open leaves the next one its own seed.
+    if (seeds_) seeds_->name(std::nullopt);
     return step;
 }
 
@@ -162,6 +173,35 @@ Step Session::press(int cell, std::optional<std::string> typed) {
     r.cell = cell;
     r.typed = std::move(typed);
     return ask(std::move(r));
+}
+
+Step Session::key(int cell, const Key& key) {
+    Step step;
+    if (const std::optional<Direction> direction = directionOf(key.name)) {
+        if (key.shift || key.alt || key.meta) return step;
+        // At the grid's edge the focus stays: the key is the grid's still.
+        step.taken = true;
+        if (!puzzle()) return step;
+        step.focus = moveFrom(*puzzle_, cell, *direction, key.ctrl);
+        step.notice = moveNotice(*puzzle_, cell, *direction, key.ctrl);
+        return step;
+    }
+    if (key.ctrl || key.alt || key.meta) return step;
+    switch (key.name) {
+    case Key::Name::Enter:
+    case Key::Name::Space:
+    case Key::Name::Backspace:
+    case Key::Name::Delete:
+        if (!key.repeat) step = press(cell);
+        break;
+    default:
+        if (!opensEntry(key.text)) return step;
+        step = press(cell, key.text);
+        if (!takesEntry(cell)) step.notice = std::string(kGivenCellNotice);
+        break;
+    }
+    step.taken = true;
+    return step;
 }
 
 Step Session::check() {
@@ -278,11 +318,16 @@ std::vector<std::string> Session::captions() const {
     return all;
 }
 
-bool Session::takesEntry(int cell) const {
-    if (!puzzle()) return false;
-    for (const PuzzleCell& c : puzzle_->cells)
-        if (c.button == cell) return !c.given;
-    return false;
+bool Session::takesEntry(int cell) const { return puzzle() && app::takesEntry(*puzzle_, cell); }
+
+int Session::firstCell() const {
+    const int first = puzzle() ? firstCellToFill(*puzzle_) : 0;
+    return first ? first : 1;
+}
+
+std::optional<GameLink> Session::link() const {
+    if (!dealt_ || !seeds_) return std::nullopt;
+    return linkOf(info(), board_, dealSeed_);
 }
 
 }  // namespace app

@@ -20,13 +20,17 @@
 #include <string>
 #include <vector>
 
+#include "app/logic/deal_seeds.h"
 #include "app/logic/frame.h"
 #include "app/logic/games.h"
+#include "app/logic/grid_moves.h"
 #include "app/logic/puzzle.h"
 #include "layout/types.h"
 #include "rt/random_source.h"
 
 namespace app {
+
+struct GameLink;
 
 // Options of a deal: a worksheet's choices (a level, multiplication
 // tables) and a fixed seed. Of the deals on screen, only a generated crossed
@@ -71,6 +75,12 @@ struct Step {
     bool over = false;     // the game ended: close its window
     int changedCell = 0;   // a cell whose caption changed (button number)
     int focus = 0;         // the cell to give the keyboard to
+    // What a screen reader is told where the focus alone says nothing (the
+    // grid's edge, no cell to fill that way, a black square passed over, a
+    // key typed on a given cell); with a focus, said with the cell it goes
+    // to. Empty: nothing.
+    std::string notice;
+    bool taken = false;  // the key was the grid's: it goes no further (no button clicks, no page scrolls)
 };
 
 class Session {
@@ -78,6 +88,8 @@ public:
     // rng is where the deals draw from; none: the program's source
     // (rt::random()) as it is when the deal runs.
     explicit Session(Game game, rt::RandomSource* rng = nullptr);
+    // Deals drawn from seeds, so that each deal's link deals it again.
+    Session(Game game, DealSeeds& seeds);
 
     Game game() const { return game_; }
     const GameInfo& info() const { return gameInfo(game_); }
@@ -96,11 +108,25 @@ public:
     // number is not range-checked; a fault comes back as a Fault request and
     // leaves the game as it was. Nothing while a request is open.
     Step deal(std::string number, DealOptions options = {});
+    // A link as readLink gives it: its deal without the start prompt, from
+    // the link's seed when the deals draw from DealSeeds; the start prompt
+    // for a link that names only the game. Nothing while a request is open.
+    Step dealLink(const GameLink& link);
 
     // --- Play.
     // A cell pressed, or a key typed on it (typed: what the prompt starts
     // with): its prompt when it takes an entry.
     Step press(int cell, std::optional<std::string> typed = std::nullopt);
+    // A key on the focused cell: an arrow moves the focus (with Ctrl, to the
+    // next cell to fill), saying what the focus does not (the edge, no cell
+    // to fill that way, a black square passed over); Enter, Space, Backspace
+    // and Delete open the cell's prompt empty, a typed digit, sign or
+    // operator with itself typed, when the cell takes an entry (typed on a
+    // given cell, the notice says so). Held down, Enter and the like open
+    // nothing more. Another key, or one with a modifier it does not take
+    // (Shift, Alt or the system's key on an arrow; Ctrl, Alt or the system's
+    // key on the others), is not the grid's: the step is empty and not taken.
+    Step key(int cell, const Key& key);
     // "Vérification": the question after a win, the failure message otherwise.
     Step check();
     // "Indice": the next calculation to do; answered, the keyboard goes to its cell.
@@ -140,6 +166,13 @@ public:
     const std::string& caption(int cell) const;
     std::vector<std::string> captions() const;
     bool takesEntry(int cell) const;
+    // The cell the keyboard starts a game on: its first cell to fill, else
+    // the grid's first.
+    int firstCell() const;
+    // The link of the deal on the board, whose seed is the one the deal
+    // started from; none before any deal, or where the deals draw from no
+    // DealSeeds.
+    std::optional<GameLink> link() const;
     const TickerTexts& ticker() const { return ticker_; }
     std::int16_t tickerPosition() const { return tickerPosition_; }
     const std::string& tickerCaption() const { return tickerCaption_; }
@@ -156,6 +189,9 @@ private:
 
     Game game_;
     rt::RandomSource* rng_;
+    DealSeeds* seeds_ = nullptr;  // rng_ when the deals have links
+    bool dealt_ = false;
+    std::optional<std::uint64_t> dealSeed_;  // the seed the board's deal started from, when it drew
     Request open_;
     int lastId_ = 0;
     int focusAfter_ = 0;        // the cell the open hint message focuses once answered

@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "about/window/copyright.h"
-#include "app/logic/grid_moves.h"
 #include "app/logic/shared.h"
 #include "app/logic/speech.h"
 #include "app/window/grid_keys.h"
@@ -98,10 +97,10 @@ void GameWindow::showSession() {
     fitNumbers();
     tickerPanel->setAccessibleName(QString::fromStdString(tickerName(game_, board.number)));
     refreshCells();
-    if (const std::optional<Puzzle>& puzzle = session_.puzzle()) {
+    if (const std::optional<Puzzle>& puzzle = session_.puzzle())
         describeOnOpening(QString::fromStdString(windowDescription(*puzzle)));
-        focusFirstCellToFill(*puzzle);
-    }
+    // A game starts with the keyboard on its first cell to fill.
+    cell(session_.firstCell())->setFocus(Qt::OtherFocusReason);
 }
 
 void GameWindow::describeOnOpening(const QString& description) {
@@ -122,14 +121,6 @@ void GameWindow::describeOnOpening(const QString& description) {
         installEventFilter(describer_);
     }
     setAccessibleDescription(description);
-}
-
-void GameWindow::focusFirstCellToFill(const Puzzle& puzzle) {
-    for (const PuzzleCell& c : puzzle.cells) {
-        if (!takesEntry(puzzle, c.button)) continue;
-        cell(c.button)->setFocus(Qt::OtherFocusReason);
-        return;
-    }
 }
 
 void GameWindow::FormClose() {
@@ -187,10 +178,6 @@ void GameWindow::startLevel() {
 void GameWindow::cellClick(int button) { drive(session_.press(button)); }
 
 void GameWindow::check() { drive(session_.check()); }
-
-void GameWindow::keyEntry(int button, const std::optional<QString>& typed) {
-    drive(session_.press(button, typed ? std::optional(typed->toStdString()) : std::nullopt));
-}
 
 int GameWindow::buttonOf(const QObject* widget) const {
     for (const auto& [button, c] : cells_)

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,9 +56,6 @@ public:
 
     // The cell's button number; 0 for anything that is no cell of the window.
     int buttonOf(const QObject* widget) const;
-    // The keyboard's way into a cell: its prompt, with what the player has
-    // typed already, when the cell takes an entry in the game on screen.
-    void keyEntry(int button, const std::optional<QString>& typed);
 
     // The press of the game's chooser button: the start prompt, then the
     // game. Nothing while a game window is on screen.
@@ -114,8 +110,6 @@ private:
     // The window's task as its accessible description, until the window
     // first loses the keyboard (a prompt, a message).
     void describeOnOpening(const QString& description);
-    // A game starts with the keyboard on its first cell to fill.
-    void focusFirstCellToFill(const Puzzle& puzzle);
     // Every number of the grid at one size: the largest, up to the layout's,
     // at which the widest number the game can show fits its cell.
     void fitNumbers();

@@ -3,8 +3,7 @@
 #include <QKeyEvent>
 
 #include "app/logic/grid_moves.h"
-#include "app/logic/puzzle.h"
-#include "app/logic/speech.h"
+#include "app/logic/session.h"
 #include "app/window/game_window.h"
 #include "ui/accessible.h"
 #include "ui/dialogs.h"
@@ -14,14 +13,28 @@ namespace app {
 
 namespace {
 
-std::optional<Direction> directionOf(int key) {
-    switch (key) {
-    case Qt::Key_Up: return Direction::Up;
-    case Qt::Key_Down: return Direction::Down;
-    case Qt::Key_Left: return Direction::Left;
-    case Qt::Key_Right: return Direction::Right;
-    default: return std::nullopt;
+// A key as the logic names it.
+Key keyOf(const QKeyEvent& event) {
+    Key key;
+    switch (event.key()) {
+    case Qt::Key_Up: key.name = Key::Name::Up; break;
+    case Qt::Key_Down: key.name = Key::Name::Down; break;
+    case Qt::Key_Left: key.name = Key::Name::Left; break;
+    case Qt::Key_Right: key.name = Key::Name::Right; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: key.name = Key::Name::Enter; break;
+    case Qt::Key_Space: key.name = Key::Name::Space; break;
+    case Qt::Key_Backspace: key.name = Key::Name::Backspace; break;
+    case Qt::Key_Delete: key.name = Key::Name::Delete; break;
+    default: key.text = event.text().toStdString(); break;
     }
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    key.ctrl = mods.testFlag(Qt::ControlModifier);
+    key.shift = mods.testFlag(Qt::ShiftModifier);
+    key.alt = mods.testFlag(Qt::AltModifier);
+    key.meta = mods.testFlag(Qt::MetaModifier);
+    key.repeat = event.isAutoRepeat();
+    return key;
 }
 
 }  // namespace
@@ -52,42 +65,15 @@ bool GridKeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool GridKeys::handle(int button, const QKeyEvent& key) {
-    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-    if (const auto direction = directionOf(key.key())) {
-        if (mods != Qt::NoModifier && mods != Qt::ControlModifier) return false;
-        // At the grid's edge the focus stays: the key is the grid's still.
-        const std::optional<Puzzle>& puzzle = window_.session().puzzle();
-        if (!puzzle) return true;
-        const bool toEntry = mods == Qt::ControlModifier;
-        const int to = moveFrom(*puzzle, button, *direction, toEntry);
-        const std::string notice = moveNotice(*puzzle, button, *direction, toEntry);
-        if (to) {
-            // Over a black square: said with the cell it lands on.
-            if (!notice.empty()) describe(window_.cell(to), notice);
-            window_.cell(to)->setFocus(Qt::OtherFocusReason);
-        } else {
-            say(notice);
-        }
-        return true;
+    const Step step = window_.session().key(button, keyOf(key));
+    if (!step.notice.empty()) {
+        if (step.focus)
+            describe(window_.cell(step.focus), step.notice);
+        else
+            say(step.notice);
     }
-    if (mods != Qt::NoModifier && mods != Qt::ShiftModifier) return false;
-    switch (key.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-        if (key.isAutoRepeat()) return true;
-        window_.keyEntry(button, std::nullopt);
-        return true;
-    default: break;
-    }
-    if (opensEntry(key.text().toStdString())) {
-        if (!window_.session().takesEntry(button)) say(kGivenCellNotice);
-        window_.keyEntry(button, key.text());
-        return true;
-    }
-    return false;
+    window_.drive(step);
+    return step.taken;
 }
 
 void GridKeys::say(std::string_view notice) {

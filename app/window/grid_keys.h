@@ -1,10 +1,11 @@
-// The keyboard in a game window's grid: arrows move the focus along the rows
-// and columns, a focused cell that takes an entry opens its prompt on Enter,
-// Space, Backspace, Delete or a typed digit, sign or operator. What the focus
-// alone does not tell is said to a screen reader: the edge, no cell to fill
-// that way, a key typed on a given cell by a notice (ui::Notice); a black
-// square passed over by the description of the cell the focus lands on,
-// until the next key or until the focus leaves it.
+// The keyboard in a game window's grid: each key pressed on a cell, named as
+// the logic names it (app::Key), goes to the session (Session::key), and its
+// step is carried out by the window. What the step says where the focus
+// alone does not tell (the edge, no cell to fill that way, a key typed on a
+// given cell) is said to a screen reader by a notice (ui::Notice); said with
+// a move (a black square passed over), it is the description of the cell the
+// focus lands on, until the next key or until the focus leaves it. Keys are
+// idle under a modal dialog.
 #pragma once
 
 #include <QObject>
@@ -26,8 +27,6 @@ class GridKeys final : public QObject {
 public:
     // Watches every cell of the window; owned by it.
     explicit GridKeys(GameWindow& window);
-
-    // The characters that open a cell's prompt with themselves typed.
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,7 +9,11 @@ import { button, panel, setCaption, windowOf } from "./draw.mjs";
 import { faceNames, loadFaces } from "./fonts.mjs";
 import { menubar } from "./menus.mjs";
 
-const directions = { ArrowUp: "up", ArrowDown: "down", ArrowLeft: "left", ArrowRight: "right" };
+// The keys the logic names, by the page's names of them; any other is typed.
+const keyNames = {
+  ArrowUp: "up", ArrowDown: "down", ArrowLeft: "left", ArrowRight: "right",
+  Enter: "enter", " ": "space", Backspace: "backspace", Delete: "delete",
+};
 
 export class GameWindow {
   // onStart, onClose: the window shows, closes; othersShown: whether another
@@ -123,31 +127,18 @@ export class GameWindow {
     return this.drive(this.session.press(cell, typed));
   }
 
+  // A key on a cell: what it does is the session's; the page only carries
+  // the step out, and keys are idle under a dialog.
   key(cell, e) {
     if (dialogOpen()) return;
-    const direction = directions[e.key];
-    if (direction) {
-      if (e.altKey || e.shiftKey || e.metaKey) return;
-      e.preventDefault();
-      const { puzzle } = this.session.state();
-      if (!puzzle) return;
-      const to = this.torvelin.moveFrom(puzzle, cell, direction, e.ctrlKey);
-      const notice = this.torvelin.moveNotice(puzzle, cell, direction, e.ctrlKey);
-      if (to) this.focusCell(to);
-      if (notice) this.say(notice);
-      return;
-    }
-    if (e.ctrlKey || e.altKey || e.metaKey) return;
-    if (["Enter", " ", "Backspace", "Delete"].includes(e.key)) {
-      e.preventDefault();
-      if (!e.repeat) this.press(cell, null);
-      return;
-    }
-    if (this.torvelin.opensEntry(e.key)) {
-      e.preventDefault();
-      if (!this.session.state().puzzle?.cells.some((c) => c.button === cell && !c.given)) this.say(this.torvelin.givenCellNotice());
-      this.press(cell, e.key);
-    }
+    const name = keyNames[e.key] ?? "typed";
+    const step = this.session.key(cell, {
+      name, text: name === "typed" ? e.key : "",
+      ctrl: e.ctrlKey, shift: e.shiftKey, alt: e.altKey, meta: e.metaKey, repeat: e.repeat,
+    });
+    if (step.taken) e.preventDefault();
+    this.drive(step);
+    if (step.notice) this.say(step.notice);
   }
 
   focusCell(button) {
@@ -186,8 +177,7 @@ export class GameWindow {
     this.description.textContent = state.puzzle ? this.torvelin.windowDescription(state.puzzle) : "";
     clearInterval(this.timer);
     this.timer = setInterval(() => (this.ticker.caption.textContent = this.session.tick()), 200);
-    const first = state.puzzle?.cells.find((c) => !c.given);
-    this.focusCell(first ? first.button : [...this.cells.keys()][0]);
+    this.focusCell(this.session.firstCell());
   }
 
   close() {

@@ -77,9 +77,9 @@ test("a notice is said, then gone, so that it is not read again after a dialog",
   for (let i = 0; i < 6; ++i) await page.keyboard.press("ArrowUp");
   await page.waitForFunction(() => document.getElementById("notice").textContent !== "");
   const [said, expected] = await page.evaluate(() => {
-    const { puzzle } = window.torvelinChooser.current().session.state();
     const at = Number(document.activeElement.dataset.name.replace("BitBtn", ""));
-    return [document.getElementById("notice").textContent, window.torvelin.moveNotice(puzzle, at, "up", false)];
+    const { notice } = window.torvelinChooser.current().session.key(at, { name: "up" });
+    return [document.getElementById("notice").textContent, notice];
   });
   assert.ok(expected, "the focus is at the top edge");
   assert.equal(said, expected);

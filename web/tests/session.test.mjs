@@ -114,3 +114,53 @@ test("a deal's link deals it again in another session, and its seed serves that 
     assert.throws(() => session.dealLink(torvelin.readLink("carre4", "100", null, null)), Error, "a link of another game");
   });
 });
+
+test("a key on a cell comes back as the logic's step, named as the page names it", () => {
+  withSession("carre3", 5, (session) => {
+    const prompt = session.start().ask;
+    session.answerPrompt(prompt.id, "100");
+    const { puzzle } = session.state();
+    const blank = session.firstCell();
+    assert.equal(blank, puzzle.cells.find((c) => !c.given).button, "the game starts on its first cell to fill");
+    const given = puzzle.cells.find((c) => c.given).button;
+    const corner = puzzle.cells.find((c) => c.row === 1 && c.col === 1).button;
+    const right = puzzle.cells.find((c) => c.row === 1 && c.col === 2).button;
+    const none = { id: 0, kind: "none" };
+    // [cell, key, what the step says]; a prompt opened is cancelled before the next key.
+    const cases = [
+      [corner, { name: "right" }, { focus: right, notice: "", taken: true, ask: none }],
+      [corner, { name: "up" }, { focus: 0, notice: "bord de la grille", taken: true, ask: none }],
+      [corner, { name: "left", ctrl: true, repeat: true }, { focus: 0, notice: "bord de la grille", taken: true }],
+      [corner, { name: "up", shift: true }, { focus: 0, notice: "", taken: false, ask: none }],
+      [corner, { name: "down", alt: true }, { taken: false }],
+      [corner, { name: "down", meta: true }, { taken: false }],
+      [blank, { name: "enter" }, { taken: true, ask: { kind: "cellPrompt", cell: blank, typed: null } }],
+      [blank, { name: "space", shift: true }, { taken: true, ask: { kind: "cellPrompt", typed: null } }],
+      [blank, { name: "backspace" }, { taken: true, ask: { kind: "cellPrompt", typed: null } }],
+      [blank, { name: "delete" }, { taken: true, ask: { kind: "cellPrompt", typed: null } }],
+      [blank, { name: "enter", repeat: true }, { taken: true, ask: none }],
+      [blank, { name: "enter", ctrl: true }, { taken: false, ask: none }],
+      [blank, { name: "typed", text: "7" }, { taken: true, notice: "", ask: { kind: "cellPrompt", typed: "7" } }],
+      [blank, { name: "typed", text: "+", shift: true }, { taken: true, ask: { kind: "cellPrompt", typed: "+" } }],
+      [blank, { name: "typed", text: "7", ctrl: true }, { taken: false, ask: none }],
+      [blank, { name: "typed", text: "a" }, { taken: false, ask: none }],
+      [blank, { name: "typed", text: "Shift" }, { taken: false, ask: none }],
+      [given, { name: "typed", text: "7" }, { taken: true, notice: "case donnée, on n'y écrit pas", ask: none }],
+      [given, { name: "enter" }, { taken: true, notice: "", ask: none }],
+    ];
+    for (const [cell, key, expected] of cases) {
+      const step = session.key(cell, key);
+      const what = `${JSON.stringify(key)} on cell ${cell}`;
+      for (const [field, value] of Object.entries(expected)) {
+        if (field === "ask") {
+          for (const [f, v] of Object.entries(value)) assert.equal(step.ask[f], v, `${what}: ask.${f}`);
+          if (value.kind === "none") assert.deepEqual(step.ask, none, `${what}: no empty request sent`);
+        } else {
+          assert.equal(step[field], value, `${what}: ${field}`);
+        }
+      }
+      if (step.ask.kind === "cellPrompt") session.answerPrompt(step.ask.id, null);
+    }
+    assert.throws(() => session.key(blank, { name: "north" }), { message: "unknown key: 'north'" });
+  });
+});
