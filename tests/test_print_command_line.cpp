@@ -217,6 +217,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "--combien 61 : Donnez le nombre d'exercices à imprimer (de 1 à 60)."},
         Refusal{{"--fiche", "croises:niveau=2:combien=0", "-o", "f.pdf"},
                 "--fiche croises:niveau=2:combien=0 : Donnez le nombre d'exercices à imprimer (de 1 à 60)."},
+        // Each key of a part once, as each option of the line: neither value is taken.
+        Refusal{{"--fiche", "carre3:50:combien=3:combien=5", "-o", "f.pdf"},
+                "--fiche carre3:50:combien=3:combien=5 : « combien » est donné deux fois."},
+        Refusal{{"--fiche", "croises:7,carre4:60:niveau=1:combien=2:niveau=3", "-o", "f.pdf"},
+                "--fiche carre4:60:niveau=1:combien=2:niveau=3 : « niveau » est donné deux fois."},
+        Refusal{{"--fiche", "grille:tables=2-5:tables=7,carre3:50", "-o", "f.pdf"},
+                "--fiche grille:tables=2-5:tables=7 : « tables » est donné deux fois."},
         Refusal{{"--fiche", "croises:7:niveau=2", "-o", "f.pdf"},
                 "--fiche croises:7:niveau=2 : le numéro ou le niveau, pas les deux : le niveau tire ses grilles au "
                 "hasard."},

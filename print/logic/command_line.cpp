@@ -174,12 +174,16 @@ SectionReading sectionOf(const std::string& part, const std::function<int(app::G
     SheetSection s;
     s.game = info->game;
     std::optional<std::string> count;
+    std::vector<std::string> keys;
     const auto wrong = [&](const std::string& why) { return SectionReading{std::nullopt, part + " : " + why}; };
     for (std::size_t i = 1; i < fields.size(); ++i) {
         const std::string& f = fields[i];
         const auto eq = f.find('=');
         const std::string key = eq == std::string::npos ? "" : f.substr(0, eq);
         const std::string value = eq == std::string::npos ? f : f.substr(eq + 1);
+        if (!key.empty() && std::find(keys.begin(), keys.end(), key) != keys.end())
+            return wrong(quoted(key) + " est donné deux fois.");
+        keys.push_back(key);
         if (key.empty() && i == 1) {
             auto numbers = checkNumbers(info->game, value);
             if (!numbers.value) return wrong(numbers.error);
