@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program: without a usable display it says so in one line and ends
 # with status 1; a wrong command line is refused with status 2, display or
-# not; under Xvfb it starts, with Qt's own options too, shows the chooser and
-# keeps running until it is stopped.
+# not; Qt's options that name a display start it without DISPLAY; under Xvfb
+# it starts, with Qt's own options too, shows the chooser and keeps running
+# until it is stopped.
 set -euo pipefail
 bin=$1
 
@@ -23,12 +24,40 @@ bad_environments=(
   "WAYLAND_DISPLAY=nonesuch-0"          # a compositor that is not there
   "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nonesuch-0"
 )
-for vars in "${bad_environments[@]}"; do
+# Each entry: NAME=value pairs|arguments.
+bad_environments+=(
+  "|-display :$free"                    # Qt's options, no server behind them
+  "DISPLAY=:0|-display :$free"
+  "|-platform nonesuch"
+  "QT_QPA_PLATFORM=offscreen|-platform nonesuch"
+)
+for entry in "${bad_environments[@]}"; do
+  vars=${entry%%|*} args=
+  [ "$vars" = "$entry" ] || args=${entry#*|}
   status=0
-  # shellcheck disable=SC2086  # the table's words are NAME=value pairs
-  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $vars timeout 20 "$bin" 2>&1 >/dev/null) || status=$?
+  # shellcheck disable=SC2086  # the table's words are NAME=value pairs and arguments
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $vars timeout 20 "$bin" $args 2>&1 >/dev/null) ||
+    status=$?
   if [ "$status" -ne 1 ] || [ "$out" != "$expected" ]; then
-    echo "with '${vars}': status $status (expected 1), output:"; printf '%s\n' "$out"; exit 1
+    echo "with '${vars}' and '${args}': status $status (expected 1), output:"; printf '%s\n' "$out"; exit 1
+  fi
+done
+
+# Qt's options name a display without DISPLAY: the game starts and runs
+# until timeout stops it (TERM: 143), without the line of no display (the
+# offscreen platform has warnings of its own).
+good_lines=(
+  "|-platform offscreen"
+  "|--platform offscreen -style Fusion"
+  "QT_QPA_PLATFORM=xcb|-platform offscreen"   # the option goes before the variable
+)
+for entry in "${good_lines[@]}"; do
+  vars=${entry%%|*} args=${entry#*|} status=0
+  # shellcheck disable=SC2086  # the table's words are NAME=value pairs and arguments
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $vars \
+    timeout --preserve-status -s TERM 2 "$bin" $args 2>&1 >/dev/null) || status=$?
+  if [ "$status" -ne 143 ] || [[ $out == *"$expected"* ]]; then
+    echo "with '${vars}' and '${args}': status $status (expected 143), output:"; printf '%s\n' "$out"; exit 1
   fi
 done
 
@@ -64,6 +93,16 @@ if [ "$status" -ne 143 ]; then
   echo "the program ended on its own with status $status:"; cat "$log"; exit 1
 fi
 if grep -q -i -E 'error|fatal|abort' "$log"; then cat "$log"; exit 1; fi
+
+# -display names Xvfb's display without DISPLAY.
+status=0
+# shellcheck disable=SC2016  # expanded by the shell xvfb-run starts
+env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
+  'display=$DISPLAY; exec env -u DISPLAY timeout --preserve-status -s TERM 3 "$1" -display "$display"' sh "$bin" \
+  >"$log" 2>&1 || status=$?
+if [ "$status" -ne 143 ]; then
+  echo "with -display, the program ended on its own with status $status:"; cat "$log"; exit 1
+fi
 
 # Qt's own options still start the game.
 status=0

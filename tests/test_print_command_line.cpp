@@ -294,6 +294,53 @@ TEST(CommandLine, TheGameTakesQtsOptionsAndRefusesAnyOther) {
     }
 }
 
+// A start's arguments and environment, and whether they name a display.
+struct DisplayCase {
+    std::vector<std::string> args;
+    std::map<std::string, std::string> environment;  // the variables set
+    bool named;
+};
+
+TEST(CommandLine, TheGameLooksForTheDisplayQtWillOpen) {
+    const std::vector<DisplayCase> table{
+        {{}, {}, false},
+        {{}, {{"DISPLAY", ":0"}}, true},
+        {{}, {{"WAYLAND_DISPLAY", "wayland-0"}}, true},
+        {{}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, false},
+        {{}, {{"QT_QPA_PLATFORM", "offscreen"}}, true},
+        {{}, {{"QT_QPA_PLATFORM", ""}}, false},  // Qt takes an empty choice for none
+        {{"-platform", "offscreen"}, {}, true},
+        {{"--platform", "offscreen"}, {}, true},
+        {{"-style", "Fusion", "-platform", "offscreen", "-reverse"}, {}, true},
+        {{"-display", ":1"}, {}, true},
+        {{"--display", ":1"}, {}, true},
+        {{"-display", ""}, {{"DISPLAY", ":0"}}, false},  // the option goes before the variable
+        {{"-display", ""}, {{"WAYLAND_DISPLAY", "wayland-0"}}, true},
+        // The option goes before the variable, the last option before the others.
+        {{"-platform", "offscreen"}, {{"QT_QPA_PLATFORM", "xcb"}}, true},
+        {{"-platform", ""}, {{"QT_QPA_PLATFORM", "offscreen"}, {"DISPLAY", ":0"}}, false},
+        {{"-platform", "offscreen", "-platform", ""}, {}, false},
+        {{"-platform", "", "-platform", "offscreen"}, {}, true},
+        // A value that is another option's name is the value, as Qt reads it.
+        {{"-qwindowtitle", "-platform"}, {}, false},
+        {{"-title", "-display"}, {}, false},
+        {{"-platform", "-display"}, {}, true},
+    };
+    for (const DisplayCase& c : table) {
+        std::string all;
+        for (const std::string& a : c.args) all += a + " ";
+        for (const auto& [name, value] : c.environment) all += name + "=" + value + " ";
+        ASSERT_EQ(print::gameArgumentsError(c.args), "") << all;
+        EXPECT_EQ(print::namesDisplay(c.args,
+                                      [&](const char* name) -> const char* {
+                                          const auto it = c.environment.find(name);
+                                          return it == c.environment.end() ? nullptr : it->second.c_str();
+                                      }),
+                  c.named)
+            << all;
+    }
+}
+
 struct Order {
     int pages;
     print::PrintChoice choice;

@@ -23,16 +23,9 @@ namespace {
     std::_Exit(1);
 }
 
-bool displayNamed() {
-    if (std::getenv("QT_QPA_PLATFORM")) return true;  // the caller chose a platform
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
-
 // While the application starts, Qt's messages are held back: a platform that
-// cannot open its display (no server behind DISPLAY, an empty or unknown
-// QT_QPA_PLATFORM) ends in a fatal message, answered with our own line and
+// cannot open its display (no server behind DISPLAY or -display, an unknown
+// QT_QPA_PLATFORM or -platform) ends in a fatal message, answered with our own line and
 // exit status 1 instead of an abort. A start that succeeds passes the held
 // messages on.
 struct Held {
@@ -63,7 +56,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    if (!displayNamed()) noDisplay();
+    if (!print::namesDisplay(args, [](const char* name) { return std::getenv(name); })) noDisplay();
     const QtMessageHandler previous = qInstallMessageHandler(holdOrFail);
     ui::installApplicationInterface();
     QApplication application(argc, argv);

@@ -286,6 +286,25 @@ std::string gameArgumentsError(const std::vector<std::string>& args) {
     return {};
 }
 
+bool namesDisplay(const std::vector<std::string>& args, const std::function<const char*(const char*)>& variable) {
+    const auto set = [&](const char* name) {
+        const char* value = variable(name);
+        return value != nullptr && *value != '\0';
+    };
+    std::optional<std::string> platform, display;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        bool joined = false;
+        const QtOption* qt = qtOptionOf(args[i], joined);
+        if (!qt || !qt->takesValue || joined || i + 1 >= args.size()) continue;
+        const std::string& value = args[++i];
+        if (qt->name == "platform") platform = value;
+        if (qt->name == "display") display = value;
+    }
+    if (platform) return !platform->empty();
+    if (set("QT_QPA_PLATFORM")) return true;
+    return (display ? !display->empty() : set("DISPLAY")) || set("WAYLAND_DISPLAY");
+}
+
 ParsedCommand parseCommand(const std::vector<std::string>& args, const std::function<std::uint32_t()>& freshSeed,
                            const std::function<int(app::Game, bool large)>& defaultCount) {
     std::map<std::string, std::string, std::less<>> given;

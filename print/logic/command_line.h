@@ -43,6 +43,16 @@ bool asksForSheet(const std::vector<std::string>& args);
 // in the words of the sheets' errors. Empty when nothing is.
 std::string gameArgumentsError(const std::vector<std::string>& args);
 
+// Whether a start that opens the game's windows names a display for Qt to
+// open, as Qt reads its options and the environment: a platform chosen by the
+// last -platform NAME (or --platform NAME), which goes before
+// QT_QPA_PLATFORM; else an X display (the last -display NAME, which goes
+// before DISPLAY) or a Wayland one (WAYLAND_DISPLAY). An empty value names nothing. The
+// arguments are those gameArgumentsError passes; `variable` gives an
+// environment variable's value, nullptr when it is unset. Whether a display
+// named opens is Qt's to find out.
+bool namesDisplay(const std::vector<std::string>& args, const std::function<const char*(const char*)>& variable);
+
 // The arguments read and checked. A sheet without a code gets freshSeed();
 // one without a count, defaultCount(game, large print) puzzles (a page), or one of each number for
 // a game whose number alone fixes its puzzle. With a code, the game, numbers
