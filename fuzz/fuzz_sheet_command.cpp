@@ -4,7 +4,8 @@
 // same request. Any text read as a code, and the versioned code of the
 // input's bytes taken as digits, gives a request that makes its sheet and
 // whose code reads back as the same request; a versioned code read is the
-// one its request writes; a code refused as a newer version's gives nothing.
+// one its request writes, but for the first version's; a code refused as a
+// newer version's gives nothing.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -41,7 +42,9 @@ void checkCode(const std::string& code) {
     if (reading.newer) fail("a code both read and refused as a newer version's");
     const std::string written = print::sheetCode(*reading.request);
     const auto digits = print::codeDigits(code);
-    if (digits->size() >= print::kVersionedDigits && print::codeDigits(written) != digits)
+    // A code of the first versioned version (its first digit 01…) is written no more.
+    const bool firstVersion = digits->size() >= print::kVersionedDigits && digits->front() >> 3 == 1;
+    if (digits->size() >= print::kVersionedDigits && !firstVersion && print::codeDigits(written) != digits)
         fail("a versioned code that its request does not write");
     if (puzzlesAskedFor(*reading.request) <= 8)
         checkRequest(*reading.request);

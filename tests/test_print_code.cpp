@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -156,6 +158,38 @@ std::vector<std::string> mistypings(const std::string& code) {
     return wrong;
 }
 
+// One slip of the hand in typing a code.
+enum class SlipKind { Wrong, LeftOut, Added, Swapped, SwappedTwoApart };
+constexpr std::array<std::string_view, 5> kSlipNames{"a character mistyped", "a character left out",
+                                                     "a character added", "neighbours swapped",
+                                                     "characters two apart swapped"};
+struct Slip {
+    SlipKind kind;
+    std::string text;
+};
+
+// Every text a code's characters (without dashes) make with one slip: each
+// character typed as any other, left out, any character added anywhere, two
+// unequal characters one or two apart swapped.
+std::vector<Slip> slipsOf(const std::string& code) {
+    const std::string c = withoutDashes(code);
+    std::vector<Slip> slips;
+    for (std::size_t i = 0; i <= c.size(); ++i) {
+        for (char d : kDigits) slips.push_back({SlipKind::Added, c.substr(0, i) + d + c.substr(i)});
+        if (i == c.size()) break;
+        for (char d : kDigits)
+            if (d != c[i]) slips.push_back({SlipKind::Wrong, c.substr(0, i) + d + c.substr(i + 1)});
+        slips.push_back({SlipKind::LeftOut, c.substr(0, i) + c.substr(i + 1)});
+        for (std::size_t apart : {1u, 2u}) {
+            if (i + apart >= c.size() || c[i] == c[i + apart]) continue;
+            std::string swapped = c;
+            std::swap(swapped[i], swapped[i + apart]);
+            slips.push_back({apart == 1 ? SlipKind::Swapped : SlipKind::SwappedTwoApart, swapped});
+        }
+    }
+    return slips;
+}
+
 TEST(VersionedCode, RefusesAnyOneMistypedCharacterAndAnySwapOfNeighbours) {
     // At every place of a twelve-digit code, 0 and Z too; then every mistyping
     // of random codes, the check character's own and its swap with the last
@@ -273,11 +307,13 @@ TEST(SheetCodes, GiveTheSheetsTheyAlwaysGave) {
             for (const print::SheetPuzzle& s : print::makeSheet(*request).puzzles)
                 puzzles.push_back(puzzleLine(s.puzzle));
             EXPECT_EQ(puzzles, p.puzzles);
-            if (withoutDashes(code).size() <= print::kVersionedDigits)
-                ++printedBefore;
-            else
-                EXPECT_EQ(print::sheetCode(p.request), code) << "the versioned code is the one written";
+            if (withoutDashes(code).size() <= print::kVersionedDigits) ++printedBefore;
         }
+        EXPECT_EQ(print::sheetCode(p.request), p.codes.back()) << "the last code is the one written";
+        EXPECT_EQ(std::count_if(p.codes.begin(), p.codes.end(),
+                                [](const std::string& c) { return withoutDashes(c).size() > print::kVersionedDigits; }),
+                  2)
+            << "a versioned code of each version";
         games.insert(std::string(app::gameInfo(p.request.game).cliName));
     }
     EXPECT_EQ(printedBefore, std::count_if(pinned.begin(), pinned.end(),
@@ -289,22 +325,30 @@ TEST(SheetCodes, GiveTheSheetsTheyAlwaysGave) {
 // A versioned code written field by field, as the format lays them out, so
 // that it can say what no request says.
 struct Written {
-    std::uint32_t version = 1;
+    std::uint32_t version = 2;
     std::uint32_t game = 0;  // a code id
     std::uint32_t firstPlusOne = 101;
     std::uint32_t countLessOne = 7;
     std::function<void(print::FieldWriter&)> tagged = {};
-    std::size_t digits = print::kVersionedDigits;
+    // At least; 0 for the fewest the version writes: the first's 10, the others' 11.
+    std::size_t digits = 0;
+    // From the second version on, the length written: that of the digits
+    // before the check modulo 8, or this one.
+    std::optional<std::uint32_t> length = {};
 
-    std::string code() const {
+    print::CodeDigits write(std::uint32_t lengthWritten) const {
         print::FieldWriter out;
         out.bits(version, 2);
+        if (version != 1) out.bits(lengthWritten, 3);
         out.bits(777, 20);
         out.number(game, 3);
         out.number(firstPlusOne, 4);
         out.bits(countLessOne, 6);
         if (tagged) tagged(out);
-        return print::codeText(out.digits(digits));
+        return out.digits(digits != 0 ? digits : version == 1 ? 10 : 11);
+    }
+    std::string code() const {
+        return print::codeText(write(length.value_or(static_cast<std::uint32_t>(write(0).size() % 8))));
     }
 };
 
@@ -323,10 +367,15 @@ auto furtherNumbers(std::uint32_t span, std::vector<bool> listed) {
 TEST(VersionedCode, IsLaidOutAsWritten) {
     // The helper writes what the program writes, so that the codes below say
     // what they mean to.
-    EXPECT_EQ(Written{}.code(), print::sheetCode({app::Game::Magic3, {100}, 8, 777}));
+    const print::SheetRequest square{app::Game::Magic3, {100}, 8, 777};
+    EXPECT_EQ(Written{}.code(), print::sheetCode(square));
     const std::uint32_t crossed = codeIdOf(app::Game::Crossed);
-    EXPECT_EQ((Written{1, crossed, 2, 2, furtherNumbers(4, {0, 1, 0, 1})}.code()),
+    EXPECT_EQ((Written{2, crossed, 2, 2, furtherNumbers(4, {0, 1, 0, 1})}.code()),
               print::sheetCode({app::Game::Crossed, {1, 3, 5}, 3, 777}));
+    // The first version's codes, the same fields without the length, as the
+    // program printed them then.
+    EXPECT_EQ(Written{1}.code(), "8062-8B2H-R0M");
+    EXPECT_EQ(print::requestOf("8062-8B2H-R0M"), square);
 }
 
 TEST(VersionedCode, NamesEachGameByAnIdOfItsOwn) {
@@ -347,11 +396,11 @@ TEST(VersionedCode, OfANewerVersionIsRefusedAsSuch) {
         out.bits(1, 1);
     };
     for (const Written& w : {
-             Written{2},
              Written{3},
-             Written{1, unknownGame()},
-             Written{1, 0, 101, 7, unknownTag},
-             Written{1, crossed, 2, 2,
+             Written{3, 0, 101, 7, {}, 14},
+             Written{2, unknownGame()},
+             Written{2, 0, 101, 7, unknownTag},
+             Written{2, crossed, 2, 2,
                      [&](print::FieldWriter& out) {
                          furtherNumbers(2, {0, 1})(out);
                          unknownTag(out);
@@ -362,11 +411,26 @@ TEST(VersionedCode, OfANewerVersionIsRefusedAsSuch) {
         EXPECT_FALSE(reading.request) << code;
         EXPECT_TRUE(reading.newer) << code;
         // Mistyped, it is no code at all.
-        for (const std::string& wrong : mistypings(withoutDashes(code))) {
-            const print::CodeReading misread = print::readCode(wrong);
-            ASSERT_FALSE(misread.request) << wrong;
-            ASSERT_FALSE(misread.newer) << wrong;
+        for (const Slip& slip : slipsOf(code)) {
+            const print::CodeReading misread = print::readCode(slip.text);
+            ASSERT_FALSE(misread.request) << slip.text;
+            ASSERT_FALSE(misread.newer) << slip.text;
         }
+    }
+    // A later version's first digit holds its length too, and it has 11
+    // digits at least; the first version is written no more, so that what
+    // it does not know it never held.
+    for (const Written& w : {
+             Written{3, 0, 101, 7, {}, 0, 2},
+             Written{2, unknownGame(), 101, 7, {}, 0, 4},
+             Written{3, 0, 101, 7, {}, 10, 2},
+             Written{1, unknownGame()},
+             Written{1, 0, 101, 7, unknownTag},
+         }) {
+        const std::string code = w.code();
+        const print::CodeReading reading = print::readCode(code);
+        EXPECT_FALSE(reading.request) << code;
+        EXPECT_FALSE(reading.newer) << code;
     }
 }
 
@@ -390,15 +454,16 @@ TEST(VersionedCode, SaysNoMoreThanOneRequest) {
                          furtherNumbers(1, {1})(out);
                          furtherNumbers(1, {1})(out);
                      }},                                                                  // a field twice
-             Written{1, magic, 101, 7, {}, print::kVersionedDigits + 1},                  // a digit too many
-             Written{1, magic, 101, 7, [](print::FieldWriter& out) { out.bits(1, 3); }},  // tag 0, then a bit
+             Written{2, magic, 101, 7, {}, 12},                                           // a digit too many
+             Written{2, magic, 101, 7, [](print::FieldWriter& out) { out.bits(1, 3); }},  // tag 0, then a bit
+             Written{1, magic, 101, 7, {}, 11},  // a digit too many, in the first version
          }) {
         const std::string code = w.code();
         const print::CodeReading reading = print::readCode(code);
         EXPECT_FALSE(reading.request) << code;
         EXPECT_FALSE(reading.newer) << code;
     }
-    // A number written with a group more than it needs.
+    // A number written with a group more than it needs, in the first version.
     print::FieldWriter out;
     out.bits(1, 2);
     out.bits(777, 20);
@@ -459,7 +524,7 @@ TEST(SheetChoicesCode, EachChoiceReadsBackAndChangesTheCode) {
         ASSERT_TRUE(back) << code;
         EXPECT_EQ(*back, r) << code;
         // Mistyped, it is no code of any sheet.
-        for (const std::string& wrong : mistypings(withoutDashes(code))) ASSERT_FALSE(print::requestOf(wrong)) << wrong;
+        for (const Slip& slip : slipsOf(code)) ASSERT_FALSE(print::requestOf(slip.text)) << slip.text;
     }
 }
 
@@ -472,7 +537,7 @@ TEST(SheetChoicesCode, IsLaidOutAsWritten) {
     r.choices.level = 3;
     r.pupils = 25;
     r.large = true;
-    EXPECT_EQ((Written{1, magic4, 61, 5,
+    EXPECT_EQ((Written{2, magic4, 61, 5,
                        [](print::FieldWriter& out) {
                            out.number(2, 2), out.number(3, 2);   // level 3
                            out.number(4, 2), out.number(24, 3);  // 25 pupils
@@ -483,7 +548,7 @@ TEST(SheetChoicesCode, IsLaidOutAsWritten) {
     print::SheetRequest tables{app::Game::Grid, {}, 1, 777};
     tables.choices.tables = {6, 7, 9};
     tables.further = {{app::Game::Crossed, {3}, 1, {}}};
-    EXPECT_EQ((Written{1, grid, 0, 0,
+    EXPECT_EQ((Written{2, grid, 0, 0,
                        [&](print::FieldWriter& out) {
                            out.number(3, 2), out.number(6, 4), out.number(3, 4);  // tables 6, then 7 and 9
                            out.bits(1, 1), out.bits(0, 1), out.bits(1, 1);
@@ -516,15 +581,136 @@ TEST(SheetChoicesCode, ChoicesNoSheetHasAreNoCode) {
         EXPECT_FALSE(print::makeable(r));
         EXPECT_THROW(print::sheetCode(r), std::invalid_argument);
     }
-    // A further section with a tag this program does not know: a newer version's.
-    const std::string newer = Written{
-        1, codeIdOf(Game::Magic3), 101, 5, [](print::FieldWriter& out) {
-            out.number(6, 2), out.number(0, 2);
-            out.number(codeIdOf(Game::Grid), 3), out.number(10, 4), out.bits(0, 6);
-            out.number(9, 2), out.bits(1, 1);  // a tag no section field has
-            out.number(0, 2);
-        }}.code();
-    EXPECT_TRUE(print::readCode(newer).newer) << newer;
+    // A further section with a tag this program does not know: a newer
+    // version's, but for the first version, which is written no more.
+    for (const std::uint32_t version : {1u, 2u}) {
+        const std::string code = Written{
+            version, codeIdOf(Game::Magic3), 101, 5, [](print::FieldWriter& out) {
+                out.number(6, 2), out.number(0, 2);
+                out.number(codeIdOf(Game::Grid), 3), out.number(10, 4), out.bits(0, 6);
+                out.number(9, 2), out.bits(1, 1);  // a tag no section field has
+                out.number(0, 2);
+            }}.code();
+        EXPECT_EQ(print::readCode(code).newer, version == 2) << code;
+    }
+}
+
+// Sheets of every game: its lowest and highest number, each of its levels
+// and tables, with pupils, in large print, and with a section of each other
+// game after its own; then every choice of a sheet.
+std::vector<print::SheetRequest> sheetsOfEveryGame() {
+    std::vector<print::SheetRequest> sheets = requestsWithChoices();
+    for (const app::GameInfo& info : app::games()) {
+        const auto& start = info.start;
+        const print::SheetRequest lowest{info.game, {start.lowest}, 1, 0};
+        sheets.push_back(lowest);
+        sheets.push_back({info.game, {start.highest}, print::mostPuzzles(info.game, 1), print::kSeeds - 1});
+        for (int level = 1; level <= info.sheetChoices.levels; ++level) {
+            if (level == info.sheetChoices.gameLevel) continue;  // the game's own puzzles
+            print::SheetRequest r = lowest;
+            r.choices.level = level;
+            if (info.sheetChoices.levelInPlaceOfNumber) r.numbers.clear();
+            if (print::makeable(r)) sheets.push_back(r);
+        }
+        if (info.sheetChoices.tables) sheets.push_back({info.game, {}, 3, 42, {0, {2, 5, 9}}});
+        print::SheetRequest r = lowest;
+        r.pupils = 12;
+        r.large = true;
+        for (const app::GameInfo& other : app::games())
+            if (other.game != info.game) r.further.push_back({other.game, {other.start.highest}, 1, {}});
+        r.further.resize(std::min(r.further.size(), print::kMostSections - 1));
+        sheets.push_back(r);
+    }
+    for (const print::SheetRequest& r : sheets) EXPECT_TRUE(print::makeable(r)) << app::gameInfo(r.game).cliName;
+    return sheets;
+}
+
+TEST(SheetCodes, OneSlipInTypingACodeWrittenNowGivesNoSheet) {
+    // Neither another sheet nor a newer version's code: every slip of every
+    // code of these sheets is said to be mistyped.
+    std::array<int, kSlipNames.size()> tried{};
+    for (const print::SheetRequest& r : sheetsOfEveryGame()) {
+        const std::string code = print::sheetCode(r);
+        for (const Slip& slip : slipsOf(code)) {
+            const print::CodeReading reading = print::readCode(slip.text);
+            ++tried[static_cast<std::size_t>(slip.kind)];
+            ASSERT_FALSE(reading.request) << code << " with " << kSlipNames[static_cast<std::size_t>(slip.kind)] << ": "
+                                          << slip.text << " is " << print::sheetCode(*reading.request);
+            ASSERT_FALSE(reading.newer) << code << " with " << kSlipNames[static_cast<std::size_t>(slip.kind)] << ": "
+                                        << slip.text << " taken for a newer version's";
+        }
+    }
+    for (int n : tried) EXPECT_GT(n, 100);
+}
+
+TEST(SheetCodes, OneSlipInTypingACodePrintedBeforeIsNeverANewerVersionsCode) {
+    // The codes of the earlier formats are read as they were printed: a slip
+    // their check does not catch may make another sheet's code of that
+    // format, never the same sheet's (one code per sheet in each format), nor
+    // a newer version's code. Their checks catch what they always caught.
+    struct Format {
+        std::string name;
+        std::vector<std::pair<std::string, print::SheetRequest>> codes;
+        std::vector<SlipKind> caught;
+    };
+    Format sixGames{"the six games' format", {}, {SlipKind::Wrong}};
+    Format first{"the first version", {}, {SlipKind::Wrong, SlipKind::Swapped, SlipKind::SwappedTwoApart}};
+    for (const Pinned& p : pinnedSheets())
+        for (const std::string& code : p.codes) {
+            if (code == p.codes.back()) continue;  // the one written now
+            (withoutDashes(code).size() <= print::kVersionedDigits ? sixGames : first)
+                .codes.push_back({code, p.request});
+        }
+    for (const app::GameInfo& info : app::games()) {
+        const print::SheetRequest r{info.game, {info.start.lowest}, 1, 777};
+        const std::string code = Written{1, info.codeId, static_cast<std::uint32_t>(info.start.lowest) + 1, 0}.code();
+        ASSERT_EQ(print::requestOf(code), r) << code;
+        first.codes.push_back({code, r});
+    }
+    for (const Format& format : {sixGames, first}) {
+        std::array<int, kSlipNames.size()> tried{}, read{};
+        for (const auto& [code, request] : format.codes) {
+            ASSERT_EQ(print::requestOf(code), request) << code;
+            for (const Slip& slip : slipsOf(code)) {
+                const auto kind = static_cast<std::size_t>(slip.kind);
+                const print::CodeReading reading = print::readCode(slip.text);
+                ++tried[kind];
+                ASSERT_FALSE(reading.newer) << format.name << ": " << code << " with " << kSlipNames[kind] << ": "
+                                            << slip.text << " taken for a newer version's";
+                if (!reading.request) continue;
+                ++read[kind];
+                EXPECT_FALSE(reading.request == request) << code << " as " << slip.text;
+                EXPECT_EQ(std::count(format.caught.begin(), format.caught.end(), slip.kind), 0)
+                    << format.name << ": " << code << " with " << kSlipNames[kind] << ": " << slip.text;
+            }
+        }
+        std::string rates;
+        for (std::size_t k = 0; k < kSlipNames.size(); ++k)
+            rates += std::string(kSlipNames[k]) + " " + std::to_string(read[k]) + "/" + std::to_string(tried[k]) + "; ";
+        RecordProperty(format.name, rates);
+    }
+}
+
+TEST(SheetCodes, OnlyANewerVersionsFirstDigitIsTakenForANewerVersion) {
+    // Random digits with their right check: one is a newer version's code
+    // only if it begins as every version after the first does, with its
+    // version and its length, and has eleven digits or more; at any length
+    // of a versioned code, few of them do.
+    rt::ClockRandom rng;
+    rng.seedWith(11);
+    int newer = 0;
+    constexpr int kCodes = 40000;
+    for (int i = 0; i < kCodes; ++i) {
+        print::CodeDigits digits(print::kVersionedDigits + rng.draw(16));
+        for (auto& d : digits) d = static_cast<std::uint8_t>(rng.draw(32));
+        const std::string code = print::codeText(digits);
+        if (!print::readCode(code).newer) continue;
+        ++newer;
+        const std::uint8_t length = digits.size() % 8;
+        EXPECT_GE(digits.size(), 11u) << code;
+        EXPECT_TRUE(digits[0] == (0b10000 | length) || digits[0] == (0b11000 | length)) << code;
+    }
+    EXPECT_LT(newer, kCodes / 10);
 }
 
 }  // namespace

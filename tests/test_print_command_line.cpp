@@ -155,8 +155,8 @@ const std::string kMistyped = [] {
     code[1] = code[1] == '7' ? '8' : '7';
     return code;
 }();
-// A code of the format's next version.
-const std::string kNewer = "G114-GB2H-R0N";
+// A code of a later version, its first digit its version and length as from the second on.
+const std::string kNewer = "V00R-91CA-700R";
 
 // The games' short names as a French sentence lists them: "carre3, …, croises et grille".
 std::string gameNames() {

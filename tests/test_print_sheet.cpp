@@ -148,9 +148,9 @@ TEST(SheetCode, HoldsTheWholeRequest) {
         }
         for (const SheetRequest& r : requests) {
             const std::string code = print::sheetCode(r);
-            // Eleven characters for one number, in groups of four: a few more
+            // Twelve characters for one number, in groups of four: a few more
             // for a set of numbers.
-            EXPECT_LE(code.size(), r.numbers.size() == 1 ? 13u : 16u) << code;
+            EXPECT_LE(code.size(), r.numbers.size() == 1 ? 14u : 17u) << code;
             EXPECT_EQ(print::requestOf(code), r) << info.cliName << " " << code;
         }
     }
@@ -159,10 +159,10 @@ TEST(SheetCode, HoldsTheWholeRequest) {
 TEST(SheetCode, AnyCodeReadIsOneThatMakesItsSheet) {
     // Codes of random numbers and digits (with their right check character):
     // each is refused or names a sheet that can be made, whose code gives it
-    // back; a versioned code is the one its request writes.
+    // back; a code of the version written now is the one its request writes.
     rt::ClockRandom rng;
     rng.seedWith(31);
-    int printedBefore = 0, versioned = 0;
+    int printedBefore = 0, firstVersion = 0, versioned = 0;
     for (int i = 0; i < 4000; ++i) {
         const std::uint64_t v = (std::uint64_t{rng.next32()} << 32 | rng.next32()) >> (rng.draw(30) + 19);
         const std::string code = print::codeText(v);
@@ -175,17 +175,25 @@ TEST(SheetCode, AnyCodeReadIsOneThatMakesItsSheet) {
     for (int i = 0; i < 40000; ++i) {
         print::CodeDigits digits(print::kVersionedDigits + rng.draw(4));
         for (auto& d : digits) d = static_cast<std::uint8_t>(rng.draw(32));
-        // Mostly one's own version, and zero bits after a short first set.
-        digits[0] = static_cast<std::uint8_t>(8 + rng.draw(8));
+        // Mostly of a version this program reads: the first (01 and three
+        // bits of the seed), or the second, with its length (10 and the
+        // length modulo 8), and zero bits after a short first set.
+        const bool first = rng.draw(2) == 0;
+        if (!first) digits.push_back(static_cast<std::uint8_t>(rng.draw(32)));
+        digits[0] = static_cast<std::uint8_t>(first ? 0b01000 | rng.draw(8) : 0b10000 | digits.size() % 8);
         for (std::size_t d = 8 + rng.draw(3); d < digits.size(); ++d) digits[d] = 0;
         const std::string code = print::codeText(digits);
         const auto r = print::requestOf(code);
         if (!r) continue;
-        ++versioned;
-        EXPECT_EQ(print::sheetCode(*r), code);
+        ++(first ? firstVersion : versioned);
+        EXPECT_EQ(print::requestOf(print::sheetCode(*r)), r) << code;
+        if (!first) {
+            EXPECT_EQ(print::sheetCode(*r), code);
+        }
         EXPECT_NO_THROW(print::makeSheet(*r)) << code;
     }
     EXPECT_GT(printedBefore, 100);
+    EXPECT_GT(firstVersion, 100);
     EXPECT_GT(versioned, 100);
     EXPECT_FALSE(print::requestOf("K7QF-2MXB-PQRS-T"));
 }

@@ -5,15 +5,19 @@
 // joined by "-", e.g. "K7QF-2MXB-P". Reading a code forgives what a teacher
 // may type: lower case, I and L for 1, O for 0, blanks and dashes anywhere.
 //
-// The length tells the two formats apart, so that no code of one is ever
-// read as a code of the other, even mistyped:
+// The length tells the two formats apart:
 // - up to 9 digits, the codes printed before the versioned format: one
 //   number, with a Luhn mod 32 check, which catches any one mistyped
-//   character and any swap of two neighbours but that of 0 and Z;
+//   character and any swap of two neighbours but that of 0 and Z, but no
+//   swap of two characters two apart;
 // - from kVersionedDigits digits on, the versioned format: bit fields, with
 //   a check over GF(32) (each digit weighted by a power of x, modulo
 //   x^5 + x^2 + 1), which catches any one mistyped character and any swap of
-//   two neighbours, the check character's included.
+//   two characters one or two apart, the check character's included. A
+//   character left out or typed twice is caught by the code's length, which
+//   the fields of the codes written now hold (sheet_fields.cpp).
+// The codes printed before, of either format, are read as they were written:
+// a character left out of one, or typed twice, may make another of them.
 #pragma once
 
 #include <cstddef>

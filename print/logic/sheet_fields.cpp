@@ -1,16 +1,26 @@
-// What a sheet's code holds, in its two formats.
+// What a sheet's code holds, in its formats.
 //
 // The versioned format, written for every sheet: bit fields (sheet_code.h),
-// zero bits after the last up to at least kVersionedDigits digits:
+// zero bits after the last up to at least kLeastDigits digits:
 //
-//   version          2 bits    1; 2 and 3 are left to later versions (3 may
-//                              announce a longer version number)
+//   version          2 bits    2; 1 the first versioned codes' (below), 3 is
+//                              left to later versions (and may announce a
+//                              longer version number)
+//   length           3 bits    the number of digits before the check, modulo 8
 //   seed            20 bits
 //   game            number, groups of 3    its GameInfo::codeId
 //   number          number, groups of 4    the first number plus one, 0 for none
 //                                          (no game takes a number below 0)
 //   count            6 bits    less one
 //   tagged fields   each a tag (number, groups of 2) and its value
+//
+// The first digit holds the version and the length, and so does every later
+// version's, of kLeastDigits digits at least: a character left out or typed twice changes the length but for
+// the first, whose loss the check catches (the others keep their places from
+// the right), so that no mistyped code of one character is ever another code,
+// nor one of a newer version. At kLeastDigits digits or more, such a code
+// keeps kVersionedDigits digits at least: it is never read in the format of
+// the codes printed before the versioned one.
 //
 // A tagged field is written only when the request differs from its default,
 // in ascending order of tags, so that a field added later leaves every code
@@ -33,6 +43,12 @@
 // with a tag no field ever had, and a value read back by its own check;
 // nothing else of the format changes.
 //
+// The first versioned codes (version 1) are the same fields without the
+// length, at least kVersionedDigits digits: a character left out could make
+// another sheet's code of them. They keep giving their sheets, but are never
+// written again; as no program writes them any more, one with a game or a tag
+// this program does not know is mistyped, not newer.
+//
 // The codes printed before the versioned format, of 9 digits or fewer, are
 // read through the six games as they were then (kSixGames): they keep giving
 // the sheets they gave. They are never written again: their sheets are
@@ -49,8 +65,12 @@ namespace print {
 
 namespace {
 
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kFirstVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 constexpr int kVersionBits = 2;
+constexpr int kLengthBits = 3;
+constexpr std::size_t kLengths = std::size_t{1} << kLengthBits;
+constexpr std::size_t kLeastDigits = kVersionedDigits + 1;
 constexpr int kSeedBits = 20;
 constexpr int kCountBits = 6;
 constexpr int kGameGroup = 3;
@@ -221,8 +241,11 @@ constexpr std::array<SixGameLayout, 6> kSixGames{{
 constexpr std::uint64_t kSixGameCounts = 60;
 
 // One mixed-radix number: the game's place among the six, its number less
-// the lowest or its set of numbers, the count less one, the seed.
+// the lowest or its set of numbers, the count less one, the seed; written
+// with as many digits as it needs, and 6 at least.
+constexpr std::size_t kSixGameDigits = 6;
 std::optional<SheetRequest> sixGameRequest(const CodeDigits& digits) {
+    if (digits.size() < kSixGameDigits || (digits.size() > kSixGameDigits && digits.front() == 0)) return std::nullopt;
     std::uint64_t value = 0;
     for (std::uint8_t d : digits) value = value * 32 + d;
     MixedRadix reader(value);
@@ -301,9 +324,8 @@ SheetField::Read readSection(FieldReader& in, SheetSection& s) {
     }
 }
 
-CodeDigits versionedDigits(const SheetRequest& r) {
-    FieldWriter out;
-    out.bits(kVersion, kVersionBits);
+// The fields after the version and the length.
+void writeFields(const SheetRequest& r, FieldWriter& out) {
     out.bits(r.seed, kSeedBits);
     const SheetSection first = sectionsOf(r).front();
     writeHead(first, out);
@@ -313,15 +335,35 @@ CodeDigits versionedDigits(const SheetRequest& r) {
         out.number(field.tag, kTagGroup);
         field.write(r, out);
     }
-    return out.digits(kVersionedDigits);
+}
+
+// The code's digits in a version this program writes or reads.
+CodeDigits versionedDigits(const SheetRequest& r, std::uint32_t version) {
+    FieldWriter out;
+    out.bits(version, kVersionBits);
+    if (version == kFirstVersion) {
+        writeFields(r, out);
+        return out.digits(kVersionedDigits);
+    }
+    // The length field takes as many bits whatever it holds.
+    FieldWriter measured = out;
+    measured.bits(0, kLengthBits);
+    writeFields(r, measured);
+    out.bits(static_cast<std::uint32_t>(measured.digits(kLeastDigits).size() % kLengths), kLengthBits);
+    writeFields(r, out);
+    return out.digits(kLeastDigits);
 }
 
 CodeReading versionedRequest(const CodeDigits& digits) {
     const CodeReading none;
-    const CodeReading newer{std::nullopt, true};
     FieldReader in(digits);
     const auto version = in.bits(kVersionBits);
     if (!version || *version == 0) return none;
+    if (*version != kFirstVersion) {
+        const auto length = in.bits(kLengthBits);
+        if (digits.size() < kLeastDigits || !length || *length != digits.size() % kLengths) return none;
+    }
+    const CodeReading newer{std::nullopt, *version != kFirstVersion};
     if (*version > kVersion) return newer;
     const auto seed = in.bits(kSeedBits);
     if (!seed) return none;
@@ -345,8 +387,8 @@ CodeReading versionedRequest(const CodeDigits& digits) {
         lastTag = *tag;
     }
     setFirstSection(r, first);
-    // One code per request: the one it writes.
-    if (!makeable(r) || versionedDigits(r) != digits) return none;
+    // One code per request and version: the one it writes.
+    if (!makeable(r) || versionedDigits(r, *version) != digits) return none;
     return {r, false};
 }
 
@@ -354,7 +396,7 @@ CodeReading versionedRequest(const CodeDigits& digits) {
 
 std::string sheetCode(const SheetRequest& request) {
     if (!makeable(request)) throw std::invalid_argument("not a sheet");
-    return codeText(versionedDigits(request));
+    return codeText(versionedDigits(request, kVersion));
 }
 
 CodeReading readCode(std::string_view code) {

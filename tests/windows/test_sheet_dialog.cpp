@@ -495,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{app::Game::Magic6, "100", "deux", "", "'deux' n'est pas une valeur entière correcte"},
         BadValue{app::Game::Magic3, "100", "6", "K7QF-2MXB-P",
                  "Ce code ne correspond à aucune fiche :\rvérifiez-le, ou effacez-le pour une nouvelle fiche."},
-        BadValue{app::Game::Magic3, "100", "6", "G114-GB2H-R0N",
+        BadValue{app::Game::Magic3, "100", "6", "V00R-91CA-700R",
                  "Ce code vient d'une version plus récente de Torvélin :\r"
                  "celle-ci ne connaît pas le jeu ou l'option qu'il demande."},
         BadValue{app::Game::Grid, "10", "1", "", "Donnez les tables, de 1 à 90 : 2-9, ou une liste comme 6,7,8.",

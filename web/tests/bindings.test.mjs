@@ -173,7 +173,7 @@ test("the dialog's fields are checked by the logic, with the desktop's messages 
     { field: "count", part: 0, error: "'deux' n'est pas une valeur entière correcte" });
   assert.equal(torvelin.requestAsked(parts, "41", false, 0).field, "pupils");
   assert.equal(torvelin.codeAsked("K7QF-2MXB-P").field, "code");
-  assert.match(torvelin.codeAsked("G114-GB2H-R0N").error, /version plus récente/);
+  assert.match(torvelin.codeAsked("V00R-91CA-700R").error, /version plus récente/);
   assert.deepEqual(torvelin.versionAsked(3, " "), { value: 0 });
   assert.deepEqual(torvelin.versionAsked(3, "2"), { value: 2 });
   assert.equal(torvelin.versionAsked(3, "4").field, "version");

@@ -16,9 +16,9 @@ const torvelin = await loadTorvelin(join(folder, "torvelin.js"));
 
 // Codes printed by `torvelin --fiche` on the desktop:
 //   --fiche carre4:34:combien=3:niveau=3,croises:5,grille:tables=6,7,8:combien=2 --eleves 3 --grand
-const desktopMixed = "9G1R-GS1G-JEGA-KA51-G050-0PC5-GX";
+const desktopMixed = "J607-2346-29T1-AD8M-600M-02SG-P08";
 //   --fiche croises --niveau 2 --combien 4
-const desktopDrawn = "CGF5-J00T-80F";
+const desktopDrawn = "KJ1W-P803-900K";
 
 async function openPage({ languages = ["fr-FR", "fr"] } = {}) {
   const page = await held.chromium.browser.newPage();
