@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "print/logic/file_name.h"
 #include "print/logic/paper_text.h"
 #include "print/logic/sheet_options.h"
 #include "rt/runtime.h"
@@ -350,7 +351,7 @@ ParsedCommand parseCommand(const std::vector<std::string>& args, const std::func
     const bool large = given.count("--grand") > 0;
 
     if (!output || output->empty()) return refuse(quoted("-o") + " manque : donnez le fichier PDF à écrire.");
-    if (!endsWithPdf(*output)) return refuse("le fichier à écrire doit finir par .pdf : " + quoted(*output) + ".");
+    if (!endsWithPdf(*output)) return refuse("le fichier à écrire doit finir par .pdf : " + quotedName(*output) + ".");
     c.output = *output;
 
     // Several games on one sheet, each part with its own numbers.

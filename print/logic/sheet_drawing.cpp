@@ -1,6 +1,7 @@
 #include "print/logic/sheet_drawing.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "print/logic/paper_text.h"
 #include "print/logic/sheet_face.h"
@@ -52,6 +53,8 @@ private:
     DrawnPage& page_;
 };
 
+}  // namespace
+
 class SheetDrawer {
 public:
     SheetDrawer(const Sheet& sheet, Printed printed, int onlyVersion, double width, double height)
@@ -61,16 +64,16 @@ public:
         for (std::size_t s = 0; s < sections_.size(); ++s) cellPoints_.push_back(fittedCellPoints(static_cast<int>(s)));
     }
 
-    std::vector<DrawnPage> pages() const {
-        std::vector<DrawnPage> out(layout_.pages.size());
-        for (std::size_t p = 0; p < out.size(); ++p) {
-            const SheetPage& at = layout_.pages[p];
-            PageMarks marks(out[p]);
-            header(marks, at);
-            footer(marks, at);
-            for (std::size_t i = at.first; i < at.last; ++i)
-                puzzle(marks, sheet_.puzzles[i], static_cast<int>(i - at.first), at);
-        }
+    std::size_t pageCount() const { return layout_.pages.size(); }
+
+    DrawnPage page(std::size_t index) const {
+        DrawnPage out;
+        const SheetPage& at = layout_.pages.at(index);
+        PageMarks marks(out);
+        header(marks, at);
+        footer(marks, at);
+        for (std::size_t i = at.first; i < at.last; ++i)
+            puzzle(marks, sheet_.puzzles[i], static_cast<int>(i - at.first), at);
         return out;
     }
 
@@ -207,11 +210,28 @@ private:
     std::vector<double> cellPoints_;  // by section
 };
 
-}  // namespace
+SheetDrawing::SheetDrawing(const Sheet& sheet, Printed printed, int onlyVersion, double width, double height)
+    : drawer_(sheet.puzzles.empty() ? nullptr
+                                    : std::make_unique<const SheetDrawer>(sheet, printed, onlyVersion, width, height)) {
+}
+
+SheetDrawing::~SheetDrawing() = default;
+SheetDrawing::SheetDrawing(SheetDrawing&&) noexcept = default;
+SheetDrawing& SheetDrawing::operator=(SheetDrawing&&) noexcept = default;
+
+std::size_t SheetDrawing::pageCount() const { return drawer_ ? drawer_->pageCount() : 0; }
+
+DrawnPage SheetDrawing::page(std::size_t index) const {
+    if (!drawer_) throw std::out_of_range("a sheet without pages");
+    return drawer_->page(index);
+}
 
 std::vector<DrawnPage> drawSheet(const Sheet& sheet, Printed printed, int onlyVersion, double width, double height) {
-    if (sheet.puzzles.empty()) return {};
-    return SheetDrawer(sheet, printed, onlyVersion, width, height).pages();
+    const SheetDrawing drawing(sheet, printed, onlyVersion, width, height);
+    std::vector<DrawnPage> pages;
+    pages.reserve(drawing.pageCount());
+    for (std::size_t p = 0; p < drawing.pageCount(); ++p) pages.push_back(drawing.page(p));
+    return pages;
 }
 
 }  // namespace print

@@ -5,6 +5,7 @@
 // writes it as SVG; neither lays anything out of its own.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -58,6 +59,27 @@ using Mark = std::variant<DrawnLine, DrawnBox, DrawnText>;
 // A page's marks in the order they are drawn.
 struct DrawnPage {
     std::vector<Mark> marks;
+};
+
+class SheetDrawer;
+
+// The pages of what is printed of the sheet, as drawSheet draws them, each
+// drawn when it is asked for: a long sheet is painted page after page
+// without its marks held whole. The sheet must outlive it.
+class SheetDrawing {
+public:
+    SheetDrawing(const Sheet& sheet, Printed printed, int onlyVersion, double width, double height);
+    ~SheetDrawing();
+    SheetDrawing(SheetDrawing&&) noexcept;
+    SheetDrawing& operator=(SheetDrawing&&) noexcept;
+
+    // None for a sheet without puzzles.
+    std::size_t pageCount() const;
+    // Pages from 0; std::out_of_range past the last.
+    DrawnPage page(std::size_t index) const;
+
+private:
+    std::unique_ptr<const SheetDrawer> drawer_;
 };
 
 // Every page of what is printed of the sheet (sheet_plan.h: one pupil's

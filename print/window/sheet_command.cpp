@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "print/logic/command_line.h"
+#include "print/logic/file_name.h"
 #include "print/window/safe_file.h"
 #include "print/window/sheet_pages.h"
 #include "rt/random_source.h"
@@ -52,6 +53,9 @@ void errorsOnly(QtMsgType type, const QMessageLogContext&, const QString& messag
 
 int runSheetCommand(const char* program, const std::vector<std::string>& args) {
     holdClosedStreams();
+    // A reader gone from the pipe of standard output makes a write fail,
+    // which is said, rather than end the program without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     const QPageSize paper = localePaper();
     const QSizeF mm = paper.size(QPageSize::Millimeter);
     const ParsedCommand parsed = parseCommand(
@@ -86,17 +90,22 @@ int runSheetCommand(const char* program, const std::vector<std::string>& args) {
 
     const SheetCommand& c = parsed.command;
     const Sheet sheet = makeSheet(c.request);
-    const QByteArray pdf = sheetPdf(sheet, c.printed(), paper, c.onlyVersion);
-    const std::string why = pdf.isEmpty() ? "la fiche n'a pas pu être dessinée"
-                                          : writeFileSafely(c.output, std::string_view(pdf.constData(), pdf.size()));
+    // The pages go to the file as they are drawn.
+    SafeFile file(c.output);
+    std::string why = file.why();
+    if (why.empty()) {
+        const bool drawn = writeSheetPdf(sheet, c.printed(), paper, c.onlyVersion,
+                                         [&](std::string_view bytes) { return file.write(bytes); });
+        why = !file.why().empty() ? file.why() : !drawn ? "la fiche n'a pas pu être dessinée" : file.finish();
+    }
     if (!why.empty()) {
-        line(stderr, "torvelin : impossible d'écrire « " + c.output + " » : " + why + ".");
+        line(stderr, "torvelin : impossible d'écrire " + quotedName(c.output) + " : " + why + ".");
         return 1;
     }
     // The code is on every page too; it is said again here, since the file
     // stays.
     if (const std::string lost = toStandardOutput(sheet.code + "\n"); !lost.empty()) {
-        line(stderr, "torvelin : « " + c.output + " » est écrit, mais son code, " + sheet.code +
+        line(stderr, "torvelin : " + quotedName(c.output) + " est écrit, mais son code, " + sheet.code +
                          ", n'a pas pu l'être sur la sortie standard : " + lost + ".");
         return 1;
     }

@@ -1,6 +1,6 @@
 #include "print/window/sheet_pages.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -11,6 +11,7 @@
 #include <locale.h>
 #include <clocale>
 #include <cstdint>
+#include <functional>
 #include <variant>
 
 #include "print/logic/page_layout.h"
@@ -117,22 +118,60 @@ int sheetPageCount(const Sheet& sheet, Printed printed, const QPageLayout& layou
     return static_cast<int>(layOut(sheet, printed, onlyVersion, area.width(), area.height()).pages.size());
 }
 
-bool paintSheet(const Sheet& sheet, Printed printed, QPagedPaintDevice& device, const PrintChoice& choice,
-                int onlyVersion) {
+namespace {
+
+// Paints the chosen pages one after the other, each drawn as it comes, while
+// going() says to go on after each.
+bool paintPages(const Sheet& sheet, Printed printed, QPagedPaintDevice& device, const PrintChoice& choice,
+                int onlyVersion, const std::function<bool()>& going) {
     if (sheet.puzzles.empty()) return false;
     device.setPageMargins(QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
     const QRectF area = device.pageLayout().paintRect(QPageLayout::Millimeter);
-    const std::vector<int> order = printOrder(sheetPageCount(sheet, printed, device.pageLayout(), onlyVersion), choice);
+    const SheetDrawing drawing(sheet, printed, onlyVersion, area.width(), area.height());
+    const std::vector<int> order = printOrder(static_cast<int>(drawing.pageCount()), choice);
     if (order.empty()) return false;
     QPainter painter(&device);
     if (!painter.isActive()) return false;
-    const std::vector<DrawnPage> pages = drawSheet(sheet, printed, onlyVersion, area.width(), area.height());
     PagePainter paint(painter, device.logicalDpiX() / 25.4);
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i > 0 && !device.newPage()) return false;
-        paint.paint(pages[static_cast<std::size_t>(order[i])]);
+        paint.paint(drawing.page(static_cast<std::size_t>(order[i])));
+        if (!going()) {
+            painter.end();
+            return false;
+        }
     }
     return painter.end();
+}
+
+// A device that hands what is written to it on, unbuffered, until the
+// first write that fails.
+class HandedOn : public QIODevice {
+public:
+    explicit HandedOn(const std::function<bool(std::string_view)>& to) : to_(to) {}
+
+    bool failed() const { return failed_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (failed_ || !to_(std::string_view(data, static_cast<std::size_t>(size)))) {
+            failed_ = true;
+            return -1;
+        }
+        return size;
+    }
+
+private:
+    const std::function<bool(std::string_view)>& to_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+bool paintSheet(const Sheet& sheet, Printed printed, QPagedPaintDevice& device, const PrintChoice& choice,
+                int onlyVersion) {
+    return paintPages(sheet, printed, device, choice, onlyVersion, [] { return true; });
 }
 
 PrintChoice choiceOf(const QPrinter& printer) {
@@ -149,19 +188,28 @@ PrintChoice choiceOf(const QPrinter& printer) {
     return choice;
 }
 
-QByteArray sheetPdf(const Sheet& sheet, Printed printed, const QPageLayout& layout, int resolution,
-                    const PrintChoice& choice, int onlyVersion) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
+bool writeSheetPdf(const Sheet& sheet, Printed printed, const QPageLayout& layout, int resolution,
+                   const PrintChoice& choice, int onlyVersion, const std::function<bool(std::string_view)>& to) {
+    HandedOn device(to);
+    device.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    QPdfWriter writer(&device);
     writer.setPageLayout(layout);
     writer.setResolution(resolution);
     writer.setCreator(QStringLiteral("Torvélin"));
     writer.setTitle(ui::text(app::gameInfo(sheet.request.game).caption()) + QStringLiteral(" — ") +
                     QString::fromStdString(sheet.code));
-    if (!paintSheet(sheet, printed, writer, choice, onlyVersion)) return {};
-    return bytes;
+    return paintPages(sheet, printed, writer, choice, onlyVersion, [&] { return !device.failed(); }) &&
+           !device.failed();
+}
+
+QByteArray sheetPdf(const Sheet& sheet, Printed printed, const QPageLayout& layout, int resolution,
+                    const PrintChoice& choice, int onlyVersion) {
+    QByteArray bytes;
+    const bool drawn = writeSheetPdf(sheet, printed, layout, resolution, choice, onlyVersion, [&](std::string_view b) {
+        bytes.append(b.data(), static_cast<qsizetype>(b.size()));
+        return true;
+    });
+    return drawn ? bytes : QByteArray();
 }
 
 }  // namespace print

@@ -9,6 +9,9 @@
 #include <QPageSize>
 #include <QString>
 
+#include <functional>
+#include <string_view>
+
 #include "print/logic/page_layout.h"
 #include "print/logic/sheet.h"
 
@@ -38,12 +41,30 @@ bool paintSheet(const Sheet& sheet, Printed printed, QPagedPaintDevice& device, 
 // their order where the printer does not make them itself (a PDF file).
 PrintChoice choiceOf(const QPrinter& printer);
 
+// The resolution of the sheets' PDF files, in dots per inch: fine enough
+// for any printer.
+inline constexpr int kPdfResolution = 1200;
+
+// Writes the sheet as a PDF document on the paper given, at a resolution in
+// dots per inch, handing its bytes to `to` as they are written, page after
+// page, so that a long sheet is never held whole; false when it could not be
+// drawn or `to` said false (it is not called again after that, and the pages
+// left are not drawn).
+bool writeSheetPdf(const Sheet& sheet, Printed printed, const QPageLayout& layout, int resolution,
+                   const PrintChoice& choice, int onlyVersion, const std::function<bool(std::string_view)>& to);
+inline bool writeSheetPdf(const Sheet& sheet, Printed printed, const QPageSize& paper, int onlyVersion,
+                          const std::function<bool(std::string_view)>& to) {
+    return writeSheetPdf(sheet, printed, QPageLayout(paper, QPageLayout::Portrait, QMarginsF()), kPdfResolution, {},
+                         onlyVersion, to);
+}
+
 // The sheet as a PDF document on the paper given, at a resolution in dots
 // per inch; empty when it could not be drawn.
-QByteArray sheetPdf(const Sheet& sheet, Printed printed, const QPageLayout& layout, int resolution = 1200,
+QByteArray sheetPdf(const Sheet& sheet, Printed printed, const QPageLayout& layout, int resolution = kPdfResolution,
                     const PrintChoice& choice = {}, int onlyVersion = 0);
 inline QByteArray sheetPdf(const Sheet& sheet, Printed printed, const QPageSize& paper, int onlyVersion = 0) {
-    return sheetPdf(sheet, printed, QPageLayout(paper, QPageLayout::Portrait, QMarginsF()), 1200, {}, onlyVersion);
+    return sheetPdf(sheet, printed, QPageLayout(paper, QPageLayout::Portrait, QMarginsF()), kPdfResolution, {},
+                    onlyVersion);
 }
 
 }  // namespace print

@@ -2,9 +2,15 @@
 // read back from the PDF files it writes.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -23,16 +29,102 @@ namespace {
 using namespace testing_support;
 namespace fs = std::filesystem;
 
-// The program with these arguments, with no display to open; run under a
-// command (prlimit …), with its standard streams redirected, and in the
-// locale the environment's words give (C.UTF-8), if asked.
+// The program's start with no display to open and no locale: env's
+// arguments, to which the locale's words and the program's are added.
+const std::vector<std::string> kBareStart{
+    "env",    "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", "-u",
+    "LC_ALL", "-u", "LANG",    "-u", "LC_PAPER"};
+
+// The program with these arguments, run under a command (prlimit …), with
+// its standard streams redirected, and in the locale the environment's words
+// give (C.UTF-8), if asked.
 Outcome torvelin(const std::vector<std::string>& args, const std::string& under = "",
                  const std::string& redirected = "", const std::string& locale = "LC_ALL=C.UTF-8") {
-    std::string command = "{ " + under +
-                          " env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LANG -u LC_PAPER " +
-                          locale + " " + shellQuoted(TORVELIN_BIN);
+    std::string command = "{ " + under;
+    for (const std::string& a : kBareStart) command += " " + shellQuoted(a);
+    command += " " + locale + " " + shellQuoted(TORVELIN_BIN);
     for (const std::string& a : args) command += " " + shellQuoted(a);
     return run(command + " " + redirected + "; }");
+}
+
+// The program started without a shell, as torvelin() starts it: its standard
+// output to `out`, its standard error to a pipe, every signal as it is by
+// default and no core dumped.
+class Started {
+public:
+    Started(const std::vector<std::string>& args, int out) {
+        std::vector<std::string> all = kBareStart;
+        all.insert(all.end(), {"LC_ALL=C.UTF-8", TORVELIN_BIN});
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int err[2];
+        if (::pipe2(err, O_CLOEXEC) != 0) return;
+        const int none = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            sigset_t all_signals;
+            sigemptyset(&all_signals);
+            ::sigprocmask(SIG_SETMASK, &all_signals, nullptr);
+            for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(s, SIG_DFL);
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            ::dup2(none, 0);
+            ::dup2(out, 1);
+            ::dup2(err[1], 2);
+            ::execvp("env", argv.data());
+            ::_exit(127);
+        }
+        ::close(none);
+        ::close(err[1]);
+        err_ = err[0];
+    }
+    ~Started() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (err_ >= 0) ::close(err_);
+    }
+    Started(const Started&) = delete;
+    Started& operator=(const Started&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // Readable once the program says something or ends.
+    int err() const { return err_; }
+
+    // Its standard error to the end, and how it ended: its exit status, or
+    // 128 and the signal that ended it, as a shell tells it.
+    Outcome ended() {
+        Outcome r{-1, "", ""};
+        char buffer[4096];
+        for (ssize_t n; err_ >= 0 && (n = ::read(err_, buffer, sizeof buffer)) != 0;)
+            if (n > 0)
+                r.err.append(buffer, static_cast<std::size_t>(n));
+            else if (errno != EINTR)
+                break;
+        int status = 0;
+        if (pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_)
+            r.status = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+        pid_ = -1;
+        return r;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int err_ = -1;
+};
+
+// A command that runs the program as nobody when the tests run as root, who
+// may write anywhere; empty otherwise, and why not if it cannot be.
+struct Other {
+    std::string under, skip;
+};
+Other asSomeoneElse() {
+    if (::geteuid() != 0) return {};
+    if (run("command -v setpriv").status != 0) return {"", "setpriv is missing to run as nobody"};
+    return {"setpriv --reuid=65534 --regid=65534 --clear-groups", ""};
 }
 
 class SheetPdf : public ::testing::Test {
@@ -616,15 +708,87 @@ TEST_F(SheetPdf, AFolderWithoutPermissionSaysSo) {
     fs::create_directories(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    // Root may write anywhere: the program is run as nobody.
-    std::string under;
-    if (::geteuid() == 0) {
-        if (run("command -v setpriv").status != 0) GTEST_SKIP() << "setpriv is missing to run as nobody";
-        under = "setpriv --reuid=65534 --regid=65534 --clear-groups";
-    }
-    expectCannotWrite(torvelin({"--fiche", "carre3", "--nombre", "100", "-o", pdf.string()}, under), pdf,
+    const Other other = asSomeoneElse();
+    if (!other.skip.empty()) GTEST_SKIP() << other.skip;
+    expectCannotWrite(torvelin({"--fiche", "carre3", "--nombre", "100", "-o", pdf.string()}, other.under), pdf,
                       "permission refusée dans le dossier « " + locked.string() + " ».");
     EXPECT_TRUE(fs::is_empty(locked));
+}
+
+// A file the user may not write is not replaced, though the folder would let
+// it be: permission is refused, as cp refuses it.
+TEST_F(SheetPdf, AFileWithoutWritePermissionIsLeftAsItWas) {
+    const fs::path open = dir_ / "open", pdf = open / "old.pdf";
+    fs::create_directories(open);
+    fs::permissions(open, fs::perms::all);
+    writeText(pdf, "the sheet of last week");
+    fs::permissions(pdf, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    struct stat before {};
+    ASSERT_EQ(::stat(pdf.c_str(), &before), 0);
+    const Other other = asSomeoneElse();
+    if (!other.skip.empty()) GTEST_SKIP() << other.skip;
+    expectCannotWrite(torvelin({"--fiche", "carre3", "--nombre", "100", "-o", pdf.string()}, other.under), pdf,
+                      " : permission refusée.\n");
+    EXPECT_TRUE(contentOf(pdf) == "the sheet of last week") << "replaced";
+    struct stat after {};
+    ASSERT_EQ(::stat(pdf.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(namesIn(open), std::vector<std::string>{"old.pdf"});
+}
+
+struct Ending {
+    int signal;
+    bool replacing;  // a file of that name stands
+};
+
+// A sheet long enough to be stopped while it is written.
+std::vector<std::string> longSheet(const fs::path& pdf) {
+    return {"--fiche", "grille", "--nombre", "9", "--combien", "60", "--eleves", "4", "--corrige", "-o", pdf.string()};
+}
+
+// The program ended by a signal while it writes leaves nothing of the new
+// file, and the one it was to replace as it was.
+TEST_F(SheetPdf, ASignalWhileWritingLeavesTheFolderAsItWas) {
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(null, 0);
+    for (const Ending& e :
+         std::vector<Ending>{{SIGINT, true}, {SIGTERM, true}, {SIGHUP, true}, {SIGQUIT, true}, {SIGTERM, false}}) {
+        SCOPED_TRACE(std::string(sigabbrev_np(e.signal)) + (e.replacing ? ", replacing" : ", a new file"));
+        const fs::path pdf = dir_ / (e.replacing ? "old.pdf" : "new.pdf");
+        if (e.replacing) writeText(pdf, "the sheet of last week");
+        const int watch = ::inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(::inotify_add_watch(watch, dir_.c_str(), IN_MODIFY), 0);
+        Started program(longSheet(pdf), null);
+        ASSERT_GT(program.pid(), 0);
+        // Its first bytes written into the new file beside it.
+        const std::string beside = "." + pdf.filename().string() + ".";
+        bool writing = false;
+        while (!writing) {
+            pollfd ready[2] = {{watch, POLLIN, 0}, {program.err(), POLLIN, 0}};
+            ASSERT_GT(::poll(ready, 2, 60000), 0) << "no write for a minute";
+            if (ready[1].revents != 0) break;
+            alignas(inotify_event) char events[4096];
+            const ssize_t n = ::read(watch, events, sizeof events);
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                writing = writing || (event->len > 0 && std::string(event->name).rfind(beside, 0) == 0);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        ::close(watch);
+        ASSERT_TRUE(writing) << "ended before it wrote: " << program.ended().err;
+        ASSERT_EQ(::kill(program.pid(), e.signal), 0);
+        const Outcome r = program.ended();
+        EXPECT_EQ(r.status, 128 + e.signal) << r.err;
+        EXPECT_EQ(namesIn(dir_), e.replacing ? std::vector<std::string>{"old.pdf"} : std::vector<std::string>{});
+        if (e.replacing) {
+            EXPECT_TRUE(contentOf(pdf) == "the sheet of last week") << "replaced";
+        }
+        fs::remove(pdf);
+    }
+    ::close(null);
 }
 
 // Only a regular file, or a new one, is written; a symbolic link leads to
@@ -701,13 +865,69 @@ TEST_F(SheetPdf, AFullStandardOutputIsAFailure) {
                        "le disque est plein");
 }
 
+// A pipe no one reads any more: the reader ended before the program wrote.
+class ClosedPipe {
+public:
+    ClosedPipe() {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) return;
+        ::close(ends[0]);
+        write_ = ends[1];
+    }
+    ~ClosedPipe() {
+        if (write_ >= 0) ::close(write_);
+    }
+    ClosedPipe(const ClosedPipe&) = delete;
+    ClosedPipe& operator=(const ClosedPipe&) = delete;
+    int fd() const { return write_; }
+
+private:
+    int write_ = -1;
+};
+
+TEST_F(SheetPdf, AClosedPipeIsAFailureThatIsSaid) {
+    const ClosedPipe pipe;
+    ASSERT_GE(pipe.fd(), 0);
+    Started help({"--help"}, pipe.fd());
+    const Outcome r = help.ended();
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err,
+              "torvelin : impossible d'écrire l'aide sur la sortie standard : le tube est fermé de l'autre côté.\n");
+
+    const std::string pdf = file("f.pdf");
+    Started sheet({"--fiche", "carre3", "--nombre", "100", "-o", pdf}, pipe.fd());
+    expectCodeNotShown(sheet.ended(), pdf, "le tube est fermé de l'autre côté");
+}
+
+// A name with a line break or bytes of another encoding leaves every message
+// on one line, in UTF-8, the name between « » with its controls written out.
+TEST_F(SheetPdf, AFileNameKeepsItsMessageOnOneLine) {
+    const std::string folder = file("dossier\nabsent"), pdf = folder + "/a\tb\n\xe9.pdf";
+    const std::string shown = "« " + dir_.string() + "/dossier\\nabsent/a\\tb\\n\\xE9.pdf »";
+    const Outcome missing = torvelin({"--fiche", "carre3", "--nombre", "100", "-o", pdf});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "torvelin : impossible d'écrire " + shown + " : le dossier « " + dir_.string() +
+                               "/dossier\\nabsent » n'existe pas.\n");
+
+    const std::string written = file("a\nb.pdf");
+    const Outcome closed = torvelin({"--fiche", "carre3", "--nombre", "100", "-o", written}, "", ">&-");
+    EXPECT_EQ(closed.status, 1);
+    EXPECT_EQ(closed.err.rfind("torvelin : « " + dir_.string() + "/a\\nb.pdf » est écrit, mais son code", 0), 0u)
+        << closed.err;
+    EXPECT_EQ(std::count(closed.err.begin(), closed.err.end(), '\n'), 1) << closed.err;
+
+    const Outcome notPdf = torvelin({"--fiche", "carre3", "--nombre", "100", "-o", file("a\nb.ps")});
+    EXPECT_EQ(notPdf.status, 2);
+    EXPECT_EQ(notPdf.err, "torvelin : le fichier à écrire doit finir par .pdf : « " + dir_.string() + "/a\\nb.ps ».\n");
+}
+
 TEST_F(SheetPdf, TheFileHasTheNameGivenByteForByte) {
-    // Latin-1, bytes that are no text, UTF-8.
-    for (const std::string name : {"caf\xe9.pdf", "\xff\xfe.pdf", "caf\xc3\xa9.pdf"}) {
+    // Latin-1, bytes that are no text, UTF-8, a line break.
+    for (const std::string name : {"caf\xe9.pdf", "\xff\xfe.pdf", "caf\xc3\xa9.pdf", "a\nb.pdf"}) {
         write({"--fiche", "carre3", "--nombre", "100"}, file(name));
         EXPECT_EQ(contentOf(dir_ / name).rfind("%PDF-", 0), 0u);
     }
-    EXPECT_EQ(namesIn(dir_), (std::vector<std::string>{"caf\xc3\xa9.pdf", "caf\xe9.pdf", "\xff\xfe.pdf"}));
+    EXPECT_EQ(namesIn(dir_), (std::vector<std::string>{"a\nb.pdf", "caf\xc3\xa9.pdf", "caf\xe9.pdf", "\xff\xfe.pdf"}));
 }
 
 TEST_F(SheetPdf, HelpListsTheOptionsAndGamesInFrench) {
