@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <stdexcept>
+#include <string>
+
 #include "ui/accessible.h"
 #include "ui/dialogs.h"
 #include "ui/picture.h"
@@ -192,13 +195,6 @@ BitBtn* Form::makeButton(QWidget* parent, const ButtonSpec& spec) const {
     return button;
 }
 
-QMenu* Form::addMenu(const QString& name, const QString& text) {
-    QMenu* menu = menuBar()->addMenu(text);
-    menu->setObjectName(name);
-    menu->menuAction()->setObjectName(name);
-    return menu;
-}
-
 namespace {
 
 // The handler, doing nothing while a modal dialog is open.
@@ -210,19 +206,40 @@ std::function<void()> waitingForDialogs(std::function<void()> handler) {
 
 }  // namespace
 
-QAction* Form::addItem(QMenu* menu, const QString& name, const QString& text, std::function<void()> handler,
-                       UnderDialog underDialog) {
-    QAction* action = menu->addAction(text);
-    action->setObjectName(name);
-    if (underDialog == UnderDialog::Waits) handler = waitingForDialogs(std::move(handler));
-    QObject::connect(action, &QAction::triggered, this, reported(std::move(handler)));
-    return action;
+void Form::buildMenuBar(const layouts::MenuBar& bar,
+                        const std::function<MenuHandler(const layouts::MenuItem&, QAction*)>& handlerOf) {
+    menuBar()->setObjectName(ui::text(bar.name));
+    for (const layouts::Menu& m : bar.menus) {
+        QMenu* menu = menuBar()->addMenu(ui::text(m.text));
+        menu->setObjectName(ui::text(m.name));
+        menu->menuAction()->setObjectName(ui::text(m.name));
+        for (const layouts::MenuItem& item : m.items) {
+            if (item.separatorBefore) menu->addSeparator();
+            QAction* action = menu->addAction(ui::text(item.text));
+            action->setObjectName(ui::text(item.name));
+            if (!item.shortcut.empty()) {
+                const QKeySequence keys = QKeySequence::fromString(ui::text(item.shortcut), QKeySequence::PortableText);
+                action->setShortcut(keys);
+                action->setText(action->text() + QLatin1Char('\t') + keys.toString(QKeySequence::NativeText));
+            }
+            MenuHandler handler = handlerOf(item, action);
+            if (item.checkable()) {
+                if (!handler.checked) throw std::logic_error("a check box item without its state");
+                action->setCheckable(true);
+                QObject::connect(menu, &QMenu::aboutToShow, action,
+                                 [action, checked = handler.checked] { action->setChecked(checked()); });
+            }
+            std::function<void()> run = std::move(handler.run);
+            if (handler.underDialog == UnderDialog::Waits) run = waitingForDialogs(std::move(run));
+            QObject::connect(action, &QAction::triggered, this, reported(std::move(run)));
+        }
+    }
 }
 
-void Form::setShortcut(QAction* item, const QKeySequence& keys) {
-    item->setShortcut(keys);
-    item->setText(item->text().section(QLatin1Char('\t'), 0, 0) + QLatin1Char('\t') +
-                  keys.toString(QKeySequence::NativeText));
+QMenu* Form::menuNamed(std::string_view name) const {
+    for (QAction* a : menuBar()->actions())
+        if (a->menu() && a->menu()->objectName() == ui::text(name)) return a->menu();
+    throw std::out_of_range("no menu " + std::string(name));
 }
 
 void Form::onClick(QPushButton* button, std::function<void()> handler) {

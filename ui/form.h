@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <functional>
+#include <string_view>
 
+#include "layout/menus.h"
 #include "ui/fonts.h"
 #include "ui/vocabulary.h"
 #include "ui/widgets.h"
@@ -51,16 +53,25 @@ public:
     // they end the program.
     enum class UnderDialog { Waits, Runs };
 
-    // Menu helpers: the item's objectName is its layout name; its handler
-    // runs under the error report.
-    QMenu* addMenu(const QString& name, const QString& text);
-    QAction* addItem(QMenu* menu, const QString& name, const QString& text, std::function<void()> handler,
-                     UnderDialog underDialog = UnderDialog::Waits);
-    // Gives a menu item its shortcut, written also after a tab in its text:
-    // a menu draws it the same, and a screen reader, which reads an item by
-    // its text, says it (Qt 6.4 hands Orca the shortcut where Orca reads
-    // none for a menu item).
-    static void setShortcut(QAction* item, const QKeySequence& keys);
+    // What a menu item runs, under the error report: its handler, whether
+    // it runs while a modal dialog is open, and for a check box item whether
+    // it is ticked, asked each time its menu opens.
+    struct MenuHandler {
+        std::function<void()> run;
+        UnderDialog underDialog = UnderDialog::Waits;
+        std::function<bool()> checked = {};
+    };
+    // Builds the window's menu bar from its table (layout/menus.h): the
+    // menus and items in order, each named by its objectName, with its
+    // access key, shortcut and the separator above it. handlerOf gives each
+    // item's handler, told the item and the QAction made for it. A shortcut
+    // is also written after a tab in the item's text: a menu draws it the
+    // same, and a screen reader, which reads an item by its text, says it
+    // (Qt 6.4 hands Orca the shortcut where Orca reads none for a menu item).
+    void buildMenuBar(const layouts::MenuBar& bar,
+                      const std::function<MenuHandler(const layouts::MenuItem&, QAction*)>& handlerOf);
+    // A menu of the bar by its objectName; std::out_of_range for none.
+    QMenu* menuNamed(std::string_view name) const;
     // Connects a button's click to a handler under the error report.
     static void onClick(QPushButton* button, std::function<void()> handler);
 

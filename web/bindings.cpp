@@ -146,9 +146,7 @@ val gameObject(const app::GameInfo& game) {
     start.set("lowest", game.start.lowest);
     start.set("highest", game.start.highest);
     g.set("start", start);
-    const app::Rule& rule = app::rule(game);
-    g.set("ruleMenuText", text(rule.menuText));
-    g.set("rule", text(rule.message));
+    g.set("rule", text(app::rule(game).message));
     g.set("cellPrompt", text(game.frame.promptText));
     g.set("cellPromptCaption", text(game.frame.promptCaption));
     return g;

@@ -1,9 +1,10 @@
 // The windows' layouts for the page, as the desktop builds its windows from
-// them: the chooser with its game buttons and rules, and each game's window
-// (form, panels, cells, fonts, colours, bevels), in design pixels. Colours go
+// them: the chooser with its game buttons, and each game's window (form,
+// panels, cells, fonts, colours, bevels), in design pixels, each with its
+// menu bar as the page shows it (app/logic/menus.h). Colours go
 // out as "#rrggbb"; pictures by their file name in the site ("chooser1.svg").
 //
-//   torvelin.chooserLayout();  // {form, panel, buttons: [{button, tabOrder, glyph, spacing, game}], rules, levels}
+//   torvelin.chooserLayout();  // {form, panel, buttons: [{button, tabOrder, glyph, spacing, game}], menuBar}
 //   torvelin.gameLayout("carre3");
 //   torvelin.aboutLayout();  // {form, panel, image, labels: [{name, left, top, caption, font, greyBackground}], ok,
 //   open, closed} torvelin.highContrastLook(given);  // {colour, bold} torvelin.contrastRatio("#000080", "#c0c0c0");
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "app/logic/games.h"
+#include "app/logic/menus.h"
 #include "layout/colours.h"
 #include "layout/contrast.h"
 #include "layout/windows.h"
@@ -99,6 +101,52 @@ val buttonObject(const layouts::ButtonSpec& b) {
     return v;
 }
 
+const char* actionName(layouts::MenuAction action) {
+    switch (action) {
+    case layouts::MenuAction::StartLevel: return "startLevel";
+    case layouts::MenuAction::PrintSheets: return "printSheets";
+    case layouts::MenuAction::Close: return "close";
+    case layouts::MenuAction::About: return "about";
+    case layouts::MenuAction::ShowRule: return "showRule";
+    case layouts::MenuAction::HighContrast: return "highContrast";
+    case layouts::MenuAction::NewGame: return "newGame";
+    case layouts::MenuAction::Hint: return "hint";
+    case layouts::MenuAction::GameRule: return "gameRule";
+    }
+    return "none";
+}
+
+// {name, menus: [{name, text, items: [{name, text, action, shortcut,
+// separatorBefore, checkable, game (startLevel), message (showRule)}]}]}
+val menuBarObject(const layouts::MenuBar& bar) {
+    val menus = val::array();
+    for (const layouts::Menu& m : bar.menus) {
+        val items = val::array();
+        for (const layouts::MenuItem& item : m.items) {
+            val i = val::object();
+            i.set("name", text(item.name));
+            i.set("text", text(item.text));
+            i.set("action", val(actionName(item.action)));
+            i.set("shortcut", text(item.shortcut));
+            i.set("separatorBefore", item.separatorBefore);
+            i.set("checkable", item.checkable());
+            const auto subject = static_cast<std::size_t>(item.subject);
+            if (item.action == layouts::MenuAction::StartLevel) i.set("game", text(app::games()[subject].cliName));
+            if (item.action == layouts::MenuAction::ShowRule) i.set("message", text(app::rules().at(subject)->message));
+            items.call<void>("push", i);
+        }
+        val menu = val::object();
+        menu.set("name", text(m.name));
+        menu.set("text", text(m.text));
+        menu.set("items", items);
+        menus.call<void>("push", menu);
+    }
+    val v = val::object();
+    v.set("name", text(bar.name));
+    v.set("menus", menus);
+    return v;
+}
+
 val chooserLayout() {
     return guarded([] {
         const layouts::Chooser& c = app::chooserLayout();
@@ -119,26 +167,7 @@ val chooserLayout() {
             buttons.call<void>("push", button);
         }
         v.set("buttons", buttons);
-        val rules = val::array();
-        for (const app::Rule* rule : app::rules()) {
-            val r = val::object();
-            r.set("item", text(rule->item));
-            r.set("menuText", text(rule->menuText));
-            r.set("message", text(rule->message));
-            rules.call<void>("push", r);
-        }
-        v.set("rules", rules);
-        // Fichier's items that start a game at a level of generated puzzles.
-        val levels = val::array();
-        for (const app::GameInfo& game : app::games()) {
-            if (!game.levels) continue;
-            val l = val::object();
-            l.set("game", text(game.cliName));
-            l.set("item", text(game.levels->item));
-            l.set("menuText", text(game.levels->menuText));
-            levels.call<void>("push", l);
-        }
-        v.set("levels", levels);
+        v.set("menuBar", menuBarObject(app::chooserMenus(layouts::Edge::Page)));
         return v;
     });
 }
@@ -167,6 +196,7 @@ val gameLayout(const std::string& game) {
         v.set("marker", g.hasMarker ? pictureFile(g.marker.resource) : val::null());
         v.set("markerWidth", g.marker.width);
         v.set("markerHeight", g.marker.height);
+        v.set("menuBar", menuBarObject(app::gameMenus(gameNamed(game), layouts::Edge::Page)));
         return v;
     });
 }

@@ -1,15 +1,15 @@
 #include "app/window/game_window.h"
 
 #include <QEvent>
-#include <QKeySequence>
-#include <QMenu>
-#include <QMenuBar>
 
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "about/window/copyright.h"
+#include "app/logic/menus.h"
 #include "app/logic/shared.h"
 #include "app/logic/speech.h"
 #include "app/window/grid_keys.h"
@@ -35,16 +35,10 @@ void GameWindow::buildControls() {
     Timer1 = new ui::Timer(this, QStringLiteral("Timer1"));
     Timer1->onTimer([this] { Timer1Timer(); });
 
-    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    Fichier1 = addMenu(QStringLiteral("Fichier1"), QStringLiteral("&Fichier"));
-    Quiter1 = addItem(Fichier1, QStringLiteral("Quiter1"), QStringLiteral("&Nouveau"), [this] { Quiter1Click(); });
-    Quiter2 = addItem(Fichier1, QStringLiteral("Quiter2"), QStringLiteral("&Quitter"), [this] { Quiter2Click(); });
-    Info1 = addMenu(QStringLiteral("Info1"), QStringLiteral("&Info"));
-    APROPOSDE1 =
-        addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("&A propos..."), [this] { APROPOSDE1Click(); });
-    Indice1 = addItem(Info1, QStringLiteral("Indice1"), QStringLiteral("&Indice"), [this] { Indice1Click(); });
-    setShortcut(Indice1, QKeySequence(Qt::CTRL | Qt::Key_I));
-    Regle1 = addItem(Info1, QStringLiteral("Regle1"), QStringLiteral("&Règle du jeu"), [this] { Regle1Click(); });
+    buildMenuBar(gameMenus(info(), layouts::Edge::Desktop),
+                 [this](const layouts::MenuItem& item, QAction* action) { return menuHandler(item, action); });
+    Fichier1 = menuNamed("Fichier1");
+    Info1 = menuNamed("Info1");
 
     cellPanel = makePanel(client(), layout_.cellPanel);
     cellPanel->setAccessibleName(QStringLiteral("Grille"));
@@ -151,6 +145,17 @@ void GameWindow::fitNumbers() {
 void GameWindow::Timer1Timer() {
     tickerPanel->setCaption(ui::text(session_.tick()));
     compteur = session_.tickerPosition();
+}
+
+ui::Form::MenuHandler GameWindow::menuHandler(const layouts::MenuItem& item, QAction* action) {
+    switch (item.action) {
+    case layouts::MenuAction::NewGame: Quiter1 = action; return {[this] { Quiter1Click(); }};
+    case layouts::MenuAction::Close: Quiter2 = action; return {[this] { Quiter2Click(); }};
+    case layouts::MenuAction::About: APROPOSDE1 = action; return {[this] { APROPOSDE1Click(); }};
+    case layouts::MenuAction::Hint: Indice1 = action; return {[this] { Indice1Click(); }};
+    case layouts::MenuAction::GameRule: Regle1 = action; return {[this] { Regle1Click(); }};
+    default: throw std::logic_error("a game window has no item " + std::string(item.name));
+    }
 }
 
 void GameWindow::Quiter1Click() { drive(session_.newGame()); }

@@ -39,6 +39,8 @@ public:
     ui::Panel* verifPanel = nullptr;
     ui::BitBtn* verifButton = nullptr;
     ui::Panel* cellPanel = nullptr;
+    // The menus and items, from app::gameMenus; Indice1 none where the game
+    // has no hint.
     QMenu* Fichier1 = nullptr;
     QAction* Quiter1 = nullptr;  // "Nouveau"
     QAction* Quiter2 = nullptr;  // "Quitter"
@@ -107,6 +109,8 @@ private:
     // picture in the cell while it is open.
     Step cellPrompt(const Request& request);
     void refreshCell(int button, ui::BitBtn* cell, const Puzzle& puzzle);
+    // What an item of the table does here; the item's QAction kept.
+    MenuHandler menuHandler(const layouts::MenuItem& item, QAction* action);
     // The window's task as its accessible description, until the window
     // first loses the keyboard (a prompt, a message).
     void describeOnOpening(const QString& description);

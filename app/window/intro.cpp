@@ -1,11 +1,12 @@
 #include "app/window/intro.h"
 
-#include <QMenuBar>
-
 #include <algorithm>
 #include <climits>
+#include <stdexcept>
+#include <string>
 
 #include "about/window/copyright.h"
+#include "app/logic/menus.h"
 #include "app/window/game_window.h"
 #include "app/window/windows.h"
 #include "layout/windows.h"
@@ -21,27 +22,14 @@ Tintro::Tintro() : ui::Form(chooserLayout().form) {
 }
 
 void Tintro::buildControls() {
-    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    Fichier1 = addMenu(QStringLiteral("Fichier1"), QStringLiteral("&Fichier"));
     levelItems_.assign(games().size(), nullptr);
-    for (const GameInfo& g : games())
-        if (g.levels)
-            levelItems_[static_cast<std::size_t>(g.game)] =
-                addItem(Fichier1, ui::text(g.levels->item), ui::text(g.levels->menuText),
-                        [this, game = g.game] { startLevel(game); });
+    ruleItems_.assign(rules().size(), nullptr);
+    buildMenuBar(chooserMenus(layouts::Edge::Desktop),
+                 [this](const layouts::MenuItem& item, QAction* action) { return menuHandler(item, action); });
+    Fichier1 = menuNamed("Fichier1");
+    Info1 = menuNamed("Info1");
+    Rgledesjeux1 = menuNamed("Rgledesjeux1");
     Grilleauhasard1 = levelItem(Game::Crossed);
-    Imprimerdesfiches1 = addItem(Fichier1, QStringLiteral("Imprimerdesfiches1"),
-                                 QStringLiteral("&Imprimer des fiches..."), [this] { Imprimerdesfiches1Click(); });
-    Quiter2 = addItem(
-        Fichier1, QStringLiteral("Quiter2"), QStringLiteral("&Quitter"), [this] { Quiter2Click(); }, UnderDialog::Runs);
-    Info1 = addMenu(QStringLiteral("Info1"), QStringLiteral("&Info"));
-    APROPOSDE1 =
-        addItem(Info1, QStringLiteral("APROPOSDE1"), QStringLiteral("&A propos..."), [this] { APROPOSDE1Click(); });
-    Rgledesjeux1 = addMenu(QStringLiteral("Rgledesjeux1"), QStringLiteral("&Règle des jeux"));
-    for (const Rule* r : rules()) {
-        QAction* item = addItem(Rgledesjeux1, ui::text(r->item), ui::text(r->menuText), [this, r] { showRule(*r); });
-        ruleItems_.push_back(item);
-    }
     Carrmagique1 = ruleItem(rule(gameInfo(Game::Magic3)));
     Calculscroiss1 = ruleItem(rule(gameInfo(Game::Crossed)));
     Grillechiffe1 = ruleItem(rule(gameInfo(Game::Grid)));
@@ -76,6 +64,22 @@ void Tintro::buildControls() {
 
     for (std::size_t i = 1; i < byTab.size(); ++i) setTabOrder(byTab[i - 1], byTab[i]);
     byTab.front()->setFocus(Qt::OtherFocusReason);
+}
+
+ui::Form::MenuHandler Tintro::menuHandler(const layouts::MenuItem& item, QAction* action) {
+    const auto subject = static_cast<std::size_t>(item.subject);
+    switch (item.action) {
+    case layouts::MenuAction::StartLevel:
+        levelItems_.at(subject) = action;
+        return {[this, game = games()[subject].game] { startLevel(game); }};
+    case layouts::MenuAction::PrintSheets: Imprimerdesfiches1 = action; return {[this] { Imprimerdesfiches1Click(); }};
+    case layouts::MenuAction::Close: Quiter2 = action; return {[this] { Quiter2Click(); }, UnderDialog::Runs};
+    case layouts::MenuAction::About: APROPOSDE1 = action; return {[this] { APROPOSDE1Click(); }};
+    case layouts::MenuAction::ShowRule:
+        ruleItems_.at(subject) = action;
+        return {[this, r = rules().at(subject)] { showRule(*r); }};
+    default: throw std::logic_error("the chooser has no item " + std::string(item.name));
+    }
 }
 
 void Tintro::startGame(Game game) { gameWindow(game)->startGame(); }

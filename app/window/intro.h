@@ -23,12 +23,13 @@ public:
     ui::BitBtn* BitBtn4;
     ui::BitBtn* BitBtn5;
     ui::BitBtn* BitBtn6;
+    // The menus and items, from app::chooserMenus.
     QMenu* Fichier1;
     QAction* Grilleauhasard1;  // "Grille au hasard...": a generated crossed grid
-    QAction* Imprimerdesfiches1;
-    QAction* Quiter2;
+    QAction* Imprimerdesfiches1 = nullptr;
+    QAction* Quiter2 = nullptr;
     QMenu* Info1;
-    QAction* APROPOSDE1;
+    QAction* APROPOSDE1 = nullptr;
     QMenu* Rgledesjeux1;
     QAction* Carrmagique1;
     QAction* Calculscroiss1;
@@ -56,6 +57,8 @@ private:
     // The click of a game's level item: its level prompt (GameWindow::startLevel).
     void startLevel(Game game);
     void showRule(const Rule& rule);
+    // What an item of the table does here; the item's QAction kept.
+    MenuHandler menuHandler(const layouts::MenuItem& item, QAction* action);
 
     std::vector<ui::BitBtn*> buttons_;  // by game
     std::vector<QAction*> ruleItems_;   // in the order of rules()

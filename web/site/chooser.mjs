@@ -22,19 +22,13 @@ export function chooser(torvelin, parent, say, hooks = {}) {
   const start = (game, how) => {
     if (!current) windowOfGame(game)[how]();
   };
-  const bar = menubar([
-    { name: "Fichier1", text: "&Fichier",
-      items: [
-        ...layout.levels.map((l) => ({ name: l.item, text: l.menuText, action: () => start(l.game, "startLevel") })),
-        { name: "Imprimerdesfiches1", text: "&Imprimer des fiches...", action: () => openSheetDialog(torvelin) },
-      ] },
-    { name: "Info1", text: "&Info",
-      items: [{ name: "APROPOSDE1", text: "&A propos...", action: () => showAbout(torvelin) }] },
-    { name: "Rgledesjeux1", text: "&Règle des jeux",
-      items: layout.rules.map((r) => ({ name: r.item, text: r.menuText, action: () => message("information", r.message) })) },
-    { name: "Affichage1", text: "&Affichage",
-      items: [{ name: "Contrasteleve1", text: "&Contraste élevé", checked: highContrast, action: () => setHighContrast(!highContrast()) }] },
-  ]);
+  const bar = menubar(layout.menuBar, {
+    startLevel: (item) => start(item.game, "startLevel"),
+    printSheets: () => openSheetDialog(torvelin),
+    about: () => showAbout(torvelin),
+    showRule: (item) => message("information", item.message),
+    highContrast: () => setHighContrast(!highContrast()),
+  }, { highContrast });
   const { element, client } = windowOf(layout.form, bar);
   const frame = panel(layout.panel);
   client.append(frame);

@@ -30,17 +30,13 @@ export class GameWindow {
     const { layout } = this;
     // Its faces load as it opens, while its start prompt is up.
     this.faces = loadFaces(faceNames(layout));
-    const bar = menubar([
-      { name: "Fichier1", text: "&Fichier", items: [
-        { name: "Quiter1", text: "&Nouveau", action: () => this.drive(this.session.newGame()) },
-        { name: "Quiter2", text: "&Quitter", action: () => this.close() },
-      ] },
-      { name: "Info1", text: "&Info", items: [
-        { name: "APROPOSDE1", text: "&A propos...", action: () => showAbout(this.torvelin) },
-        { name: "Indice1", text: "&Indice (Ctrl+I)", action: () => this.drive(this.session.hint()) },
-        { name: "Regle1", text: "&Règle du jeu", action: () => this.drive(this.session.rule()) },
-      ] },
-    ]);
+    const bar = menubar(layout.menuBar, {
+      newGame: () => this.drive(this.session.newGame()),
+      close: () => this.close(),
+      about: () => showAbout(this.torvelin),
+      hint: () => this.drive(this.session.hint()),
+      gameRule: () => this.drive(this.session.rule()),
+    });
     const { element, client } = windowOf(layout.form, bar);
     this.element = element;
     // A window played by keys: a screen reader passes every key through to it
@@ -98,10 +94,7 @@ export class GameWindow {
     client.append(cellPanel, this.ticker, verifPanel);
 
     element.addEventListener("keydown", (e) => {
-      if (e.ctrlKey && !e.altKey && e.key.toLowerCase() === "i") {
-        e.preventDefault();
-        this.drive(this.session.hint());
-      } else if (e.key === "Enter" && layout.verifIsDefault && !e.target.closest("button, [role=gridcell]")) {
+      if (e.key === "Enter" && layout.verifIsDefault && !e.target.closest("button, [role=gridcell]")) {
         e.preventDefault();
         this.verif.click();
       }

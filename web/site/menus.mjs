@@ -1,9 +1,15 @@
-// A window's menu bar: menus of items, opened by a click or the arrows, closed
+// A window's menu bar, built from its table in the logic (app/logic/menus.h,
+// a layout's `menus`): menus of items, opened by a click or the arrows, closed
 // by Escape or a choice. "&" in a text marks the item's access key, as on the
 // desktop; the page shows the text without it: Alt and a menu's letter opens
 // that menu from anywhere in its window, and in an open menu, or on a menu's
-// title, a letter alone runs its item or opens its menu. An item with `checked` (a
-// function) is a check box item, ticked as it says each time its menu opens.
+// title, a letter alone runs its item or opens its menu. An item's shortcut
+// is shown after its text and runs it from anywhere in its window, with no
+// modal dialog open. A check box item is ticked as its state says each time
+// its menu opens. An item does what its window maps its action to:
+//
+//   menubar(layout.menus, { about: () => ..., showRule: (item) => ... }, { highContrast: () => on });
+//
 // As a desktop menu does, the bar gives the focus back to the cell or button
 // the player left for it before an item runs, and on Escape from a menu's
 // title; Escape in an open menu goes back to its title, Left and Right open
@@ -24,10 +30,24 @@ const letterOf = (e) => {
   return /^Key[A-Z]$/.test(e.code) ? e.code.slice(3).toLowerCase() : null;
 };
 
-export function menubar(menus) {
+// "Ctrl+I" as a key event presses it, and as aria-keyshortcuts writes it.
+function keysOf(shortcut) {
+  const parts = shortcut.split("+");
+  const key = parts.pop().toLowerCase();
+  const held = new Set(parts);
+  return {
+    pressedBy: (e) => e.ctrlKey === held.has("Ctrl") && e.shiftKey === held.has("Shift") && e.altKey === held.has("Alt") &&
+      !e.metaKey && (letterOf(e) ?? e.key.toLowerCase()) === key,
+    aria: shortcut.replace(/\bCtrl\b/, "Control"),
+  };
+}
+
+export function menubar({ name: barName, menus }, actions, states = {}) {
   const bar = document.createElement("div");
   bar.className = "menubar";
   bar.setAttribute("role", "menubar");
+  bar.dataset.name = barName;
+  const shortcuts = [];
   const tops = [];
   const closeAll = () => tops.forEach(({ top, list }) => { list.hidden = true; top.setAttribute("aria-expanded", "false"); });
   // Where the player was when the bar took the focus, by the keyboard or a click.
@@ -71,17 +91,38 @@ export function menubar(menus) {
     list.setAttribute("role", "menu");
     list.setAttribute("aria-label", shown(text));
     list.hidden = true;
+    const ticks = [];
     const entries = items.map((item) => {
+      const action = actions[item.action];
+      const checked = item.checkable ? states[item.action] : null;
+      if (!action || (item.checkable && !checked)) throw new Error(`${item.name}: this window does not ${item.action}`);
+      const run = () => { action(item); tick(); };
+      if (item.separatorBefore) {
+        const line = document.createElement("div");
+        line.setAttribute("role", "separator");
+        list.append(line);
+      }
       const b = document.createElement("button");
-      b.setAttribute("role", item.checked ? "menuitemcheckbox" : "menuitem");
+      b.setAttribute("role", checked ? "menuitemcheckbox" : "menuitem");
       b.dataset.name = item.name;
       b.tabIndex = -1;
       b.textContent = shown(item.text);
-      b.addEventListener("click", () => { closeAll(); giveBack(top); item.action(); tick(); });
+      if (checked) ticks.push([b, checked]);
+      if (item.shortcut) {
+        const keys = keysOf(item.shortcut);
+        const written = document.createElement("span");
+        written.className = "shortcut";
+        written.textContent = item.shortcut;
+        b.append(" ", written);
+        b.setAttribute("aria-keyshortcuts", keys.aria);
+        // From the bar, as its item is chosen; from elsewhere, where the focus is.
+        shortcuts.push({ keys, run: () => (bar.contains(document.activeElement) ? b.click() : run()) });
+      }
+      b.addEventListener("click", () => { closeAll(); giveBack(top); run(); });
       list.append(b);
       return b;
     });
-    const tick = () => items.forEach((item, i) => item.checked && entries[i].setAttribute("aria-checked", String(item.checked())));
+    const tick = () => ticks.forEach(([b, checked]) => b.setAttribute("aria-checked", String(checked())));
     tick();
     const open = () => { closeAll(); tick(); rove(top); list.hidden = false; top.setAttribute("aria-expanded", "true"); entries[0]?.focus(); };
     top.addEventListener("click", () => (list.hidden ? open() : closeAll()));
@@ -123,13 +164,18 @@ export function menubar(menus) {
     menu.open();
   };
   document.addEventListener("click", (e) => { if (!bar.contains(e.target)) closeAll(); });
-  // Alt and a letter, from anywhere in the bar's window on screen, with no
-  // modal dialog over it.
+  // A shortcut, or Alt and a letter, from anywhere in the bar's window on
+  // screen, with no modal dialog over it.
   document.addEventListener("keydown", (e) => {
-    if (!e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented) return;
-    if (!bar.checkVisibility() || document.querySelector("dialog:modal")) return;
+    if (e.defaultPrevented || !bar.checkVisibility() || document.querySelector("dialog:modal")) return;
     if (e.target !== document.body && !bar.parentElement?.contains(e.target)) return;
-    openByKey(e);
+    const shortcut = shortcuts.find((s) => s.keys.pressedBy(e));
+    if (shortcut) {
+      e.preventDefault();
+      shortcut.run();
+    } else if (e.altKey && !e.ctrlKey && !e.metaKey) {
+      openByKey(e);
+    }
   });
   return bar;
 }

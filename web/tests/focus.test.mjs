@@ -149,7 +149,7 @@ test("Alt and a menu's letter opens it, and an item's letter runs it", async () 
     if (opens.rule) {
       await page.waitForSelector("dialog[open]");
       const expected = await page.evaluate((rule, game) => {
-        const r = window.torvelin.chooserLayout().rules.find((r) => r.item === rule);
+        const r = window.torvelin.chooserLayout().menuBar.menus.flatMap((m) => m.items).find((i) => i.name === rule);
         return r ? r.message : window.torvelin.games().find((g) => g.name === game).rule;
       }, opens.rule, game);
       const shownText = await page.$eval("dialog[open]", (d) => [...d.querySelectorAll("p:not(.unseen)")].map((p) => p.textContent));
@@ -302,10 +302,10 @@ test("in an open menu, a key that is no item's letter runs nothing", async () =>
   await page.evaluate(async () => {
     const { menubar } = await import("./menus.mjs");
     window.ran = [];
-    const bar = menubar([{ name: "Essai", text: "&Essai", items: [
-      { name: "Sans", text: "Sans lettre", action: () => window.ran.push("Sans") },
-      { name: "Avec", text: "&Avec lettre", action: () => window.ran.push("Avec") },
-    ] }]);
+    const bar = menubar({ name: "Barre", menus: [{ name: "Essai", text: "&Essai", items: [
+      { name: "Sans", text: "Sans lettre", action: "sans" },
+      { name: "Avec", text: "&Avec lettre", action: "avec" },
+    ] }] }, { sans: () => window.ran.push("Sans"), avec: () => window.ran.push("Avec") });
     document.body.prepend(bar);
   });
   for (const key of ["1", "Shift", "z", "Tab"]) {

@@ -220,7 +220,7 @@ test("the system's ask for more contrast draws the cells in high contrast and ev
     await assertReadable(page, "Imprimer des fiches");
     await page.keyboard.press("Escape");
     await closed(page);
-    await chooseItem(page, chooser, "Rgledesjeux1", (await page.evaluate(() => window.torvelin.chooserLayout().rules[0].item)));
+    await chooseItem(page, chooser, "Rgledesjeux1", (await page.evaluate(() => window.torvelin.chooserLayout().menuBar.menus.find((m) => m.name === "Rgledesjeux1").items[0].name)));
     await page.waitForSelector("dialog[open]:not(.about)");
     await assertReadable(page, "a rule");
     await page.keyboard.press("Enter");

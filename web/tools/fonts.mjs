@@ -72,7 +72,7 @@ export function facesOfSite(torvelin) {
     const f = faces.get(k);
     f.typing = true;
     // The logic's texts the page shows in dialogs and menus.
-    f.texts.add(JSON.stringify([torvelin.games(), torvelin.chooserLayout()]));
+    f.texts.add(JSON.stringify([torvelin.games(), torvelin.chooserLayout(), torvelin.games().map((g) => torvelin.gameLayout(g.name).menuBar)]));
   }
   return [...faces.values()];
 }
