@@ -1,5 +1,5 @@
 // A window's menu bar, built from its table in the logic (app/logic/menus.h,
-// a layout's `menus`): menus of items, opened by a click or the arrows, closed
+// a layout's `menuBar`): menus of items, opened by a click or the arrows, closed
 // by Escape or a choice. "&" in a text marks the item's access key, as on the
 // desktop; the page shows the text without it: Alt and a menu's letter opens
 // that menu from anywhere in its window, and in an open menu, or on a menu's
@@ -8,7 +8,7 @@
 // modal dialog open. A check box item is ticked as its state says each time
 // its menu opens. An item does what its window maps its action to:
 //
-//   menubar(layout.menus, { about: () => ..., showRule: (item) => ... }, { highContrast: () => on });
+//   menubar(layout.menuBar, { about: () => ..., showRule: (item) => ... }, { highContrast: () => on });
 //
 // As a desktop menu does, the bar gives the focus back to the cell or button
 // the player left for it before an item runs, and on Escape from a menu's

@@ -121,3 +121,38 @@ test("an item's shortcut, pressed on a cell, does what the item does", async () 
   assert.ok(pressed > 0, "some item has a shortcut");
   await page.done();
 });
+
+// Any table: a separator drawn above its item and passed over by the arrows,
+// a check box ticked as its state says, a shortcut written and run.
+test("a bar built from any table draws its separators, check boxes and shortcuts", async () => {
+  const page = await openSite(held);
+  const table = {
+    name: "Barre1",
+    menus: [{ name: "Essai1", text: "&Essai", items: [
+      { name: "Premier1", text: "&Premier", action: "premier", shortcut: "", separatorBefore: false, checkable: false },
+      { name: "Coche1", text: "&Coche", action: "coche", shortcut: "Ctrl+K", separatorBefore: true, checkable: true },
+    ] }],
+  };
+  await page.evaluate(async (table) => {
+    const { menubar } = await import("./menus.mjs");
+    window.ran = [];
+    const holder = document.createElement("div");
+    holder.className = "window";
+    holder.append(menubar(table, { premier: () => window.ran.push("Premier1"), coche: () => window.ran.push("Coche1") },
+      { coche: () => window.ran.length % 2 === 1 }));
+    document.querySelector("#windows > .window:not([hidden])").hidden = true;
+    document.querySelector("#windows").prepend(holder);
+  }, table);
+  assert.deepEqual(await barOnScreen(page), fromTable(table));
+  await page.click(`${shown} [data-name="Essai1"]`);
+  await page.keyboard.press("ArrowDown");
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.name), "Coche1", "the separator is passed over");
+  await page.keyboard.press("Enter");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyK");
+  await page.keyboard.up("Control");
+  assert.deepEqual(await page.evaluate(() => window.ran), ["Coche1", "Coche1"]);
+  await page.click(`${shown} [data-name="Essai1"]`);
+  assert.equal(await page.$eval(`${shown} [data-name="Coche1"]`, (b) => b.getAttribute("aria-checked")), "false");
+  await page.done();
+});
