@@ -1,5 +1,13 @@
 #include "layout/windows.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "layout/faces.h"
+#include "layout/scale.h"
+
 namespace layouts {
 
 namespace {
@@ -38,6 +46,28 @@ std::vector<Cell> pitchCells(int k, int origin, int pitch, int size, FontSpec fo
         sizes.push_back(size);
     }
     return squareCells(k, starts.data(), sizes.data(), starts.data(), sizes.data(), font, style);
+}
+
+int captionRoom(const Rect& button, double scale) {
+    return scaledLength(button.left, button.width, scale) - 2 * (kCaptionFrame + kCaptionGap);
+}
+
+int numberPixels(const GameLayout& layout, int digits, double scale) {
+    const auto fits = [&](const Cell& cell, int pixels, int room) {
+        for (const bool strong : {false, true}) {
+            const std::string widest(static_cast<std::size_t>(std::max(digits, 1)), widestDigit(cell.font, strong));
+            if (std::lround(textWidth(cell.font, widest, pixels, strong)) > room) return false;
+        }
+        return true;
+    };
+    int size = INT_MAX;
+    for (const Cell& cell : layout.cells) {
+        const int room = captionRoom(cell.rect, scale);
+        int pixels = pixelHeight(cell.font, scale);
+        while (pixels > kMinCaptionPixels && !fits(cell, pixels, room)) --pixels;
+        size = std::min(size, pixels);
+    }
+    return size;
 }
 
 namespace {

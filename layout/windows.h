@@ -86,6 +86,24 @@ struct GameLayout {
     PictureSpec marker;
 };
 
+// A button's caption is drawn inside its frames, kCaptionFrame pixels a side
+// at the most (outline, default frame, bevel), with kCaptionGap to spare each
+// side; a caption too wide for that room is drawn smaller, never below
+// kMinCaptionPixels.
+inline constexpr int kCaptionFrame = 3;
+inline constexpr int kCaptionGap = 2;
+inline constexpr int kMinCaptionPixels = 7;
+// The room of a caption in a button without a picture, at the window's scale.
+int captionRoom(const Rect& button, double scale);
+
+// The pixel size at which a game window draws every number of its grid, at
+// the window's scale: the largest, up to each cell's font height, at which a
+// number of so many digits, each the face's widest, fits the caption room of
+// every cell, drawn regular or strong (high contrast's given cells);
+// kMinCaptionPixels at the least. A width fits when, rounded to whole
+// pixels as the desktop measures it, it is no wider than the room.
+int numberPixels(const GameLayout& layout, int digits, double scale);
+
 // Pieces the game layouts share.
 inline constexpr FontSpec kSystem18{"System", 18};
 inline constexpr PanelStyle kLoweredInner5{Bevel::Raised, Bevel::Lowered, 5, 5};

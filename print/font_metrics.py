@@ -1,9 +1,13 @@
 #!/usr/bin/python3
-"""Writes the advance widths and pair kerning of the sheets' face, read from
-the font files, as a C++ table: the pages are laid out with widths the logic
-computes alike on the desktop and in the browser.
+"""Writes the advance widths and pair kerning of faces, read from their font
+files, as C++ tables that the logic measures texts with alike on the desktop
+and in the browser.
 
     font_metrics.py OUTPUT REGULAR.ttf BOLD.ttf
+        the sheets' face, Liberation Sans (print/logic/sheet_face.*)
+    font_metrics.py --screen OUTPUT FAMILY WEIGHT FILE [FAMILY WEIGHT FILE ...]
+        the faces the windows draw in, each at a weight (400 or 700) from the
+        file fontconfig gives for it (layout/faces.*)
 """
 import sys
 
@@ -14,10 +18,16 @@ from fontTools.ttLib import TTFont
 CHARACTERS = [c for c in range(0x20, 0x250) if not 0x7F <= c < 0xA0] + list(range(0x2000, 0x2070)) + [0x2212]
 # Kerning is kept between the characters of French words and numbers only.
 KERNED = set(c for c in CHARACTERS if c < 0x180 or c in (0x2019, 0x2212))
+# What a window's cell shows: numbers, signs, operators, as typed; kerned
+# between the characters of numbers and calculations only.
+SCREEN_CHARACTERS = list(range(0x20, 0x7F))
+SCREEN_KERNED = set(map(ord, "0123456789+-*/=,. "))
 
 
 def pair_kerning(font, glyphs):
     """(left glyph, right glyph) -> x advance adjustment of the GPOS kern feature, first lookup winning."""
+    if "GPOS" not in font:
+        return {}
     gpos = font["GPOS"].table
     lookups = set()
     for record in gpos.FeatureList.FeatureRecord:
@@ -30,6 +40,8 @@ def pair_kerning(font, glyphs):
             continue
         for sub in lookup.SubTable:
             if lookup.LookupType == 9:
+                if sub.ExtensionLookupType != 2:
+                    continue
                 sub = sub.ExtSubTable
             covered = [g for g in sub.Coverage.glyphs if g in glyphs]
             if sub.Format == 1:
@@ -51,34 +63,42 @@ def pair_kerning(font, glyphs):
     return kerning
 
 
-def face(font, name):
+def face(font, name, characters, kerned_characters):
+    """The face's advances and kerning as two C++ arrays, and its missing glyph's width."""
     cmap = font.getBestCmap()
     hmtx = font["hmtx"]
-    chars = [c for c in CHARACTERS if c in cmap]
+    chars = [c for c in characters if c in cmap]
     glyph_of = {c: cmap[c] for c in chars}
     lines = [f"inline constexpr Advance k{name}Advances[] = {{"]
     lines += [f"    {{0x{c:04X}, {hmtx[glyph_of[c]][0]}}}," for c in chars]
     lines.append("};")
-    kerned = {glyph_of[c] for c in chars if c in KERNED}
+    kerned = {glyph_of[c] for c in chars if c in kerned_characters}
     kerning = pair_kerning(font, kerned)
     char_of = {}
     for c in chars:
         char_of.setdefault(glyph_of[c], []).append(c)
     pairs = sorted((l, r, v) for (gl, gr), v in kerning.items() for l in char_of[gl] for r in char_of[gr]
-                   if l in KERNED and r in KERNED)
-    lines.append(f"inline constexpr Kerning k{name}Kerning[] = {{")
-    lines += [f"    {{0x{l:04X}, 0x{r:04X}, {v}}}," for l, r, v in pairs]
-    lines.append("};")
-    return lines, hmtx[".notdef"][0] if ".notdef" in hmtx.metrics else 0
+                   if l in kerned_characters and r in kerned_characters)
+    # A face without kerning has no array (none has no element).
+    if pairs:
+        lines.append(f"inline constexpr Kerning k{name}Kerning[] = {{")
+        lines += [f"    {{0x{l:04X}, 0x{r:04X}, {v}}}," for l, r, v in pairs]
+        lines.append("};")
+    return lines, hmtx[".notdef"][0] if ".notdef" in hmtx.metrics else 0, bool(pairs)
 
 
-def main():
-    output, regular_path, bold_path = sys.argv[1:4]
+HEAD = ["using layouts::Advance;", "using layouts::Kerning;", ""]
+
+
+def write(output, lines):
+    with open(output, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def sheets(output, regular_path, bold_path):
     regular, bold = TTFont(regular_path), TTFont(bold_path)
     out = ["// Written at build time by print/font_metrics.py from the sheets' face: do not edit.",
-           "#pragma once", "", "namespace print::metrics {", "",
-           "struct Advance {", "    char32_t character;", "    int width;", "};",
-           "struct Kerning {", "    char32_t left, right;", "    int adjustment;", "};", "",
+           "#pragma once", "", '#include "layout/face_tables.h"', "", "namespace print::metrics {", ""] + HEAD + [
            f"inline constexpr int kUnitsPerEm = {regular['head'].unitsPerEm};",
            f"inline constexpr int kAscent = {regular['hhea'].ascent};",
            f"inline constexpr int kDescent = {-regular['hhea'].descent};",
@@ -86,13 +106,48 @@ def main():
     for font, name in ((regular, "Regular"), (bold, "Bold")):
         if font["head"].unitsPerEm != regular["head"].unitsPerEm:
             sys.exit(f"{name}: another size of em than the regular face")
-        lines, notdef = face(font, name)
+        lines, notdef, kerned = face(font, name, CHARACTERS, KERNED)
+        if not kerned:
+            sys.exit(f"{name}: no kerning read")
         out += lines
         out.append(f"inline constexpr int k{name}Missing = {notdef};")
         out.append("")
     out.append("}  // namespace print::metrics")
-    with open(output, "w", encoding="utf-8") as f:
-        f.write("\n".join(out) + "\n")
+    write(output, out)
+
+
+def screen(output, entries):
+    """entries: (family, weight, file) triples. A weight whose file is a
+    lighter face (a family without a bold face) is drawn emboldened: the
+    desktop and the browser thicken its strokes, its advances unchanged."""
+    out = ["// Written at build time by print/font_metrics.py from the faces the windows", "// draw in: do not edit.",
+           "#pragma once", "", "#include <string_view>", "", '#include "layout/face_tables.h"', "",
+           "namespace layouts::metrics {", ""]
+    out += ["struct FaceMetrics {", "    std::string_view family;", "    bool bold;",
+            "    bool emboldened;  // no bold face: the regular one thickened", "    int unitsPerEm;",
+            "    FaceTable table;", "};", ""]
+    table = []
+    for family, weight, path in entries:
+        font = TTFont(path)
+        bold = int(weight) >= 700
+        name = "".join(part.capitalize() for part in family.split()) + ("Bold" if bold else "Regular")
+        lines, notdef, kerned = face(font, name, SCREEN_CHARACTERS, SCREEN_KERNED)
+        out += lines + [""]
+        emboldened = bold and font["OS/2"].usWeightClass < 600
+        table.append(f"    {{\"{family}\", {str(bold).lower()}, {str(emboldened).lower()}, "
+                     f"{font['head'].unitsPerEm}, {{k{name}Advances, {f'k{name}Kerning' if kerned else '{}'}, {notdef}}}}},")
+    out += ["inline constexpr FaceMetrics kFaces[] = {"] + table + ["};", "", "}  // namespace layouts::metrics"]
+    write(output, out)
+
+
+def main():
+    if sys.argv[1] == "--screen":
+        rest = sys.argv[3:]
+        if not rest or len(rest) % 3:
+            sys.exit("--screen OUTPUT FAMILY WEIGHT FILE ...")
+        screen(sys.argv[2], [tuple(rest[i:i + 3]) for i in range(0, len(rest), 3)])
+    else:
+        sheets(*sys.argv[1:4])
 
 
 main()

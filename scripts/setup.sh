@@ -20,7 +20,7 @@ packages=(
   poppler-utils cups printer-driver-cups-pdf groff-base python3-fonttools
   locales
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool pulseaudio
-  fonts-dejavu-core fonts-liberation2 fonts-rampart fonts-oldstandard fonts-gfs-didot
+  fonts-dejavu-core fonts-liberation2 fonts-rampart fonts-oldstandard fonts-gfs-didot fontconfig
 )
 if $web; then
   # fontTools (with brotli for woff2) subsets the fonts, fontconfig finds

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "app/logic/games.h"
@@ -42,6 +43,32 @@ TEST(Faces, EveryFaceALayoutNamesHasItsStandIn) {
         EXPECT_NE(face->family, name) << "a face of the old desktop stays the family asked for";
     }
     EXPECT_EQ(layouts::faceFor("Courier"), nullptr);
+}
+
+TEST(Faces, EveryFaceALayoutNamesIsMeasuredRegularAndBold) {
+    // Measured from the file the desktop and the browser draw it from: a
+    // face added to faces.cpp needs its family in layout/CMakeLists.txt.
+    for (const std::string& name : facesOfTheLayouts())
+        for (const bool strong : {false, true}) {
+            const layouts::FontSpec font{name.c_str(), 20};
+            EXPECT_NO_THROW(layouts::textWidth(font, "0123456789", 20, strong)) << name << (strong ? " bold" : "");
+        }
+    EXPECT_THROW(layouts::textWidth({"Courier", 20}, "1", 20), std::invalid_argument);
+}
+
+TEST(Faces, WidthsAreTheFacesOwnAtThePixelSizeKerned) {
+    const layouts::FontSpec arial{"Arial", 22};
+    // Liberation Sans's digits are 1139/2048 em: "2736" at 22 px, the
+    // multiplication grid's font, is 48.9 px wide, too wide for its 41 px cell.
+    EXPECT_NEAR(layouts::textWidth(arial, "2736", 22), 4 * 1139 * 22 / 2048.0, 1e-9);
+    EXPECT_NEAR(layouts::textWidth(arial, "2736", 11), layouts::textWidth(arial, "2736", 22) / 2, 1e-9);
+    EXPECT_LT(layouts::textWidth(arial, "11", 22), layouts::textWidth(arial, "10", 22)) << "its kerning of 1 and 1";
+    // Rampart One has no bold face: thickened, its advances stay.
+    const layouts::FontSpec vineta{"Vineta BT", 27};
+    EXPECT_EQ(layouts::textWidth(vineta, "998", 27, true), layouts::textWidth(vineta, "998", 27));
+    // GFS Didot's digits differ in width: its widest is 6.
+    EXPECT_EQ(layouts::widestDigit({"PosterBodoni BT", 22}), '6');
+    EXPECT_EQ(layouts::widestDigit(arial), '0') << "the first of equal digits";
 }
 
 }  // namespace

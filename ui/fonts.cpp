@@ -1,9 +1,9 @@
 #include "ui/fonts.h"
 
-#include <cmath>
 #include <string>
 
 #include "layout/faces.h"
+#include "layout/scale.h"
 
 namespace ui {
 
@@ -20,8 +20,8 @@ QString familyFor(const QString& face) { return familyOf(layouts::faceFor(face.t
 QFont font(const FontSpec& spec, double scale) {
     const layouts::Face* f = layouts::faceFor(spec.face);
     QFont font(familyOf(f, QString::fromUtf8(spec.face)));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.height * scale))));
-    font.setBold(spec.bold || (f && f->forceBold));
+    font.setPixelSize(layouts::pixelHeight(spec, scale));
+    font.setBold(layouts::drawnBold(spec));
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

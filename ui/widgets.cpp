@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "layout/scale.h"
 #include "ui/report.h"
 
 namespace ui {
@@ -23,13 +24,12 @@ void keepUnseen(QWidget* control) {
     control->setWindowFlag(Qt::Window, true);
 }
 
-int scaled(int designPixels, double scale) { return static_cast<int>(std::lround(designPixels * scale)); }
+int scaled(int designPixels, double scale) { return layouts::scaled(designPixels, scale); }
 
 QRect scaledRect(int left, int top, int width, int height, double scale) {
     // Edges are scaled, not sizes, so that cells sharing an edge keep sharing it.
-    const int l = scaled(left, scale);
-    const int t = scaled(top, scale);
-    return QRect(l, t, scaled(left + width, scale) - l, scaled(top + height, scale) - t);
+    return QRect(scaled(left, scale), scaled(top, scale), layouts::scaledLength(left, width, scale),
+                 layouts::scaledLength(top, height, scale));
 }
 
 namespace {
@@ -268,17 +268,16 @@ void BitBtn::paintEvent(QPaintEvent*) {
 int BitBtn::captionSpace(int inner) const {
     const int glyphWidth = glyph_.isNull() ? 0 : scaled(glyph_.designSize().width(), scale_);
     const int gap = glyph_.isNull() || caption_.isEmpty() ? 0 : scaled(spacing_ < 0 ? 4 : spacing_, scale_);
-    return inner - 4 - glyphWidth - gap;
+    return inner - 2 * layouts::kCaptionGap - glyphWidth - gap;
 }
 
 int BitBtn::drawnCaptionWidth() const {
-    // The frames take 3 pixels a side at most (outline, default frame, bevel).
-    const int space = captionSpace(width() - 6);
+    const int space = captionSpace(width() - 2 * layouts::kCaptionFrame);
     return caption_.isEmpty() ? 0 : QFontMetrics(captionFont(space)).horizontalAdvance(caption_);
 }
 
 int BitBtn::fittingPixelSize(const QString& text) const {
-    const int space = captionSpace(width() - 6);
+    const int space = captionSpace(width() - 2 * layouts::kCaptionFrame);
     QFont f = font();
     int size = f.pixelSize();
     if (size <= 0) return size;

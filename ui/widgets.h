@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "layout/windows.h"
 #include "ui/fonts.h"
 #include "ui/picture.h"
 #include "ui/vocabulary.h"
@@ -87,7 +88,7 @@ public:
     // The font the caption is drawn with in a width: the button's font, made
     // smaller as far as needed (never below kMinCaptionPixels) to fit.
     QFont captionFont(int available) const;
-    static constexpr int kMinCaptionPixels = 7;
+    static constexpr int kMinCaptionPixels = layouts::kMinCaptionPixels;
     // The width the caption takes on screen.
     int drawnCaptionWidth() const;
     // The largest pixel size, up to the font's own, at which a text fits the

@@ -257,6 +257,10 @@ layouts::ChooserButton GameInfo::button() const {
                                   chooser.spacing);
 }
 
+int GameInfo::numberPixels(const Board& board, double scale) const {
+    return layouts::numberPixels(layout(), widestNumber(board), scale);
+}
+
 std::span<const GameInfo> games() { return table(); }
 
 const GameInfo& gameInfo(Game game) { return table().at(static_cast<std::size_t>(game)); }

@@ -136,6 +136,11 @@ struct GameInfo {
     // has: what its window sizes its numbers for.
     int (*widestNumber)(const Board& board);
 
+    // The pixel size at which the window draws every number of its grid for
+    // the board, at the window's scale (1 at its design size): the largest at
+    // which the widest number fits every cell (layouts::numberPixels).
+    int numberPixels(const Board& board, double scale) const;
+
     // The chooser button's caption, the game's name for the player.
     std::string_view caption() const { return chooser.caption; }
     // The chooser button: its place from its number, its caption and picture.

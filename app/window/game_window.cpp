@@ -3,7 +3,6 @@
 #include <QEvent>
 
 #include <algorithm>
-#include <climits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -131,15 +130,12 @@ void GameWindow::FormClose() {
 }
 
 void GameWindow::fitNumbers() {
-    const int digits = info().widestNumber(session_.board());
-    int size = INT_MAX;
+    const int size = info().numberPixels(session_.board(), scale());
     for (const layouts::Cell& c : layout_.cells) {
         ui::BitBtn* b = cells_.at(c.button);
-        const QFont base = ui::font(c.font, scale());
-        b->setFont(base);
-        size = std::min(size, b->fittingPixelSize(ui::widestNumber(base, digits)));
+        b->setFont(ui::font(c.font, scale()));
+        b->setPixelSize(size);
     }
-    for (const auto& [button, b] : cells_) b->setPixelSize(size);
 }
 
 void GameWindow::Timer1Timer() {

@@ -114,8 +114,9 @@ private:
     // The window's task as its accessible description, until the window
     // first loses the keyboard (a prompt, a message).
     void describeOnOpening(const QString& description);
-    // Every number of the grid at one size: the largest, up to the layout's,
-    // at which the widest number the game can show fits its cell.
+    // Every number of the grid at one size, the logic's: the largest, up to
+    // the layout's, at which the widest number the game can show fits its
+    // cell (GameInfo::numberPixels).
     void fitNumbers();
 
     Game game_;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/logic/games.h"
+#include "app/logic/session.h"
+#include "rt/random_source.h"
 
 namespace testing_support {
 
@@ -62,6 +64,35 @@ inline std::vector<app::Game> tableGames() {
 inline std::vector<GameCase> everyGameAtItsDefault() {
     std::vector<GameCase> all;
     for (const app::GameInfo& g : app::games()) all.push_back({g.game, std::string(g.start.defaultText)});
+    return all;
+}
+
+// Every game of the table in order at its widest number: of every number
+// its start takes and every level it is generated at, the last whose deal
+// shows the most digits (GameInfo::widestNumber): the grid's 90, whose
+// products run to 8100.
+inline std::vector<GameCase> everyGameAtItsWidest() {
+    std::vector<GameCase> all;
+    for (const app::GameInfo& g : app::games()) {
+        rt::ClockRandom rng;
+        app::Session session(g.game, &rng);
+        GameCase widest{g.game, std::string(g.start.defaultText)};
+        int most = 0;
+        const auto consider = [&](const GameCase& c) {
+            app::DealOptions options;
+            if (c.atLevel) options.choices.level = std::stoi(c.number);
+            if (session.deal(c.atLevel ? std::string() : c.number, options).ask.kind != app::RequestKind::None) return;
+            if (const int digits = g.widestNumber(session.board()); digits >= most) {
+                most = digits;
+                widest = c;
+            }
+        };
+        for (int n = g.start.lowest; n <= g.start.highest; ++n) consider({g.game, std::to_string(n)});
+        if (g.levels)
+            for (int level = g.levels->start.lowest; level <= g.levels->start.highest; ++level)
+                consider({g.game, std::to_string(level), 0, true});
+        all.push_back(widest);
+    }
     return all;
 }
 

@@ -1,12 +1,18 @@
 // What the player sees: captions that fit their cells, the layouts' colours
 // and geometry at the window's scale.
 #include <QAccessible>
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <climits>
 
 #include "about/window/copyright.h"
 #include "app/logic/shared.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
 #include "app/window/windows.h"
+#include "layout/windows.h"
+#include "support/every_game.h"
 #include "support/fixture.h"
 
 namespace {
@@ -39,6 +45,93 @@ INSTANTIATE_TEST_SUITE_P(Games, CaptionsFit,
                          ::testing::Values(Widest{1, 5, "998"}, Widest{2, 6, "997"}, Widest{3, 13, "996"},
                                            Widest{4, 15, "995"}, Widest{5, 1, "169"}, Widest{5, 21, "198"},
                                            Widest{6, 100, "8100"}, Widest{6, 2, "90"}));
+
+// The room of a caption inside a button's frames, as BitBtn draws it.
+int captionRoom(int buttonWidth) { return buttonWidth - 2 * (layouts::kCaptionFrame + layouts::kCaptionGap); }
+
+// The room of a layout's cell at a scale.
+int captionRoom(const layouts::Cell& cell, double scale) {
+    return captionRoom(ui::scaledRect(cell.rect.left, cell.rect.top, cell.rect.width, cell.rect.height, scale).width());
+}
+
+// The size at which Qt finds a number of so many digits, each the font's
+// widest, fits a cell at a scale: the largest up to the cell's font height.
+int measuredFit(const layouts::Cell& cell, int digits, double scale) {
+    QFont font = ui::font(cell.font, scale);
+    const QString widest = ui::widestNumber(font, digits);
+    const int room = captionRoom(cell, scale);
+    int size = font.pixelSize();
+    for (; size > ui::BitBtn::kMinCaptionPixels; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(widest) <= room) break;
+    }
+    return size;
+}
+
+// The logic sizes every window's numbers from the faces' tables; the
+// desktop draws them at that size, which is the one Qt's own measure of the
+// drawn faces gives, at the window's scale and at others: the desktop's
+// pixels are what they were when it measured.
+TEST(NumberSizes, TheLogicsSizeIsTheLargestAtWhichQtDrawsTheWidestNumberInEveryCell) {
+    for (const app::GameInfo& g : app::games()) {
+        const layouts::GameLayout& layout = g.layout();
+        for (const double scale : {ui::scaleFor(layout.form.designDpi), 0.8, 1.0, 1.25, 1.5, 2.0, 2.5})
+            for (int digits = 1; digits <= 5; ++digits) {
+                int measured = INT_MAX;
+                for (const layouts::Cell& cell : layout.cells)
+                    measured = std::min(measured, measuredFit(cell, digits, scale));
+                const int size = layouts::numberPixels(layout, digits, scale);
+                EXPECT_EQ(size, measured) << g.cliName << ", " << digits << " digits at scale " << scale;
+                // High contrast draws given cells bold: they fit as well.
+                for (const layouts::Cell& cell : layout.cells) {
+                    QFont bold = ui::font(cell.font, scale);
+                    bold.setPixelSize(size);
+                    bold.setBold(true);
+                    if (size > ui::BitBtn::kMinCaptionPixels) {
+                        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(ui::widestNumber(bold, digits)),
+                                  captionRoom(cell, scale))
+                            << g.cliName << " cell " << cell.button << ", " << digits << " digits at scale " << scale;
+                    }
+                }
+            }
+    }
+}
+
+// Each game at its widest number: every caption a cell may show, the number
+// it is dealt or solved with and the widest of the game's digits, fits
+// inside the cell's frames at the one size the window draws its numbers in,
+// drawn as it is and bold (high contrast's given cells), never made smaller.
+class WidestNumbers : public WindowTest, public ::testing::WithParamInterface<GameCase> {};
+
+TEST_P(WidestNumbers, EveryCaptionFitsInsideItsCellAtTheWindowsSize) {
+    const GameCase& c = GetParam();
+    app::GameWindow* window = gameWindowOf(c.info().chooserButton);
+    dialogs.then(type(QString::fromStdString(c.number)));
+    if (c.atLevel)
+        menu(app::intro, ui::text(c.info().levels->item));
+    else
+        click(app::intro->gameButton(c.game));
+    ASSERT_TRUE(window->isVisible());
+    const std::optional<app::Puzzle>& puzzle = window->session().puzzle();
+    ASSERT_TRUE(puzzle);
+    const int digits = c.info().widestNumber(window->session().board());
+    for (const auto& [button, cell] : window->cells()) {
+        std::vector<QString> captions{cell->caption(), ui::widestNumber(cell->font(), digits)};
+        for (const app::PuzzleCell& p : puzzle->cells)
+            if (p.button == button) captions.push_back(QString::fromStdString(p.solution));
+        for (const bool bold : {false, true}) {
+            QFont font = cell->font();
+            font.setBold(font.bold() || bold);
+            for (const QString& caption : captions)
+                EXPECT_LE(QFontMetrics(font).horizontalAdvance(caption), captionRoom(cell->contentsRect().width()))
+                    << "cell " << button << " \"" << caption.toStdString() << "\" at " << font.pixelSize() << " px"
+                    << (bold ? ", bold" : "");
+        }
+    }
+    menu(window, QStringLiteral("Quiter2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, WidestNumbers, ::testing::ValuesIn(everyGameAtItsWidest()), caseName);
 
 TEST_F(Look, ALongEntryIsDrawnSmallerButNeverBelowAReadableSize) {
     ui::BitBtn* cell = gameWindowOf(6)->cell(55);
