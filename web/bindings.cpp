@@ -146,6 +146,13 @@ val gameObject(const app::GameInfo& game) {
     start.set("lowest", game.start.lowest);
     start.set("highest", game.start.highest);
     g.set("start", start);
+    // A game of generated puzzles: the range of its levels, as its level prompt takes them.
+    if (game.levels) {
+        val levels = val::object();
+        levels.set("lowest", game.levels->start.lowest);
+        levels.set("highest", game.levels->start.highest);
+        g.set("levels", levels);
+    }
     g.set("rule", text(app::rule(game).message));
     g.set("cellPrompt", text(game.frame.promptText));
     g.set("cellPromptCaption", text(game.frame.promptCaption));

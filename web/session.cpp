@@ -8,7 +8,7 @@
 //   step = session.key(5, {name: "typed", text: "7"});  // a key on cell 5: name "up" … "right", "enter",
 //                                 // "space", "backspace", "delete" or "typed"; ctrl, shift, alt, meta, repeat
 //   step = session.answerPrompt(step.ask.id, "100");
-//   session.state();              // {playing, number, cells: [{caption, colour}], ticker, puzzle, open}
+//   session.state();              // {playing, number, cells: [{caption, colour}], numberSize, ticker, puzzle, open}
 //   session.firstCell();          // the cell the keyboard starts a game on
 //   session.dealLink(torvelin.readLink("carre3", "15", null, "42"));  // that square, no prompt
 //   session.state().link;         // {game, number, level, seed} of the deal on the board, or null
@@ -192,8 +192,10 @@ public:
     }
 
     // Everything the page draws: {game, playing, number, confirmed, open,
-    // cells: [{caption, colour}] by button from 1, ticker, puzzle (null when
-    // the board builds none), link (the last deal's, null before any)}.
+    // cells: [{caption, colour}] by button from 1, numberSize (the pixel
+    // size of every cell's caption at the window's design size), ticker,
+    // puzzle (null when the board builds none), link (the last deal's, null
+    // before any)}.
     val state() {
         return guarded([&] {
             val s = val::object();
@@ -210,6 +212,7 @@ public:
                 cells.call<void>("push", c);
             }
             s.set("cells", cells);
+            s.set("numberSize", session_.info().numberPixels(session_.board(), 1.0));
             s.set("ticker", session_.tickerCaption());
             const std::optional<app::Puzzle>& puzzle = session_.puzzle();
             s.set("puzzle", puzzle ? puzzleObject(*puzzle) : val::null());

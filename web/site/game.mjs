@@ -142,6 +142,9 @@ export class GameWindow {
   // Every cell's caption, colour and spoken name as the session holds them.
   drawCells() {
     const state = this.session.state();
+    // Every number of the grid at the logic's one size, at which the widest
+    // the game can show fits its cell.
+    for (const c of this.cells.values()) c.style.fontSize = `${state.numberSize}px`;
     state.cells.forEach((view, i) => this.drawCell(i + 1, view, state.puzzle));
     this.ticker.caption.textContent = state.ticker;
   }

@@ -451,3 +451,68 @@ test("neither the chooser nor a game window makes the page scroll, on a wide scr
   }
   await page.done();
 });
+
+// Every number of a game's grid is drawn at the logic's one size, at which
+// the widest the game can show lies inside its cell's frames (3 pixels a
+// side at the window's design size): the multiplication grid at 90, whose
+// product 2736 was cut at the layout's 22 pixels, and each game of the table
+// at its widest, the last of its numbers and levels whose deal the logic
+// draws smallest. Each cell is measured with what it shows and with its
+// solution, as drawn and bold (high contrast's given cells).
+test("each game at its widest number draws every number of its grid inside its cell, at one size", async () => {
+  const page = await openPage();
+  const widest = await page.evaluate(async () => {
+    const { queryOf } = await import("./links.mjs");
+    const t = window.torvelin;
+    return t.games().map((g) => {
+      const session = t.newSession(g.name, 1);
+      let link = null;
+      let smallest = Infinity;
+      const consider = (number, level) => {
+        session.dealLink(t.readLink(g.name, number, level, null));
+        const state = session.state();
+        if (state.numberSize <= smallest) [smallest, link] = [state.numberSize, state.link];
+      };
+      for (let n = g.start.lowest; n <= g.start.highest; n++) consider(String(n), null);
+      if (g.levels) for (let level = g.levels.lowest; level <= g.levels.highest; level++) consider(null, String(level));
+      session.delete();
+      return queryOf(link);
+    });
+  });
+  for (const query of ["?jeu=grille&nombre=90&graine=1", ...widest]) {
+    await page.goto(`${held.site.url}${query}`, { waitUntil: "load" });
+    await page.waitForFunction(() => window.torvelinChooser?.current() && !document.querySelector("dialog[open]"));
+    const drawn = await page.evaluate(async () => {
+      const game = window.torvelinChooser.current();
+      await game.faces;
+      const state = game.session.state();
+      const outside = [];
+      const sizes = new Set();
+      for (const [button, cell] of game.cells) {
+        const spec = game.layout.cells.find((s) => s.button === button);
+        const known = state.puzzle?.cells.find((p) => p.button === button);
+        for (const text of new Set([state.cells[button - 1].caption, known?.solution])) {
+          if (!text) continue;
+          for (const bold of [false, true]) {
+            game.drawCell(button, { ...state.cells[button - 1], caption: text }, state.puzzle);
+            if (bold) cell.style.fontWeight = "bold";
+            const range = document.createRange();
+            range.selectNodeContents(cell.querySelector(":scope > .caption"));
+            const t = range.getBoundingClientRect();
+            const c = cell.getBoundingClientRect();
+            const frame = (3 * c.width) / spec.rect.width;
+            if (t.left < c.left + frame || t.right > c.right - frame)
+              outside.push(`${cell.dataset.name} "${text}"${bold ? " bold" : ""}: ${(t.left - c.left).toFixed(1)} to ${(t.right - c.left).toFixed(1)} of ${c.width.toFixed(1)}`);
+          }
+        }
+        sizes.add(getComputedStyle(cell).fontSize);
+      }
+      game.drawCells();
+      return { outside, sizes: [...sizes], numberSize: state.numberSize, fonts: game.layout.cells.map((s) => s.font.height) };
+    });
+    assert.deepEqual(drawn.outside, [], query);
+    assert.deepEqual(drawn.sizes, [`${drawn.numberSize}px`], `${query}: every cell at the logic's size`);
+    if (query.includes("grille")) assert.ok(drawn.numberSize < Math.min(...drawn.fonts), `${query}: four digits drawn smaller`);
+  }
+  await page.done();
+});
