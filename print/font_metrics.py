@@ -127,12 +127,17 @@ def screen(output, entries):
             "    bool emboldened;  // no bold face: the regular one thickened", "    int unitsPerEm;",
             "    FaceTable table;", "};", ""]
     table = []
+    read = {}  # file -> the name of its arrays, a file given for two weights written once
     for family, weight, path in entries:
         font = TTFont(path)
         bold = int(weight) >= 700
-        name = "".join(part.capitalize() for part in family.split()) + ("Bold" if bold else "Regular")
-        lines, notdef, kerned = face(font, name, SCREEN_CHARACTERS, SCREEN_KERNED)
-        out += lines + [""]
+        if path in read:
+            name, notdef, kerned = read[path]
+        else:
+            name = "".join(part.capitalize() for part in family.split()) + ("Bold" if bold else "Regular")
+            lines, notdef, kerned = face(font, name, SCREEN_CHARACTERS, SCREEN_KERNED)
+            out += lines + [""]
+            read[path] = name, notdef, kerned
         emboldened = bold and font["OS/2"].usWeightClass < 600
         table.append(f"    {{\"{family}\", {str(bold).lower()}, {str(emboldened).lower()}, "
                      f"{font['head'].unitsPerEm}, {{k{name}Advances, {f'k{name}Kerning' if kerned else '{}'}, {notdef}}}}},")
