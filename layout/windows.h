@@ -99,7 +99,7 @@ int captionRoom(const Rect& button, double scale);
 // The pixel size at which a game window draws every number of its grid, at
 // the window's scale: the largest, up to each cell's font height, at which a
 // number of so many digits, each the face's widest, fits the caption room of
-// every cell, drawn regular or strong (high contrast's given cells);
+// every cell, drawn regular and strong (high contrast's given cells);
 // kMinCaptionPixels at the least. A width fits when, rounded to whole
 // pixels as the desktop measures it, it is no wider than the room.
 int numberPixels(const GameLayout& layout, int digits, double scale);
