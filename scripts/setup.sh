@@ -17,7 +17,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi python3-xlib
-  poppler-utils cups printer-driver-cups-pdf groff-base python3-fonttools
+  poppler-utils cups cups-ipp-utils printer-driver-cups-pdf groff-base python3-fonttools
   locales
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool pulseaudio
   fonts-dejavu-core fonts-liberation2 fonts-rampart fonts-oldstandard fonts-gfs-didot fontconfig

@@ -7,6 +7,7 @@
 #include "app/logic/games.h"
 #include "print/logic/sheet.h"
 #include "print/logic/sheet_code.h"
+#include "print/logic/sheet_plan.h"
 
 namespace {
 
@@ -304,3 +305,37 @@ TEST(GeneratedGridSheet, TakesAnyCountButNoNumberBesideItsLevel) {
 }
 
 }  // namespace
+
+// The print dialog's pages and copies hold for the pages they were chosen for:
+// the same sheet (under any of its codes) with the same parts printed, and
+// only until the jobs are forgotten.
+TEST(PageChoices, HoldForTheSamePagesOfTheSameSheetOnly) {
+    const print::Sheet earlier = print::makeSheet(*print::requestOf("9Q4P-4XHT-J"));
+    ASSERT_NE(earlier.code, "9Q4P-4XHT-J") << "an earlier code prints under its versioned one";
+    print::SheetRequest larger = earlier.request;
+    larger.large = true;
+    const print::Sheet asCoded = print::makeSheet(*print::requestOf(earlier.code));
+    using P = print::Printed;
+    const struct {
+        const print::Sheet& sheet;
+        P printed;
+        int onlyVersion;
+        bool afresh;
+    } jobs[] = {
+        {earlier, P::PuzzlesAndKey, 0, true},  // the first job
+        {earlier, P::PuzzlesAndKey, 0, false},
+        {asCoded, P::PuzzlesAndKey, 0, false},  // its versioned code typed
+        {asCoded, P::Puzzles, 0, true},
+        {asCoded, P::Key, 0, true},
+        {asCoded, P::Key, 0, false},
+        {asCoded, P::Key, 1, true},
+        {print::makeSheet(larger), P::Key, 1, true},
+    };
+    print::PageChoices choices;
+    for (std::size_t i = 0; i < std::size(jobs); ++i)
+        EXPECT_EQ(choices.afresh(print::printedPages(jobs[i].sheet, jobs[i].printed, jobs[i].onlyVersion)),
+                  jobs[i].afresh)
+            << i;
+    choices.forget();
+    EXPECT_TRUE(choices.afresh(print::printedPages(print::makeSheet(larger), P::Key, 1))) << "forgotten";
+}

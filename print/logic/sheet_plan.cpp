@@ -52,4 +52,14 @@ SheetLayout layOut(const Sheet& sheet, Printed printed, int onlyVersion, double 
     return layout;
 }
 
+PrintedPages printedPages(const Sheet& sheet, Printed printed, int onlyVersion) {
+    return {sheet.code, printed, onlyVersion};
+}
+
+bool PageChoices::afresh(const PrintedPages& pages) {
+    const bool other = last_ != pages;
+    last_ = pages;
+    return other;
+}
+
 }  // namespace print

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "print/logic/page_layout.h"
@@ -30,5 +32,35 @@ struct SheetLayout {
 // millimetres; onlyVersion 1 .. pupils prints that pupil's version alone
 // (and its key), 0 every version.
 SheetLayout layOut(const Sheet& sheet, Printed printed, int onlyVersion, double width, double height);
+
+// What a print job prints, as far as its pages go: the sheet, by its code
+// (which holds its parts, pupils, large print and seed; a code of the earlier
+// format prints under its versioned one), what of it (the pupils' pages, the
+// key) and which pupil's version alone (0: every one).
+struct PrintedPages {
+    std::string code;
+    Printed printed = Printed::PuzzlesAndKey;
+    int onlyVersion = 0;
+    bool operator==(const PrintedPages&) const = default;
+};
+PrintedPages printedPages(const Sheet& sheet, Printed printed, int onlyVersion);
+
+// The print dialog keeps what was chosen in it from one job to the next, and
+// opens with its options folded away. What belongs to the printer (which one,
+// its paper, both sides) holds for every job; what belongs to the pages
+// (which of them, how many copies) only for the pages it was chosen for:
+// another sheet prints whole and once unless chosen otherwise again.
+class PageChoices {
+public:
+    // Whether the print dialog opens for these pages with every page and one
+    // copy: for the first job, and for other pages than the last job's.
+    bool afresh(const PrintedPages& pages);
+    // The jobs before are forgotten: the next one is a first (the sheet
+    // dialog closed).
+    void forget() { last_.reset(); }
+
+private:
+    std::optional<PrintedPages> last_;
+};
 
 }  // namespace print

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -20,6 +21,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 #include "print/logic/paper_text.h"
@@ -53,6 +55,29 @@ std::uint32_t freshSeed() {
     rng.seed();
     const std::uint32_t high = rng.draw(1024), low = rng.draw(1024);
     return (high << 10 | low) % kSeeds;
+}
+
+// Qt's print dialog hands some of its choices to CUPS as the job's options,
+// which the printer keeps beside its own settings: the pages of its « Pages »
+// field ("page-ranges", which it also gives the program to print alone) and
+// the odd or even pages ("page-set").
+constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);  // Qt's PPK_CupsOptions
+
+void dropCupsOptions(QPrinter& printer, const QStringList& names) {
+    QPrintEngine* engine = printer.printEngine();
+    const QStringList options = engine->property(kCupsOptions).toStringList();
+    QStringList kept;
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2)
+        if (!names.contains(options[i])) kept << options[i] << options[i + 1];
+    if (kept.size() != options.size()) engine->setProperty(kCupsOptions, kept);
+}
+
+// The printer as the print dialog should open on it for another sheet: every
+// page, once; its paper, both sides and the rest as they were.
+void everyPageOnce(QPrinter& printer) {
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setCopyCount(1);
+    dropCupsOptions(printer, {QStringLiteral("page-ranges"), QStringLiteral("page-set")});
 }
 
 }  // namespace
@@ -209,6 +234,8 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     connect(previewButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { preview(); }); });
     connect(printButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { print(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Opened again, the dialog prints every page once until told otherwise.
+    connect(this, &QDialog::finished, this, [this] { pageChoices_.forget(); });
     parts_.resize(1);
     parts->addItem(QString());
     parts->setFixedHeight(parts->sizeHintForRow(0) * 3 + 2 * parts->frameWidth());
@@ -531,6 +558,12 @@ void SheetDialog::print() {
 
 void SheetDialog::chooseAndPrint(const Sheet& s) {
     QPrinter& p = printer();
+    if (pageChoices_.afresh(printedPages(s, printed(), onlyVersion_))) everyPageOnce(p);
+    // Printing every page, the printer holds them all as its range, unused:
+    // the dialog shows it, and Qt 6.4's refuses its « Pages » field while the
+    // printer holds none.
+    if (p.printRange() != QPrinter::PageRange)
+        p.setFromTo(1, std::max(1, sheetPageCount(s, printed(), p.pageLayout(), onlyVersion_)));
     p.setDocName(ui::text(app::gameInfo(s.request.game).caption()) + QStringLiteral(" ") +
                  QString::fromStdString(s.code));
     bool accepted = false;
@@ -555,6 +588,9 @@ void SheetDialog::printOn(QPrinter& p, const Sheet& s) {
         return;
     }
     if (p.outputFormat() != QPrinter::PdfFormat) {
+        // The pages chosen are printed alone here: CUPS is not to choose
+        // among them again.
+        dropCupsOptions(p, {QStringLiteral("page-ranges")});
         if (!paintSheet(s, parts, p, choice, onlyVersion_))
             ui::dialogs().messageDlg(QStringLiteral("La fiche n'a pas pu être imprimée."), ui::MsgType::Error,
                                      ui::mbOK);

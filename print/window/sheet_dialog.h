@@ -15,6 +15,7 @@
 
 #include "print/logic/sheet.h"
 #include "print/logic/sheet_form.h"
+#include "print/logic/sheet_plan.h"
 
 class QCheckBox;
 class QComboBox;
@@ -125,6 +126,8 @@ private:
     int onlyVersion_ = 0;  // of the sheet being shown or printed
 
     std::unique_ptr<QPrinter> printer_;
+    // Which pages and how many copies hold for the sheet they were chosen for.
+    PageChoices pageChoices_;
     bool filling_ = false;
     // A preview or a print dialog is open: both work on printer_.
     bool printing_ = false;

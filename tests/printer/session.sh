@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command with a real printer: a private CUPS server, on a socket of
 # its own, whose one queue — the default — is a CUPS PDF printer. The
-# command finds its name in TORVELIN_TEST_PRINTER.
+# command finds its name in TORVELIN_TEST_PRINTER, and the documents of the
+# jobs it sends (kept) in TORVELIN_TEST_SPOOL, as d<job>-001.
 # Exits 77 (a skip for ctest) where such a server cannot run: CUPS or its PDF
 # printer not installed, or cupsd not starting.
 # Usage: session.sh command [args...]
@@ -13,6 +14,7 @@ skip() {
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -x /usr/sbin/cupsd ] || skip "no cupsd"
 command -v lpadmin >/dev/null || skip "no lpadmin"
+command -v ipptool >/dev/null || skip "no ipptool"
 [ -f "$ppd" ] || skip "no CUPS PDF printer"
 
 dir=$(mktemp -d "${TMPDIR:-/tmp}/torvelin-cups.XXXXXX")
@@ -26,6 +28,7 @@ mkdir -p "$dir/spool" "$dir/cache" "$dir/state" "$dir/tmp"
 cat >"$dir/cupsd.conf" <<CONF
 Listen $dir/cups.sock
 LogLevel warn
+PreserveJobFiles Yes
 DefaultAuthType None
 <Location />
   Order allow,deny
@@ -59,7 +62,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -S "$CUPS_SERVER" ] || skip "cupsd did not open its socket"
-export TORVELIN_TEST_PRINTER=TorvelinPDF
+export TORVELIN_TEST_PRINTER=TorvelinPDF TORVELIN_TEST_SPOOL="$dir/spool"
 lpadmin -p "$TORVELIN_TEST_PRINTER" -E -v cups-pdf:/ -P "$ppd" 2>/dev/null || skip "no queue could be added"
 lpadmin -d "$TORVELIN_TEST_PRINTER" || skip "the queue could not be made the default"
 "$@"

@@ -13,15 +13,20 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -36,6 +41,7 @@
 #include "app/window/windows.h"
 #include "print/logic/sheet.h"
 #include "print/window/sheet_dialog.h"
+#include "print/window/sheet_pages.h"
 #include "support/fixture.h"
 #include "support/pdf_text.h"
 #include "support/small_disk.h"
@@ -55,15 +61,15 @@ protected:
         if (!onPrinter) SheetDialog::setDefaultPrinter([] { return QPrinterInfo(); });
         SheetDialog::setPrintChooser([this](QPrinter& printer) {
             ++printDialogs;
+            // Qt's print dialog opens with what the printer holds, and keeps
+            // it unless the teacher changes it.
+            openedWith.push_back({printer.printRange() == QPrinter::PageRange ? printer.fromPage() : 0,
+                                  printer.printRange() == QPrinter::PageRange ? printer.toPage() : 0,
+                                  printer.copyCount()});
             if (onPrinter) return accept;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(output.isEmpty() ? pdf() : output);
             if (paper) printer.setPageSize(*paper);
-            // The print dialog's defaults, then what the teacher chose in it.
-            printer.setPrintRange(QPrinter::AllPages);
-            printer.setCopyCount(1);
-            printer.setCollateCopies(true);
-            printer.setPageOrder(QPrinter::FirstPageFirst);
             if (inPrintDialog) inPrintDialog(printer);
             return accept;
         });
@@ -118,6 +124,12 @@ protected:
     QTemporaryDir dir;
     SheetDialog* dialog = nullptr;
     int printDialogs = 0;
+    // The pages (0 to 0: every one) and copies each print dialog opened with.
+    struct Opened {
+        int from, to, copies;
+        bool operator==(const Opened&) const = default;
+    };
+    std::vector<Opened> openedWith;
     bool accept = true;
     std::optional<QPageSize> paper;  // chosen in the print dialog
     QString output;                  // the file printed to, if not fiche1.pdf …
@@ -450,6 +462,127 @@ TEST_F(SheetDialogTest, PrintedToAFileKeepsThePagesAndCopiesChosen) {
     EXPECT_EQ(dialogs.last().text, "Aucune des pages choisies n'est dans la fiche, qui en a 4.");
     EXPECT_FALSE(QFile::exists(pdf()));
 }
+
+// A change in « Imprimer des fiches... » after a sheet was printed, made with
+// its fields and buttons by name, and whether the sheet printed next is
+// another one.
+enum class Change {
+    Nothing,
+    SameCodeTyped,
+    Pupils,
+    NoKey,
+    KeyAlone,
+    Large,
+    OneVersion,
+    PartAdded,
+    PartRemoved,
+    Count,
+    OtherCode,
+    ClosedAndOpened
+};
+struct SheetChange {
+    const char* what;
+    Change change;
+    bool another;
+    print::Printed printed = print::Printed::PuzzlesAndKey;  // after the change
+    int onlyVersion = 0;
+};
+
+void PrintTo(const SheetChange& c, std::ostream* os) { *os << c.what; }
+
+class SheetDialogChanges : public SheetDialogTest, public ::testing::WithParamInterface<SheetChange> {
+protected:
+    void change(Change c) {
+        switch (c) {
+        case Change::Nothing: break;
+        case Change::SameCodeTyped: {
+            auto* code = find<QLineEdit>(dialog, "code");
+            typeInto(code, " " + code->text().toLower() + " ");
+            break;
+        }
+        case Change::Pupils: typeInto(find<QLineEdit>(dialog, "eleves"), "3"); break;
+        case Change::NoKey: find<QCheckBox>(dialog, "corrige")->click(); break;
+        case Change::KeyAlone: find<QCheckBox>(dialog, "corrigeSeul")->click(); break;
+        case Change::Large: find<QCheckBox>(dialog, "grand")->click(); break;
+        case Change::OneVersion: typeInto(find<QLineEdit>(dialog, "eleve"), "2"); break;
+        case Change::PartAdded: click(find<QPushButton>(dialog, "ajouter")); break;
+        case Change::PartRemoved: click(find<QPushButton>(dialog, "retirer")); break;
+        case Change::Count: typeInto(find<QLineEdit>(dialog, "combien"), "8"); break;
+        case Change::OtherCode:
+            typeInto(find<QLineEdit>(dialog, "code"),
+                     QString::fromStdString(print::sheetCode({app::Game::Magic4, {34}, 20, 5})));
+            break;
+        case Change::ClosedAndOpened: {
+            const QString code = find<QLineEdit>(dialog, "code")->text();
+            click(find<QPushButton>(dialog, "fermer"));
+            ASSERT_FALSE(dialog->isVisible());
+            menu(app::intro, "Imprimerdesfiches1");
+            ASSERT_TRUE(dialog->isVisible());
+            typeInto(find<QLineEdit>(dialog, "code"), code);
+            break;
+        }
+        }
+    }
+};
+
+// Qt's print dialog keeps the pages and copies chosen for one sheet, and opens
+// with its options folded away: another sheet is printed whole and once, on
+// the paper chosen before; the same sheet again as it was.
+TEST_P(SheetDialogChanges, AnotherSheetPrintsEveryPageOnceOnThePaperChosen) {
+    const SheetChange& c = GetParam();
+    // A mixed sheet of two pupils: 2 + 3 pages each, then a key of 10.
+    print::SheetRequest mixed{app::Game::Magic3, {15}, 7, 321};
+    mixed.further.push_back({app::Game::Grid, {9}, 3});
+    mixed.pupils = 2;
+    typeInto(find<QLineEdit>(dialog, "code"), QString::fromStdString(print::sheetCode(mixed)));
+    find<QCheckBox>(dialog, "corrige")->setChecked(true);
+    inPrintDialog = [](QPrinter& printer) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 5);
+        printer.setCopyCount(3);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+    };
+    click(find<QPushButton>(dialog, "imprimer"));
+    ASSERT_EQ(readPdfWords(pdf().toStdString()).size(), 12u) << "pages 2 to 5, three times";
+
+    change(c.change);
+    // « Imprimer » pressed, then the print dialog's own « Imprimer » at once.
+    inPrintDialog = nullptr;
+    dialogs.asked.clear();
+    click(find<QPushButton>(dialog, "imprimer"));
+    ASSERT_EQ(printDialogs, 2);
+    ASSERT_TRUE(dialogs.asked.empty()) << dialogs.last().text.toStdString();
+    const Opened kept{2, 5, 3}, afresh{0, 0, 1};
+    EXPECT_EQ(openedWith.back(), c.another ? afresh : kept);
+    const print::Sheet sheet =
+        print::makeSheet(*print::requestOf(find<QLineEdit>(dialog, "code")->text().toStdString()));
+    const int pages = print::sheetPageCount(sheet, c.printed, dialog->printer().pageLayout(), c.onlyVersion);
+    const auto printed = readPdfWords(pdf().toStdString());
+    EXPECT_EQ(static_cast<int>(printed.size()), c.another ? pages : 12);
+    ASSERT_FALSE(printed.empty());
+    EXPECT_NEAR(printed[0].width, 215.9, 0.5) << "on the Letter paper chosen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SheetDialogChanges,
+    ::testing::Values(SheetChange{"nothing", Change::Nothing, false},
+                      SheetChange{"the same code typed again", Change::SameCodeTyped, false},
+                      SheetChange{"pupils", Change::Pupils, true},
+                      SheetChange{"no key", Change::NoKey, true, print::Printed::Puzzles},
+                      SheetChange{"the key alone", Change::KeyAlone, true, print::Printed::Key},
+                      SheetChange{"large print", Change::Large, true},
+                      SheetChange{"one pupil's version", Change::OneVersion, true, print::Printed::PuzzlesAndKey, 2},
+                      SheetChange{"a part added", Change::PartAdded, true},
+                      SheetChange{"a part taken away", Change::PartRemoved, true},
+                      SheetChange{"how many puzzles", Change::Count, true},
+                      SheetChange{"another code", Change::OtherCode, true},
+                      SheetChange{"the dialog closed and opened again", Change::ClosedAndOpened, true}),
+    [](const ::testing::TestParamInfo<SheetChange>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        return name;
+    });
 
 struct BadValue {
     app::Game game;
@@ -979,6 +1112,73 @@ protected:
         return static_cast<int>(lpstat.readAllStandardOutput().count('\n'));
     }
 
+    // What the printer's queue received in its last job: the pages of its
+    // document, the copies and pages CUPS is asked to print of it.
+    struct Received {
+        int pages = -1, copies = -1;
+        QString ranges;  // empty: every page
+    };
+    Received lastJob() const {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"),
+                     {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), name});
+        lpstat.waitForFinished(10000);
+        int job = 0;
+        static const QRegularExpression id(QStringLiteral("^\\S+-(\\d+)\\s"), QRegularExpression::MultilineOption);
+        for (auto m = id.globalMatch(QString::fromLocal8Bit(lpstat.readAllStandardOutput())); m.hasNext();)
+            job = std::max(job, m.next().captured(1).toInt());
+        Received r;
+        const QString document =
+            qEnvironmentVariable("TORVELIN_TEST_SPOOL") + QStringLiteral("/d%1-001").arg(job, 5, 10, QLatin1Char('0'));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {document});
+        info.waitForFinished(10000);
+        const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                               .match(QString::fromLocal8Bit(info.readAllStandardOutput()));
+        if (pages.hasMatch()) r.pages = pages.captured(1).toInt();
+        QProcess ipp;
+        const QString socket = QString::fromLocal8Bit(QUrl::toPercentEncoding(qEnvironmentVariable("CUPS_SERVER")));
+        ipp.start(
+            QStringLiteral("ipptool"),
+            {QStringLiteral("-tv"), QStringLiteral("ipp://") + socket + QStringLiteral("/jobs/") + QString::number(job),
+             QStringLiteral("get-job-attributes.test")});
+        ipp.waitForFinished(10000);
+        const QString attributes = QString::fromLocal8Bit(ipp.readAllStandardOutput());
+        const auto copies = QRegularExpression(QStringLiteral("copies \\(integer\\) = (\\d+)")).match(attributes);
+        r.copies = copies.hasMatch() ? copies.captured(1).toInt() : 1;
+        r.ranges = QRegularExpression(QStringLiteral("page-ranges \\(.*\\) = (\\S+)")).match(attributes).captured(1);
+        return r;
+    }
+    // Qt's own print dialog, while it is open: look sets it as the teacher
+    // does, then its « Imprimer » is pressed.
+    void inQtsPrintDialog(const std::function<void(QPrintDialog*)>& look) {
+        SheetDialog::setPrintChooser({});
+        auto* poll = new QTimer(dialog);
+        poll->setInterval(10);
+        // A message of Qt's over it is told, and closed (from a timer of its
+        // own: a timer's handler does not run again inside itself).
+        auto* boxes = new QTimer(poll);
+        boxes->setInterval(10);
+        QObject::connect(boxes, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                qtSaid << box->text();
+                box->reject();
+            }
+        });
+        boxes->start();
+        QObject::connect(poll, &QTimer::timeout, [poll, look] {
+            auto* qt = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!qt || !qt->isVisible()) return;
+            look(qt);
+            qt->accept();
+            if (qt->isVisible()) qt->reject();
+            poll->stop();
+            poll->deleteLater();
+        });
+        poll->start();
+    }
+
+    QStringList qtSaid;
     QString name;
 };
 
@@ -1026,6 +1226,61 @@ TEST_F(SheetDialogOnAPrinter, TheSheetIsShownOnItsPaperAndSentToIt) {
     EXPECT_EQ(printDialogs, 1);
     EXPECT_TRUE(dialogs.asked.empty()) << dialogs.last().text.toStdString();
     EXPECT_EQ(jobs(), before + 1) << "the sheet went to the printer";
+}
+
+// The teacher's steps on a real queue, through Qt's own print dialog: a
+// mixed sheet printed with « Pages de 2 à 5 » and three copies, then the
+// same parts for three pupils printed straight away; the queue receives the
+// whole new sheet, once, on the same printer. And the pages of the dialog's
+// « Pages » field are printed by the program alone, not chosen among again
+// by CUPS.
+TEST_F(SheetDialogOnAPrinter, AnotherSheetGoesWholeAndOnceToTheQueue) {
+    print::SheetRequest mixed{app::Game::Magic3, {15}, 7, 321};
+    mixed.further.push_back({app::Game::Grid, {9}, 3});
+    typeInto(find<QLineEdit>(dialog, "code"), QString::fromStdString(print::sheetCode(mixed)));
+    find<QCheckBox>(dialog, "corrige")->setChecked(true);
+    inQtsPrintDialog([](QPrintDialog* qt) {
+        qt->findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+        qt->findChild<QSpinBox*>(QStringLiteral("from"))->setValue(2);
+        qt->findChild<QSpinBox*>(QStringLiteral("to"))->setValue(5);
+        qt->findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(3);
+    });
+    click(find<QPushButton>(dialog, "imprimer"));
+    Received got = lastJob();
+    EXPECT_EQ(got.pages, 4);
+    EXPECT_EQ(got.copies, 3);
+    EXPECT_EQ(got.ranges.toStdString(), "");
+
+    typeInto(find<QLineEdit>(dialog, "eleves"), "3");
+    bool everyPage = false;
+    int copies = 0;
+    QString printer;
+    inQtsPrintDialog([&](QPrintDialog* qt) {
+        everyPage = qt->findChild<QRadioButton*>(QStringLiteral("printAll"))->isChecked();
+        copies = qt->findChild<QSpinBox*>(QStringLiteral("copies"))->value();
+        printer = qt->findChild<QComboBox*>(QStringLiteral("printers"))->currentText();
+    });
+    click(find<QPushButton>(dialog, "imprimer"));
+    EXPECT_TRUE(everyPage) << "the print dialog opens on every page";
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(printer, name);
+    const print::Sheet sheet = print::makeSheet(*print::requestOf(dialog->code->text().toStdString()));
+    got = lastJob();
+    EXPECT_EQ(got.pages, 30) << "three pupils' 5 pages, then 15 of the key";
+    EXPECT_EQ(got.copies, 1);
+    EXPECT_EQ(got.ranges.toStdString(), "");
+
+    inQtsPrintDialog([](QPrintDialog* qt) {
+        qt->findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"))->setChecked(true);
+        auto* pages = qt->findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+        QTest::keyClicks(pages, QStringLiteral("2-5"));
+        QTest::keyClick(pages, Qt::Key_Tab);
+    });
+    click(find<QPushButton>(dialog, "imprimer"));
+    got = lastJob();
+    EXPECT_EQ(got.pages, 4);
+    EXPECT_EQ(got.ranges.toStdString(), "") << "CUPS would print 3 of the 4 pages sent";
+    EXPECT_TRUE(qtSaid.isEmpty()) << qtSaid.join(' ').toStdString();
 }
 
 }  // namespace
