@@ -4,6 +4,8 @@
 #include <functional>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <unordered_set>
 
 #include "print/logic/page_layout.h"
 #include "rt/random_source.h"
@@ -52,16 +54,29 @@ std::vector<std::size_t> drawn(std::vector<std::size_t> places, std::size_t coun
     return places;
 }
 
-// The puzzles of one section of one version, drawn on from rng.
+// A puzzle's grid and given cells as one text: two puzzles have the same
+// text when samePuzzle says they are the same.
+std::string gridText(const app::Puzzle& p) {
+    std::string text = std::to_string(static_cast<int>(p.game)) + ' ' + std::to_string(p.rows) + ' ' +
+                       std::to_string(p.cols) + ' ' + std::to_string(p.cells.size());
+    for (const app::PuzzleCell& c : p.cells) {
+        text += ' ' + std::to_string(c.row) + ',' + std::to_string(c.col) + ',' +
+                std::to_string(static_cast<int>(c.kind)) + ',' + (c.given ? '1' : '0') + ',' +
+                std::to_string(c.solution.size()) + ':';
+        text += c.solution;
+    }
+    return text;
+}
+
+// The puzzles of one section of one version, drawn on from rng; onSheet
+// holds the grid text of every puzzle on the sheet.
 void drawSection(Sheet& sheet, const SheetSection& section, int version, int sectionIndex,
-                 std::set<std::int32_t>& usedNumbers, rt::RandomSource& rng) {
+                 std::set<std::int32_t>& usedNumbers, std::unordered_set<std::string>& onSheet, rt::RandomSource& rng) {
+    // Each version's section is drawn whole at once: its puzzles are numbered from 1.
+    int index = 0;
     const auto add = [&](app::Puzzle p) {
-        const int index = static_cast<int>(std::count_if(sheet.puzzles.begin(), sheet.puzzles.end(),
-                                                         [&](const SheetPuzzle& s) {
-                                                             return s.version == version && s.section == sectionIndex;
-                                                         })) +
-                          1;
-        sheet.puzzles.push_back({index, std::move(p), version, sectionIndex});
+        onSheet.insert(gridText(p));
+        sheet.puzzles.push_back({++index, std::move(p), version, sectionIndex});
     };
     const auto count = static_cast<std::size_t>(section.count);
     // Grids fixed by the numbers listed; drawn whole at a level, they list none.
@@ -88,9 +103,7 @@ void drawSection(Sheet& sheet, const SheetSection& section, int version, int sec
             section.numbers.empty() ? std::string() : rt::intToStr(section.numbers[i % section.numbers.size()]);
         app::Puzzle p = app::newPuzzle(section.game, n, section.choices, rng);
         for (int again = 0; again < kRedraws; ++again) {
-            const bool seen = std::any_of(sheet.puzzles.begin(), sheet.puzzles.end(),
-                                          [&](const SheetPuzzle& s) { return samePuzzle(s.puzzle, p); });
-            if (!seen) break;
+            if (!onSheet.count(gridText(p))) break;
             p = app::newPuzzle(section.game, n, section.choices, rng);
         }
         add(std::move(p));
@@ -193,9 +206,10 @@ Sheet makeSheet(const SheetRequest& request) {
     rt::ClockRandom rng = seeded(request.seed);
     const std::vector<SheetSection> sections = sectionsOf(request);
     std::vector<std::set<std::int32_t>> usedNumbers(sections.size());
+    std::unordered_set<std::string> onSheet;
     for (int version = 1; version <= request.pupils; ++version)
         for (std::size_t s = 0; s < sections.size(); ++s)
-            drawSection(sheet, sections[s], version, static_cast<int>(s), usedNumbers[s], rng);
+            drawSection(sheet, sections[s], version, static_cast<int>(s), usedNumbers[s], onSheet, rng);
     return sheet;
 }
 
