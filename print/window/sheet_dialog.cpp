@@ -1,6 +1,5 @@
 #include "print/window/sheet_dialog.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -10,9 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintEngine>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -28,6 +27,7 @@
 #include "print/logic/sheet_options.h"
 #include "print/window/safe_file.h"
 #include "print/window/sheet_pages.h"
+#include "print/window/sheet_preview.h"
 #include "rt/random_source.h"
 #include "ui/dialogs.h"
 #include "ui/report.h"
@@ -521,32 +521,22 @@ void SheetDialog::preview() {
     if (!s) return;
     // On the heap and deleted once the event loop is back: the accessibility
     // bridge may still hold events of its controls when exec() returns. The
-    // sheet goes with the connection, not with this frame.
-    auto* dialog = new QPrintPreviewDialog(&printer(), this);
-    dialog->setObjectName(QStringLiteral("Apercu"));
+    // sheet goes with the preview, not with this frame.
+    const auto shown = std::make_shared<const Sheet>(std::move(*s));
+    auto* dialog = new SheetPreview(shown, printed(), onlyVersion_, printer().pageLayout(), this);
+    dialog->setWindowTitle(QStringLiteral("Aperçu de la fiche ") + QString::fromStdString(shown->code));
     // Qt's page setup works on a native printer only (it says so, then goes on
     // and can fault): with none, or printing to a file, the preview offers none.
-    if (printer().outputFormat() != QPrinter::NativeFormat)
-        for (QAction* a : dialog->findChildren<QAction*>())
-            if (a->text() == QPrintPreviewDialog::tr("Page setup")) a->setVisible(false);
-    dialog->setWindowTitle(QStringLiteral("Aperçu de la fiche ") + QString::fromStdString(s->code));
-    const auto shown = std::make_shared<const Sheet>(std::move(*s));
-    connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-            [shown, parts = printed(), only = onlyVersion_](QPrinter* p) { paintSheet(*shown, parts, *p, {}, only); });
-    // The preview's own print button prints as "Imprimer" does: Qt's would
-    // write a file as it draws.
-    bool printAfter = false;
-    for (QAction* a : dialog->findChildren<QAction*>())
-        if (a->text() == QPrintPreviewDialog::tr("Print")) {
-            disconnect(a, &QAction::triggered, nullptr, nullptr);
-            connect(a, &QAction::triggered, dialog, [dialog, &printAfter] {
-                printAfter = true;
-                dialog->accept();
-            });
-        }
+    if (printer().outputFormat() == QPrinter::NativeFormat)
+        dialog->offerPageSetup([this, dialog]() -> std::optional<QPageLayout> {
+            QPageSetupDialog setup(&printer(), dialog);
+            if (setup.exec() != QDialog::Accepted) return std::nullopt;
+            return printer().pageLayout();
+        });
     dialog->exec();
     dialog->deleteLater();
-    if (printAfter) chooseAndPrint(*shown);
+    // Its « Imprimer... » prints the sheet shown as « Imprimer » does.
+    if (dialog->printAsked()) chooseAndPrint(*shown);
 }
 
 void SheetDialog::print() {

@@ -82,6 +82,10 @@ private:
 
 }  // namespace
 
+void paintPage(QPainter& painter, const DrawnPage& page, double dotsPerMm) {
+    PagePainter(painter, dotsPerMm).paint(page);
+}
+
 QPageSize localePaper() {
 #ifdef __GLIBC__
     // glibc tells the paper of LC_PAPER in millimetres; read from the

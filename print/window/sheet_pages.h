@@ -16,9 +16,12 @@
 #include "print/logic/sheet.h"
 
 class QPagedPaintDevice;
+class QPainter;
 class QPrinter;
 
 namespace print {
+
+struct DrawnPage;
 
 // The paper of the locale (LC_PAPER): Letter where it is the custom, else A4.
 QPageSize localePaper();
@@ -36,6 +39,10 @@ int sheetPageCount(const Sheet& sheet, Printed printed, const QPageLayout& layou
 // sheet is chosen.
 bool paintSheet(const Sheet& sheet, Printed printed, QPagedPaintDevice& device, const PrintChoice& choice = {},
                 int onlyVersion = 0);
+
+// Paints a page's marks with the painter at its origin, the top left of the
+// printable area, at so many device pixels per millimetre.
+void paintPage(QPainter& painter, const DrawnPage& page, double dotsPerMm);
 
 // What the print dialog chose for the sheet: its pages, and the copies and
 // their order where the printer does not make them itself (a PDF file).

@@ -14,8 +14,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -42,6 +40,7 @@
 #include "print/logic/sheet.h"
 #include "print/window/sheet_dialog.h"
 #include "print/window/sheet_pages.h"
+#include "print/window/sheet_preview.h"
 #include "support/fixture.h"
 #include "support/pdf_text.h"
 #include "support/small_disk.h"
@@ -90,12 +89,12 @@ protected:
 
     // Presses "Aperçu" and, while the real preview is open, calls look on it
     // until it says it has seen enough; then the preview is closed.
-    void whilePreviewShows(const std::function<bool(QPrintPreviewDialog*)>& look) {
+    void whilePreviewShows(const std::function<bool(print::SheetPreview*)>& look) {
         auto* poll = new QTimer;
         poll->setInterval(10);
         QObject::connect(poll, &QTimer::timeout, [poll, &look] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* preview = qobject_cast<QPrintPreviewDialog*>(w);
+                auto* preview = dynamic_cast<print::SheetPreview*>(w);
                 if (!preview || !preview->isVisible() || !look(preview)) continue;
                 poll->stop();
                 poll->deleteLater();
@@ -940,14 +939,10 @@ TEST_F(SheetDialogTest, ThePreviewShowsEveryPage) {
     int pages = -1;
     QString title;
     bool pageSetup = true;
-    whilePreviewShows([&](QPrintPreviewDialog* preview) {
-        auto* widget = preview->findChild<QPrintPreviewWidget*>();
-        if (!widget || widget->pageCount() == 0) return false;
-        pages = widget->pageCount();
+    whilePreviewShows([&](print::SheetPreview* preview) {
+        pages = static_cast<int>(preview->pageCount());
         title = preview->windowTitle();
-        pageSetup = false;
-        for (QAction* a : preview->findChildren<QAction*>())
-            if (a->text() == QPrintPreviewDialog::tr("Page setup") && a->isVisible()) pageSetup = true;
+        pageSetup = preview->pageSetupButton->isVisibleTo(preview);
         return true;
     });
     EXPECT_EQ(pages, 4) << "six 3 x 3 squares a page, twice over with the key";
@@ -955,6 +950,44 @@ TEST_F(SheetDialogTest, ThePreviewShowsEveryPage) {
     EXPECT_FALSE(dialog->code->text().isEmpty());
     // Qt's page setup cannot serve a printer that writes a file (no printer here).
     EXPECT_FALSE(pageSetup) << "no page setup without a printer";
+}
+
+// A long sheet's preview draws the pages in view alone, each as it comes into
+// view, and keeps a few: it opens at once, whatever its length, and holds no
+// more of it as the teacher goes through it.
+TEST_F(SheetDialogTest, ThePreviewOfALongSheetDrawsThePagesInViewOnly) {
+    print::SheetRequest tables{app::Game::Grid, {9}, 60, 77};
+    tables.pupils = 40;
+    typeInto(dialog->code, QString::fromStdString(print::sheetCode(tables)));
+    dialog->key->setChecked(true);
+    std::size_t pages = 0, drawnAtFirst = 0, drawn = 0, kept = 0;
+    std::string lastFooter;
+    whilePreviewShows([&](print::SheetPreview* preview) {
+        preview->grab();
+        pages = preview->pageCount();
+        drawnAtFirst = preview->pagesDrawn();
+        // To the last page by its number, then back a page at a time.
+        QSpinBox* number = find<QSpinBox>(preview, "page");
+        number->setValue(number->maximum());
+        preview->grab();
+        for (int i = 0; i < 30; ++i) {
+            click(find<QPushButton>(preview, "precedente"));
+            preview->grab();
+        }
+        drawn = preview->pagesDrawn();
+        kept = preview->pagesKept();
+        for (const print::Mark& m : preview->page(pages - 1).marks)
+            if (const auto* t = std::get_if<print::DrawnText>(&m); t && t->text.starts_with("Page "))
+                lastFooter = t->text;
+        EXPECT_EQ(preview->currentPage(), pages - 31);
+        return true;
+    });
+    EXPECT_EQ(pages, 4800u) << "2 400 tables, one a page, and their key";
+    EXPECT_GE(drawnAtFirst, 1u);
+    EXPECT_LE(drawnAtFirst, 3u) << "the pages in view only";
+    EXPECT_LE(drawn, drawnAtFirst + 40) << "each page drawn as it comes into view";
+    EXPECT_LE(kept, 12u);
+    EXPECT_EQ(lastFooter, "Page 2400 / 2400");
 }
 
 // The preview's print button prints the sheet shown as "Imprimer" does,
@@ -966,22 +999,17 @@ TEST_F(SheetDialogTest, ThePreviewsPrintButtonPrintsAsImprimerDoes) {
     dialog->key->setChecked(false);
     bool pressed = false;
     int shown = -1;
-    whilePreviewShows([&](QPrintPreviewDialog* preview) {
-        auto* widget = preview->findChild<QPrintPreviewWidget*>();
-        if (!widget || widget->pageCount() == 0) return false;
-        shown = widget->pageCount();
-        for (QAction* a : preview->findChildren<QAction*>())
-            if (a->text() == QPrintPreviewDialog::tr("Print")) {
-                a->trigger();
-                pressed = true;
-            }
+    whilePreviewShows([&](print::SheetPreview* preview) {
+        shown = static_cast<int>(preview->pageCount());
+        click(find<QPushButton>(preview, "imprimer"));
+        pressed = true;
         return true;
     });
     ASSERT_TRUE(pressed);
     EXPECT_EQ(printDialogs, 1);
     EXPECT_TRUE(dialogs.asked.empty());
     for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_FALSE(qobject_cast<QPrintPreviewDialog*>(w) && w->isVisible()) << "the preview is closed";
+        EXPECT_FALSE(dynamic_cast<print::SheetPreview*>(w) && w->isVisible()) << "the preview is closed";
     const std::string file = pdf().toStdString();
     EXPECT_EQ(static_cast<int>(pageNumbers(file).size()), shown);
     EXPECT_NE(readPdfLayout(file, 1).find("Code : " + dialog->code->text().toStdString()), std::string::npos);
@@ -993,12 +1021,12 @@ TEST_F(SheetDialogTest, APreviewOpenTakesNoSecondPreviewNorPrint) {
     choose(app::Game::Magic3);
     int previews = -1;
     const int printsBefore = printDialogs;
-    whilePreviewShows([&](QPrintPreviewDialog*) {
+    whilePreviewShows([&](print::SheetPreview*) {
         dialog->previewButton->click();
         dialog->printButton->click();
         previews = 0;
         for (QWidget* other : QApplication::topLevelWidgets())
-            if (qobject_cast<QPrintPreviewDialog*>(other) && other->isVisible()) ++previews;
+            if (dynamic_cast<print::SheetPreview*>(other) && other->isVisible()) ++previews;
         return true;
     });
     EXPECT_EQ(previews, 1);
@@ -1210,12 +1238,9 @@ TEST_F(SheetDialogOnAPrinter, TheSheetIsShownOnItsPaperAndSentToIt) {
     dialog->key->setChecked(true);
     int pages = -1;
     bool pageSetup = false;
-    whilePreviewShows([&](QPrintPreviewDialog* preview) {
-        auto* widget = preview->findChild<QPrintPreviewWidget*>();
-        if (!widget || widget->pageCount() == 0) return false;
-        pages = widget->pageCount();
-        for (QAction* a : preview->findChildren<QAction*>())
-            if (a->text() == QPrintPreviewDialog::tr("Page setup") && a->isVisible()) pageSetup = true;
+    whilePreviewShows([&](print::SheetPreview* preview) {
+        pages = static_cast<int>(preview->pageCount());
+        pageSetup = preview->pageSetupButton->isVisibleTo(preview);
         return true;
     });
     EXPECT_EQ(pages, 2 * ((7 + perPage - 1) / perPage)) << "the squares, then their key";
