@@ -266,22 +266,38 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
 
 }  // namespace
 
-Notice::Notice(QWidget* parent) : QWidget(parent) {
+Notice::Notice(QWidget* parent) : QWidget(parent), hiding_(new QTimer(this)) {
+    constexpr int kShownMs = 2000;
     setObjectName(QStringLiteral("Notice"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 1, 1);
     hide();
+    hiding_->setSingleShot(true);
+    hiding_->setInterval(kShownMs);
+    QObject::connect(hiding_, &QTimer::timeout, this, [this] { clear(); });
 }
 
 void Notice::say(const QString& text) {
-    constexpr int kShownMs = 2000;
     hide();
     text_ = text;
+    // A second install only moves the filter to the front.
+    window()->installEventFilter(this);
     show();
-    QTimer::singleShot(kShownMs, this, [this, text] {
-        if (text_ == text) hide();
-    });
+    hiding_->start();
+}
+
+bool Notice::eventFilter(QObject* watched, QEvent* event) {
+    // Otherwise the notice would show again with the window, its old text
+    // read as new.
+    if (event->type() == QEvent::Hide && watched == window()) clear();
+    return false;
+}
+
+void Notice::clear() {
+    hiding_->stop();
+    hide();
+    text_.clear();
 }
 
 QString applicationName() { return QString::fromUtf8(desktop_entry::kName); }

@@ -29,6 +29,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QTimer;
 class QAccessibleInterface;
 
 namespace ui {
@@ -56,12 +57,20 @@ QAccessibleInterface* accessibleEdit(QLineEdit* edit);
 class Notice final : public QWidget {
 public:
     explicit Notice(QWidget* parent);
-    // Shows the notice with this text; it hides again a moment later.
+    // Shows the notice with this text; it hides again a moment later, or as
+    // its window hides: a window shown again says nothing it said before.
     void say(const QString& text);
     QString text() const { return text_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Hidden, with no text left to be read.
+    void clear();
+
     QString text_;
+    QTimer* hiding_;
 };
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -22,6 +23,7 @@
 #include "app/window/windows.h"
 #include "support/every_game.h"
 #include "support/fixture.h"
+#include "ui/accessible.h"
 
 namespace {
 
@@ -213,8 +215,8 @@ TEST_P(Keys, TheEdgeAndAGivenCellAreSaidByANotice) {
     key(Qt::Key_5);
     EXPECT_EQ(heard(), app::kGivenCellNotice);
     EXPECT_TRUE(dialogs.asked.empty());
-    QTest::qWait(2200);
-    EXPECT_EQ(heard(), "") << "the notice hides a moment later";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !notice->isVisible(); }, 10000)) << "the notice hides a moment later";
+    EXPECT_EQ(heard(), "");
 
     // A move over a black square (the crossed grids) says so with the cell
     // it lands on: its description, read as it takes the focus, gone once
@@ -228,6 +230,31 @@ TEST_P(Keys, TheEdgeAndAGivenCellAreSaidByANotice) {
         EXPECT_EQ(window()->cell(to)->accessibleDescription().toStdString(), app::kHoleNotice);
         key(Qt::Key_Left);
         EXPECT_EQ(window()->cell(to)->accessibleDescription(), "");
+    }
+}
+
+// A notice still on screen as its window closes is not there when the
+// window opens again: a screen reader would read the old text as new.
+TEST_P(Keys, ANoticeGoesWithItsWindowAndIsNotHeardAgainAtTheNextGame) {
+    const std::pair<const char*, std::function<void(app::GameWindow*)>> closings[] = {
+        {"Quitter", [this](app::GameWindow* w) { menu(w, "Quiter2"); }},
+        {"the close box", [](app::GameWindow* w) { w->close(); }},
+    };
+    for (const auto& [how, closeWindow] : closings) {
+        SCOPED_TRACE(how);
+        start();
+        auto* notice = window()->findChild<ui::Notice*>(QStringLiteral("Notice"));
+        ASSERT_NE(notice, nullptr);
+        focus(firstCell(false));
+        key(Qt::Key_5);
+        ASSERT_TRUE(notice->isVisible());
+        ASSERT_EQ(notice->text().toStdString(), app::kGivenCellNotice);
+        closeWindow(window());
+        ASSERT_FALSE(window()->isVisible());
+        start();
+        EXPECT_FALSE(notice->isVisible()) << "shown again with its window";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), "");
+        closeWindow(window());
     }
 }
 
