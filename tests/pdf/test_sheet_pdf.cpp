@@ -37,12 +37,13 @@ const std::vector<std::string> kBareStart{
 
 // The program with these arguments, run under a command (prlimit …), with
 // its standard streams redirected, and in the locale the environment's words
-// give (C.UTF-8), if asked.
+// give (C.UTF-8), if asked; the build's program unless another copy is named.
 Outcome torvelin(const std::vector<std::string>& args, const std::string& under = "",
-                 const std::string& redirected = "", const std::string& locale = "LC_ALL=C.UTF-8") {
+                 const std::string& redirected = "", const std::string& locale = "LC_ALL=C.UTF-8",
+                 const std::string& bin = TORVELIN_BIN) {
     std::string command = "{ " + under;
     for (const std::string& a : kBareStart) command += " " + shellQuoted(a);
-    command += " " + locale + " " + shellQuoted(TORVELIN_BIN);
+    command += " " + locale + " " + shellQuoted(bin);
     for (const std::string& a : args) command += " " + shellQuoted(a);
     return run(command + " " + redirected + "; }");
 }
@@ -117,14 +118,23 @@ private:
 };
 
 // A command that runs the program as nobody when the tests run as root, who
-// may write anywhere; empty otherwise, and why not if it cannot be.
+// may write anywhere; empty otherwise, and why not if it cannot be. Nobody
+// runs a copy of the program in the test's folder: the build may lie in a
+// folder closed to others (a clone in root's home), and the program needs
+// nothing beside itself.
 struct Other {
-    std::string under, skip;
+    std::string under, skip, bin = TORVELIN_BIN;
 };
-Other asSomeoneElse() {
+Other asSomeoneElse(const fs::path& folder) {
     if (::geteuid() != 0) return {};
     if (run("command -v setpriv").status != 0) return {"", "setpriv is missing to run as nobody"};
-    return {"setpriv --reuid=65534 --regid=65534 --clear-groups", ""};
+    Other other{"setpriv --reuid=65534 --regid=65534 --clear-groups", "", (folder / "torvelin").string()};
+    fs::copy_file(TORVELIN_BIN, other.bin);
+    fs::permissions(other.bin, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+    if (run(other.under + " test -x " + shellQuoted(other.bin)).status != 0)
+        other.skip = "nobody cannot reach " + folder.string() + ": the folder of temporary files is closed to others";
+    return other;
 }
 
 class SheetPdf : public ::testing::Test {
@@ -708,10 +718,11 @@ TEST_F(SheetPdf, AFolderWithoutPermissionSaysSo) {
     fs::create_directories(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    const Other other = asSomeoneElse();
+    const Other other = asSomeoneElse(dir_);
     if (!other.skip.empty()) GTEST_SKIP() << other.skip;
-    expectCannotWrite(torvelin({"--fiche", "carre3", "--nombre", "100", "-o", pdf.string()}, other.under), pdf,
-                      "permission refusée dans le dossier « " + locked.string() + " ».");
+    expectCannotWrite(torvelin({"--fiche", "carre3", "--nombre", "100", "-o", pdf.string()}, other.under, "",
+                               "LC_ALL=C.UTF-8", other.bin),
+                      pdf, "permission refusée dans le dossier « " + locked.string() + " ».");
     EXPECT_TRUE(fs::is_empty(locked));
 }
 
@@ -725,10 +736,11 @@ TEST_F(SheetPdf, AFileWithoutWritePermissionIsLeftAsItWas) {
     fs::permissions(pdf, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     struct stat before {};
     ASSERT_EQ(::stat(pdf.c_str(), &before), 0);
-    const Other other = asSomeoneElse();
+    const Other other = asSomeoneElse(dir_);
     if (!other.skip.empty()) GTEST_SKIP() << other.skip;
-    expectCannotWrite(torvelin({"--fiche", "carre3", "--nombre", "100", "-o", pdf.string()}, other.under), pdf,
-                      " : permission refusée.\n");
+    expectCannotWrite(torvelin({"--fiche", "carre3", "--nombre", "100", "-o", pdf.string()}, other.under, "",
+                               "LC_ALL=C.UTF-8", other.bin),
+                      pdf, " : permission refusée.\n");
     EXPECT_TRUE(contentOf(pdf) == "the sheet of last week") << "replaced";
     struct stat after {};
     ASSERT_EQ(::stat(pdf.c_str(), &after), 0);
