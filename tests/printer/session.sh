@@ -24,7 +24,16 @@ stop() {
   rm -rf "$dir"
 }
 trap stop EXIT
-mkdir -p "$dir/spool" "$dir/cache" "$dir/state" "$dir/tmp"
+mkdir -p "$dir/spool" "$dir/cache" "$dir/state" "$dir/tmp" "$dir/home" "$dir/run"
+# Neither the server nor its clients (lpadmin, lpstat, Qt's printing) read or
+# write the user's own configuration: a home of the session's own (CUPS
+# clients read ~/.cups/lpoptions, whose default printer wins over the
+# server's), no client.conf or lpoptions of the machine's (CUPS_SERVERROOT),
+# no printer named by the environment.
+export HOME=$dir/home XDG_CONFIG_HOME=$dir/home/.config XDG_CACHE_HOME=$dir/home/.cache \
+  XDG_DATA_HOME=$dir/home/.local/share XDG_RUNTIME_DIR=$dir/run CUPS_SERVERROOT=$dir
+chmod 700 "$XDG_RUNTIME_DIR"
+unset LPDEST PRINTER
 cat >"$dir/cupsd.conf" <<CONF
 Listen $dir/cups.sock
 LogLevel warn
