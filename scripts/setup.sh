@@ -16,7 +16,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi python3-xlib
+  xvfb xauth x11-utils dbus libglib2.0-bin at-spi2-core python3-pyatspi python3-xlib
   poppler-utils cups cups-ipp-utils printer-driver-cups-pdf groff-base python3-fonttools
   locales
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool pulseaudio

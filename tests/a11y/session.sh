@@ -24,5 +24,6 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
 trap 'kill $bus 2>/dev/null || true' EXIT
-sleep 1  # let the accessibility bus come up before the program looks for it
+# The accessibility bus up before the program looks for it.
+gdbus wait --session --timeout 60 org.a11y.Bus
 "$@"

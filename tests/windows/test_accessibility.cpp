@@ -96,8 +96,11 @@ class Announcements : public Speech {
 protected:
     void SetUp() override {
         Speech::SetUp();
-        for (int i = 0; i < 100 && !QAccessible::isActive(); ++i) QTest::qWait(20);
-        if (!QAccessible::isActive()) {
+        // Under the bus the bridge comes up as the program reaches it; a
+        // loaded machine may take seconds. Offscreen there is no bridge.
+        const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+        const int bound = qEnvironmentVariableIsSet("TORVELIN_NEEDS_A11Y") ? 30000 : 2000;
+        if (offscreen || !QTest::qWaitFor([] { return QAccessible::isActive(); }, bound)) {
             if (qEnvironmentVariableIsSet("TORVELIN_NEEDS_A11Y")) FAIL() << "the accessibility bridge never came up";
             GTEST_SKIP() << "no accessibility bus: run under tests/a11y/session.sh";
         }

@@ -157,10 +157,13 @@ TEST_F(GridGame, QuitterAndTheCloseBoxStopAndEmptyTheTicker) {
 TEST_F(GridGame, TheTickerKeepsCrawlingWhileAPromptIsOpen) {
     start("10");
     Answer slow = type("3");
-    slow.whileOpen = [] { QTest::qWait(700); };
+    slow.whileOpen = [] {
+        const int opened = app::compteur;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app::compteur >= opened + 2; }, 10000))
+            << "timer ticks arrive while the prompt is open";
+    };
     dialogs.then(slow);
     click(cellAt(2, 2));
-    EXPECT_GE(app::compteur, 2) << "timer ticks arrive while the prompt is open";
     EXPECT_EQ(grid()->tickerPanel->caption().size(), app::compteur);
 }
 

@@ -8,6 +8,7 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QDialog>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <map>
@@ -77,8 +78,10 @@ TEST_P(OneGameHiddenChooser, PressingAButtonOfTheHiddenChooserStartsNothing) {
         QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(hidden);
         ASSERT_NE(a11y, nullptr);
         ASSERT_NE(a11y->actionInterface(), nullptr);
+        // The press is an animated click: it ends with the button's clicked.
+        const QSignalSpy clicked(hidden, &QAbstractButton::clicked);
         a11y->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTest::qWait(300);  // the press is an animated click
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !clicked.isEmpty(); }, 10000)) << "the press never ended";
         break;
     }
     }
