@@ -275,7 +275,9 @@ Notice::Notice(QWidget* parent) : QWidget(parent), hiding_(new QTimer(this)) {
     hide();
     hiding_->setSingleShot(true);
     hiding_->setInterval(kShownMs);
-    QObject::connect(hiding_, &QTimer::timeout, this, [this] { clear(); });
+    // Hidden, its text kept: a screen reader behind a loaded machine may ask
+    // for the text of a notice it was told of after the notice went.
+    QObject::connect(hiding_, &QTimer::timeout, this, &QWidget::hide);
 }
 
 void Notice::say(const QString& text) {

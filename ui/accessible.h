@@ -58,7 +58,8 @@ class Notice final : public QWidget {
 public:
     explicit Notice(QWidget* parent);
     // Shows the notice with this text; it hides again a moment later, or as
-    // its window hides: a window shown again says nothing it said before.
+    // its window hides, its text emptied then: a window shown again says
+    // nothing it said before.
     void say(const QString& text);
     QString text() const { return text_; }
 

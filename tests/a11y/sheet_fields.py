@@ -7,6 +7,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 import player
 from bus import APPLICATION, application, button, find_all, press, wait_for, wait_gone
@@ -44,19 +45,28 @@ def main():
         sys.exit(f"sheet_fields: « Jeu : » reads {first!r} as its value")
     game.queryComponent().grabFocus()
     player.wait_focus(dialog, lambda n: n.name == "Jeu :")
+    # Orca reads a new choice from nothing else: a notice says it, heard as
+    # Orca hears it, by the event of its showing. Looked for afterwards, a
+    # notice may have gone again on a loaded machine.
+    notices = []
+
+    def on_showing(event):
+        if event.detail1 == 1 and event.source.getRoleName() == "notification":
+            notices.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     player.key("Down")
-    for _ in range(100):
-        if text_of(game) != first:
-            break
-        time.sleep(0.05)
+    events = GLib.MainContext.default()
+    deadline = time.monotonic() + 30
+    while not notices and time.monotonic() < deadline:
+        if not events.iteration(False):
+            time.sleep(0.02)
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
     chosen = text_of(game)
     if chosen == first or game.name != "Jeu :":
         sys.exit(f"sheet_fields: after Down « Jeu : » is {game.name!r} reading {chosen!r}")
-    # Orca reads a new choice from nothing else: a notice says it.
-    notices = [n.name for n in find_all(dialog, lambda n: n.getRoleName() == "notification"
-                                        and n.getState().contains(pyatspi.STATE_SHOWING))]
     if notices != [chosen]:
-        sys.exit(f"sheet_fields: after Down the notices showing are {notices}, not {chosen!r}")
+        sys.exit(f"sheet_fields: after Down the notices shown are {notices}, not {chosen!r}")
     press(button(dialog, "Fermer"))
     wait_gone("Imprimer des fiches")
     print(f"sheet_fields: {APPLICATION!r} described in French; « Jeu : » reads {first!r}, then {chosen!r}")
