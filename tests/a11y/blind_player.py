@@ -10,7 +10,7 @@ import time
 
 import pyatspi
 
-from bus import OPERATIONS, calculate, cells, find_all, labels, wait_for, wait_for_window, windows
+from bus import OPERATIONS, calculate, cells, find_all, labels, wait_for, wait_for_window, wait_until, windows
 
 TAB, RETURN, SPACE = 0xFF09, 0xFF0D, 0x20
 CHOOSER = "Choisissez votre jeu."
@@ -108,11 +108,7 @@ def fill(window, answers):
         key(SPACE)
         answer(text)
         said = {v: k for k, v in OPERATIONS.items()}.get(text, text)  # operations in words
-        for _ in range(100):
-            if cell.name.endswith(", " + said):
-                break
-            time.sleep(0.02)
-        else:
+        if not wait_until(lambda: cell.name.endswith(", " + said), seconds=30):
             sys.exit(f"player: the cell says {cell.name!r} after {text!r}")
 
 

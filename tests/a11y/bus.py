@@ -10,13 +10,25 @@ import pyatspi
 APPLICATION = "Torvélin"
 
 
+def wait_until(found, seconds=60):
+    """What found() gives once it gives something, else its last answer
+    after that many seconds: a loaded machine may take seconds to answer,
+    so the bound is only for what never comes."""
+    deadline = time.monotonic() + seconds
+    while True:
+        result = found()
+        if result or time.monotonic() >= deadline:
+            return result
+        time.sleep(0.05)
+
+
 def application():
-    for _ in range(300):
-        for a in pyatspi.Registry.getDesktop(0):
-            if a is not None and a.name == APPLICATION:
-                return a
-        time.sleep(0.1)
-    sys.exit("player: the program never showed up on the accessibility bus")
+    def named():
+        return next((a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == APPLICATION), None)
+    app = wait_until(named)
+    if app is None:
+        sys.exit("player: the program never showed up on the accessibility bus")
+    return app
 
 
 def find_all(node, wanted, found=None, depth=0):
@@ -58,12 +70,13 @@ def showing(title):
 
 
 def wait_for_window(wanted, what):
-    for _ in range(200):
+    def one():
         found = windows(wanted)
-        if len(found) == 1:
-            return found[0]
-        time.sleep(0.05)
-    sys.exit(f"player: expected one window {what}, found {len(windows(wanted))}")
+        return found[0] if len(found) == 1 else None
+    window = wait_until(one)
+    if window is None:
+        sys.exit(f"player: expected one window {what}, found {len(windows(wanted))}")
+    return window
 
 
 def wait_for(title):
@@ -71,11 +84,8 @@ def wait_for(title):
 
 
 def wait_gone(title):
-    for _ in range(200):
-        if not showing(title):
-            return
-        time.sleep(0.05)
-    sys.exit(f"player: {title!r} stays open")
+    if not wait_until(lambda: not showing(title)):
+        sys.exit(f"player: {title!r} stays open")
 
 
 def labels(window):

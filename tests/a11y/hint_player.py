@@ -6,12 +6,11 @@ focus. "Vérification" only once the hint says every cell is filled. Wins
 every magic-square size and two crossed grids."""
 import re
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
 
-from bus import application, button, calculate, cells, find_all, labels, press, wait_for, wait_gone
+from bus import application, button, calculate, cells, find_all, labels, press, wait_for, wait_gone, wait_until
 from player import answer, bravo_then_no
 
 FULL = "Toutes les cases sont remplies, choisissez Vérification pour savoir si tout est juste."
@@ -81,12 +80,12 @@ def ask_hint(window):
 
 
 def focused_cell(window):
-    for _ in range(100):
-        hits = [c for c in cells(window).values() if c.node.getState().contains(pyatspi.STATE_FOCUSED)]
-        if hits:
-            return hits[0]
-        time.sleep(0.05)
-    sys.exit("player: no cell has the focus after the hint")
+    def focus():
+        return next((c for c in cells(window).values() if c.node.getState().contains(pyatspi.STATE_FOCUSED)), None)
+    cell = wait_until(focus, seconds=30)
+    if cell is None:
+        sys.exit("player: no cell has the focus after the hint")
+    return cell
 
 
 def play_by_hints(window, prompt):

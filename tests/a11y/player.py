@@ -8,7 +8,7 @@ import time
 
 import pyatspi
 
-from bus import CELL, application, button, cells, find_all, labels, wait_for, wait_gone
+from bus import CELL, application, button, cells, find_all, labels, wait_for, wait_gone, wait_until
 
 
 KEYSYMS = {"Return": 0xFF0D, "Tab": 0xFF09, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54,
@@ -36,13 +36,14 @@ def focused(window):
 
 
 def wait_focus(window, wanted):
-    for _ in range(200):
+    def focus():
         node = focused(window)
-        if node is not None and wanted(node):
-            return node
-        time.sleep(0.02)
-    node = focused(window)
-    sys.exit(f"player: focus stays on {node.name if node else None!r} in {window.name!r}")
+        return node if node is not None and wanted(node) else None
+    node = wait_until(focus, seconds=30)
+    if node is None:
+        node = focused(window)
+        sys.exit(f"player: focus stays on {node.name if node else None!r} in {window.name!r}")
+    return node
 
 
 def tab_to(window, name):
