@@ -65,7 +65,8 @@ CONF
 /usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" >"$dir/cupsd.out" 2>&1 &
 server=$!
 export CUPS_SERVER="$dir/cups.sock"
-for _ in $(seq 50); do
+# Up to 30 s: a loaded machine may be slow to start it.
+for _ in $(seq 300); do
   [ -S "$CUPS_SERVER" ] && break
   kill -0 "$server" 2>/dev/null || skip "cupsd did not start: $(tail -1 "$dir/cupsd.out" 2>/dev/null)"
   sleep 0.1

@@ -31,7 +31,7 @@ protected:
         QObject run;
         scope_ = &run;
         QTimer::singleShot(0, &run, [steps] { steps(); });
-        QTimer::singleShot(3000, &run, [] { QCoreApplication::exit(99); });
+        QTimer::singleShot(30000, &run, [] { QCoreApplication::exit(99); });
         const int status = QApplication::exec();
         scope_ = nullptr;
         return status;
@@ -77,6 +77,7 @@ TEST_F(Lifetime, UnderACellsPromptPressesOpenNoOtherAndQuitterEndsTheProgram) {
         if (app::takesEntry(app::puzzleOf(app::Game::Grid, app::currentBoard()), number)) products.push_back(cell);
     ASSERT_GT(products.size(), 11u);
     std::set<QWidget*> prompts;
+    int pressed = 0;
     const int status = runLoop([&] {
         auto* watch = new QTimer(scope_);
         QObject::connect(watch, &QTimer::timeout, [&] {
@@ -90,10 +91,15 @@ TEST_F(Lifetime, UnderACellsPromptPressesOpenNoOtherAndQuitterEndsTheProgram) {
                 a11y->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
             }
         });
-        // The menu item's press through the accessibility interface triggers it.
-        later(1000, [] { app::intro->Quiter2->trigger(); });
+        // Once every press has ended (an animated click), "Quitter": the
+        // menu item's press through the accessibility interface triggers it.
+        for (std::size_t i = 1; i <= 10; ++i)
+            QObject::connect(products[i], &QAbstractButton::clicked, scope_, [&] {
+                if (++pressed == 10) app::intro->Quiter2->trigger();
+            });
         click(products[0]);
     });
+    EXPECT_EQ(pressed, 10);
     EXPECT_EQ(prompts.size(), 1u) << "one prompt at a time";
     EXPECT_EQ(status, 0) << "the loop ended through the chooser's close, not the watchdog";
 }
