@@ -9,6 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 bin=$(realpath "$1")
 home=$(mktemp -d "${TMPDIR:-/tmp}/torvelin-home.XXXXXX")
 trap 'rm -rf "$home"' EXIT
+# shellcheck disable=SC2016  # expanded by the session's bash, $1 the program
 inside='if command -v gsettings >/dev/null; then gsettings set org.gnome.desktop.interface toolkit-accessibility true; fi
 status=0
 timeout --preserve-status -s TERM 3 "$1" >/dev/null 2>&1 || status=$?
