@@ -3,7 +3,11 @@
 // and the page, the cells' numbers fitted, the pupils' blanks left empty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "app/logic/games.h"
 #include "print/logic/sheet_drawing.h"
@@ -145,6 +149,41 @@ TEST(SheetDrawing, TheKeyAloneWritesTheBlanksInBold) {
     EXPECT_EQ(cellsIn(key[0], true), blanks);
     EXPECT_EQ(textsOf(key[0]).front()->text, "Corrigé — " + std::string(app::gameInfo(request.game).caption()));
     EXPECT_TRUE(print::drawSheet({}, print::Printed::Key, 0, 190, 277).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Pages drawn one at a time, in any order, as a reader of a long sheet asks
+// for them: each the page its plan says, past the last none.
+TEST(SheetDrawing, DrawsAnyPageAlone) {
+    constexpr double kWidth = 190, kHeight = 277;
+    const app::GameInfo& game = app::games().front();
+    print::SheetRequest request;
+    request.game = game.game;
+    request.numbers = {game.start.highest};
+    request.count = print::mostPuzzles(game.game, 1);
+    request.seed = 99;
+    request.pupils = 3;
+    const print::Sheet sheet = print::makeSheet(request);
+    const print::SheetDrawing drawing(sheet, print::Printed::PuzzlesAndKey, 0, kWidth, kHeight);
+    const auto plan = print::layOut(sheet, print::Printed::PuzzlesAndKey, 0, kWidth, kHeight).pages;
+    ASSERT_EQ(drawing.pageCount(), plan.size());
+    ASSERT_GT(plan.size(), 2u);
+    for (std::size_t p = plan.size(); p-- > 0;) {
+        SCOPED_TRACE(p);
+        std::vector<std::string> texts;
+        const print::DrawnPage page = drawing.page(p);
+        for (const DrawnText* t : textsOf(page)) texts.push_back(t->text);
+        const std::string footer = "Page " + std::to_string(plan[p].number) + " / " + std::to_string(plan[p].of);
+        const std::string version = "Fiche " + std::to_string(plan[p].version) + " / 3";
+        EXPECT_NE(std::find(texts.begin(), texts.end(), footer), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), version), texts.end());
+        EXPECT_EQ(texts.front().rfind("Corrigé", 0) == 0, plan[p].key);
+    }
+    EXPECT_THROW(drawing.page(plan.size()), std::out_of_range);
+    EXPECT_EQ(print::SheetDrawing({}, print::Printed::Key, 0, kWidth, kHeight).pageCount(), 0u);
 }
 
 }  // namespace

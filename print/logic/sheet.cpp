@@ -1,11 +1,11 @@
 #include "print/logic/sheet.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <stdexcept>
-#include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "print/logic/page_layout.h"
 #include "rt/random_source.h"
@@ -54,29 +54,53 @@ std::vector<std::size_t> drawn(std::vector<std::size_t> places, std::size_t coun
     return places;
 }
 
-// A puzzle's grid and given cells as one text: two puzzles have the same
-// text when samePuzzle says they are the same.
-std::string gridText(const app::Puzzle& p) {
-    std::string text = std::to_string(static_cast<int>(p.game)) + ' ' + std::to_string(p.rows) + ' ' +
-                       std::to_string(p.cols) + ' ' + std::to_string(p.cells.size());
-    for (const app::PuzzleCell& c : p.cells) {
-        text += ' ' + std::to_string(c.row) + ',' + std::to_string(c.col) + ',' +
-                std::to_string(static_cast<int>(c.kind)) + ',' + (c.given ? '1' : '0') + ',' +
-                std::to_string(c.solution.size()) + ':';
-        text += c.solution;
-    }
-    return text;
-}
+// The puzzles of a sheet so far, by a hash of what samePuzzle compares, so
+// that a sheet finds a puzzle it already holds in one look-up however many
+// it holds.
+class PuzzlesHeld {
+public:
+    explicit PuzzlesHeld(const Sheet& sheet) : sheet_(sheet) {}
 
-// The puzzles of one section of one version, drawn on from rng; onSheet
-// holds the grid text of every puzzle on the sheet.
+    bool holds(const app::Puzzle& p) const {
+        const auto [first, last] = byHash_.equal_range(hashOf(p));
+        return std::any_of(first, last,
+                           [&](const auto& held) { return samePuzzle(sheet_.puzzles[held.second].puzzle, p); });
+    }
+    // The sheet's last puzzle, just added.
+    void addLast() { byHash_.emplace(hashOf(sheet_.puzzles.back().puzzle), sheet_.puzzles.size() - 1); }
+
+private:
+    // FNV-1a over the puzzle's shape and cells.
+    static std::uint64_t hashOf(const app::Puzzle& p) {
+        std::uint64_t h = 14695981039346656037ull;
+        const auto mix = [&h](std::uint64_t v) {
+            h ^= v;
+            h *= 1099511628211ull;
+        };
+        mix(static_cast<std::uint64_t>(p.game));
+        mix(static_cast<std::uint64_t>(p.rows));
+        mix(static_cast<std::uint64_t>(p.cols));
+        for (const app::PuzzleCell& c : p.cells) {
+            mix(static_cast<std::uint64_t>(c.row) << 32 | static_cast<std::uint32_t>(c.col));
+            mix(static_cast<std::uint64_t>(c.kind) << 1 | (c.given ? 1 : 0));
+            for (const char ch : c.solution) mix(static_cast<unsigned char>(ch));
+            mix(c.solution.size());
+        }
+        return h;
+    }
+
+    const Sheet& sheet_;
+    std::unordered_multimap<std::uint64_t, std::size_t> byHash_;
+};
+
+// The puzzles of one section of one version, drawn on from rng.
 void drawSection(Sheet& sheet, const SheetSection& section, int version, int sectionIndex,
-                 std::set<std::int32_t>& usedNumbers, std::unordered_set<std::string>& onSheet, rt::RandomSource& rng) {
-    // Each version's section is drawn whole at once: its puzzles are numbered from 1.
+                 std::set<std::int32_t>& usedNumbers, PuzzlesHeld& held, rt::RandomSource& rng) {
+    // Each version's section is drawn once, its puzzles numbered from 1.
     int index = 0;
     const auto add = [&](app::Puzzle p) {
-        onSheet.insert(gridText(p));
         sheet.puzzles.push_back({++index, std::move(p), version, sectionIndex});
+        held.addLast();
     };
     const auto count = static_cast<std::size_t>(section.count);
     // Grids fixed by the numbers listed; drawn whole at a level, they list none.
@@ -103,7 +127,7 @@ void drawSection(Sheet& sheet, const SheetSection& section, int version, int sec
             section.numbers.empty() ? std::string() : rt::intToStr(section.numbers[i % section.numbers.size()]);
         app::Puzzle p = app::newPuzzle(section.game, n, section.choices, rng);
         for (int again = 0; again < kRedraws; ++again) {
-            if (!onSheet.count(gridText(p))) break;
+            if (!held.holds(p)) break;
             p = app::newPuzzle(section.game, n, section.choices, rng);
         }
         add(std::move(p));
@@ -206,10 +230,10 @@ Sheet makeSheet(const SheetRequest& request) {
     rt::ClockRandom rng = seeded(request.seed);
     const std::vector<SheetSection> sections = sectionsOf(request);
     std::vector<std::set<std::int32_t>> usedNumbers(sections.size());
-    std::unordered_set<std::string> onSheet;
+    PuzzlesHeld held(sheet);
     for (int version = 1; version <= request.pupils; ++version)
         for (std::size_t s = 0; s < sections.size(); ++s)
-            drawSection(sheet, sections[s], version, static_cast<int>(s), usedNumbers[s], onSheet, rng);
+            drawSection(sheet, sections[s], version, static_cast<int>(s), usedNumbers[s], held, rng);
     return sheet;
 }
 
