@@ -1,7 +1,10 @@
 #include "print/logic/sheet_drawing.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 
 #include "print/logic/paper_text.h"
 #include "print/logic/sheet_face.h"
@@ -23,10 +26,33 @@ std::string numbered(std::string_view format, int a, int b) {
     return s;
 }
 
+// Texts broken into lines, kept for the pages after: every page of a section
+// repeats its header's rule.
+class Wrapped {
+public:
+    const std::vector<std::string>& lines(const std::string& text, double width, double points, bool bold) {
+        Key key{text, width, points, bold};
+        auto it = lines_.find(key);
+        if (it == lines_.end()) it = lines_.emplace(std::move(key), wrapText(text, width, points, bold)).first;
+        return it->second;
+    }
+
+private:
+    struct Key {
+        std::string text;
+        double width, points;
+        bool bold;
+        bool operator<(const Key& o) const {
+            return std::tie(text, width, points, bold) < std::tie(o.text, o.width, o.points, o.bold);
+        }
+    };
+    std::map<Key, std::vector<std::string>> lines_;
+};
+
 // Writes the marks of one page.
 class PageMarks {
 public:
-    explicit PageMarks(DrawnPage& page) : page_(page) {}
+    PageMarks(DrawnPage& page, Wrapped& wrapped) : page_(page), wrapped_(wrapped) {}
 
     void line(double x1, double y1, double x2, double y2, double width) {
         page_.marks.emplace_back(DrawnLine{x1, y1, x2, y2, width});
@@ -35,7 +61,7 @@ public:
     void text(const Rect& box, std::string s, double points, bool bold, Align across, Align down, bool wrap = false) {
         DrawnText t{box, std::move(s), points, bold, across, down, wrap, {}};
         const std::vector<std::string> lines =
-            wrap ? wrapText(t.text, box.width, points, bold) : std::vector<std::string>{t.text};
+            wrap ? wrapped_.lines(t.text, box.width, points, bold) : std::vector<std::string>{t.text};
         // The lines' block, from the top of the first line's ascent to the
         // bottom of the last one's descent, placed in the box.
         const double spacing = lineSpacingOf(points);
@@ -51,6 +77,7 @@ public:
 
 private:
     DrawnPage& page_;
+    Wrapped& wrapped_;
 };
 
 }  // namespace
@@ -69,7 +96,7 @@ public:
     DrawnPage page(std::size_t index) const {
         DrawnPage out;
         const SheetPage& at = layout_.pages.at(index);
-        PageMarks marks(out);
+        PageMarks marks(out, wrapped_);
         header(marks, at);
         footer(marks, at);
         for (std::size_t i = at.first; i < at.last; ++i)
@@ -208,6 +235,7 @@ private:
     std::vector<SheetSection> sections_;
     SheetLayout layout_;
     std::vector<double> cellPoints_;  // by section
+    mutable Wrapped wrapped_;
 };
 
 SheetDrawing::SheetDrawing(const Sheet& sheet, Printed printed, int onlyVersion, double width, double height)
