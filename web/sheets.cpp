@@ -1,8 +1,10 @@
 // A sheet's pages for the page, as the logic draws them (print/logic/
-// sheet_drawing.h), to be written as SVG:
+// sheet_drawing.h), each drawn when asked for, to be written as SVG or PDF:
 //
-//   torvelin.sheetPages("F4M2-RB2H-R0E", "A4", "key", "");
-//   // {code, title, paper: {name, width, height}, margin, pages: [[mark, …], …]}
+//   const sheet = torvelin.openSheet("F4M2-RB2H-R0E", "A4", "key", "");
+//   sheet.about();  // {code, title, paper: {name, width, height}, margin, family, pages}
+//   JSON.parse(sheet.page(0));  // the first page's marks, [mark, …]
+//   sheet.delete(); // once the page is done with it
 //   // mark: {kind: "line", x1, y1, x2, y2, width}
 //   //       {kind: "box", x, y, width, height, line}
 //   //       {kind: "text", points, bold, anchor: "start"|"middle"|"end",
@@ -14,7 +16,13 @@
 // pupil "" for every version, else one pupil's number as typed. A code that
 // gives no sheet (its message worded for a link), a pupil out of range, an
 // unknown paper are faults, in French where a teacher reads them.
+#include <cmath>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
 
 #include "print/logic/page_layout.h"
 #include "print/logic/sheet.h"
@@ -44,48 +52,146 @@ const char* anchorOf(print::Align align) {
     throw std::logic_error("unknown alignment");
 }
 
-struct MarkObject {
-    val operator()(const print::DrawnLine& l) const {
-        val m = val::object();
-        m.set("kind", val("line"));
-        m.set("x1", l.x1);
-        m.set("y1", l.y1);
-        m.set("x2", l.x2);
-        m.set("y2", l.y2);
-        m.set("width", l.width);
-        return m;
+// A page's marks written as JSON text: one string crosses the module's edge
+// in place of a few thousand values set one by one, some twenty times
+// faster, and goes as it is to the worker that writes the PDF.
+class MarksJson {
+public:
+    void operator()(const print::DrawnLine& l) {
+        open("line");
+        number("x1", l.x1);
+        number("y1", l.y1);
+        number("x2", l.x2);
+        number("y2", l.y2);
+        number("width", l.width);
+        out_ += '}';
     }
-    val operator()(const print::DrawnBox& b) const {
-        val m = val::object();
-        m.set("kind", val("box"));
-        m.set("x", b.rect.x);
-        m.set("y", b.rect.y);
-        m.set("width", b.rect.width);
-        m.set("height", b.rect.height);
-        m.set("line", b.width);
-        return m;
+    void operator()(const print::DrawnBox& b) {
+        open("box");
+        number("x", b.rect.x);
+        number("y", b.rect.y);
+        number("width", b.rect.width);
+        number("height", b.rect.height);
+        number("line", b.width);
+        out_ += '}';
     }
-    val operator()(const print::DrawnText& t) const {
-        val m = val::object();
-        m.set("kind", val("text"));
-        m.set("points", t.points);
-        m.set("bold", t.bold);
-        m.set("anchor", val(anchorOf(t.across)));
-        val lines = val::array();
-        for (const print::SetLine& l : t.lines) {
-            val line = val::object();
-            line.set("text", l.text);
-            line.set("x", l.x);
-            line.set("baseline", l.baseline);
-            lines.call<void>("push", line);
+    void operator()(const print::DrawnText& t) {
+        open("text");
+        number("points", t.points);
+        out_ += t.bold ? ",\"bold\":true" : ",\"bold\":false";
+        out_ += ",\"anchor\":";
+        quoted(anchorOf(t.across));
+        out_ += ",\"lines\":[";
+        for (std::size_t i = 0; i < t.lines.size(); ++i) {
+            out_ += i ? ",{\"text\":" : "{\"text\":";
+            quoted(t.lines[i].text);
+            number("x", t.lines[i].x);
+            number("baseline", t.lines[i].baseline);
+            out_ += '}';
         }
-        m.set("lines", lines);
-        return m;
+        out_ += "]}";
     }
+    std::string text(const print::DrawnPage& page) {
+        out_ = "[";
+        for (const print::Mark& m : page.marks) {
+            if (out_.size() > 1) out_ += ',';
+            std::visit(*this, m);
+        }
+        out_ += ']';
+        return std::move(out_);
+    }
+
+private:
+    void open(const char* kind) {
+        out_ += "{\"kind\":\"";
+        out_ += kind;
+        out_ += '"';
+    }
+    // To a ten-thousandth of a millimetre (or point), far below what any
+    // printer or screen shows, in a few characters.
+    void number(const char* key, double value) {
+        out_ += ",\"";
+        out_ += key;
+        out_ += "\":";
+        if (!std::isfinite(value) || std::fabs(value) > 1e9) throw std::logic_error("a mark's number is out of range");
+        long long tenThousandths = std::llround(value * 10000);
+        if (tenThousandths < 0) {
+            out_ += '-';
+            tenThousandths = -tenThousandths;
+        }
+        out_ += std::to_string(tenThousandths / 10000);
+        int fraction = static_cast<int>(tenThousandths % 10000);
+        if (fraction == 0) return;
+        char digits[6] = {'.', 0, 0, 0, 0, 0};
+        int last = 4;
+        for (int i = 4; i >= 1; --i, fraction /= 10) digits[i] = static_cast<char>('0' + fraction % 10);
+        while (digits[last] == '0') --last;
+        out_.append(digits, static_cast<std::size_t>(last + 1));
+    }
+    void quoted(std::string_view text) {
+        out_ += '"';
+        for (const char c : text) {
+            if (c == '"' || c == '\\') {
+                out_ += '\\';
+                out_ += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                static constexpr char kHex[] = "0123456789abcdef";
+                out_ += "\\u00";
+                out_ += kHex[(c >> 4) & 0xf];
+                out_ += kHex[c & 0xf];
+            } else {
+                out_ += c;
+            }
+        }
+        out_ += '"';
+    }
+
+    std::string out_;
 };
 
-val sheetPages(const std::string& code, const std::string& paperName, const std::string& printedName,
-               const std::string& pupil) {
+// A sheet's pages, drawn one at a time as the page asks for them.
+class SheetPages {
+public:
+    SheetPages(print::Sheet sheet, const print::Paper& paper, print::Printed printed, int onlyVersion)
+        : sheet_(std::move(sheet)),
+          paper_(paper),
+          drawing_(sheet_, printed, onlyVersion, paper.width - 2 * print::kMargin, paper.height - 2 * print::kMargin) {}
+    SheetPages(const SheetPages&) = delete;
+    SheetPages& operator=(const SheetPages&) = delete;
+
+    val about() {
+        return guarded([&] {
+            val paper = val::object();
+            paper.set("name", val(paper_.name));
+            paper.set("width", paper_.width);
+            paper.set("height", paper_.height);
+            val about = val::object();
+            about.set("code", sheet_.code);
+            about.set("title", std::string(app::gameInfo(sheet_.request.game).caption()) + " — " + sheet_.code);
+            about.set("paper", paper);
+            about.set("margin", print::kMargin);
+            about.set("family", std::string(print::kSheetFamily));
+            about.set("pages", static_cast<double>(drawing_.pageCount()));
+            return about;
+        });
+    }
+
+    val page(double index) {
+        return guarded([&] {
+            if (!(index >= 0) || index != std::floor(index))
+                throw std::invalid_argument("a page's index is a whole number");
+            return MarksJson().text(drawing_.page(static_cast<std::size_t>(index)));
+        });
+    }
+
+private:
+    print::Sheet sheet_;  // before drawing_, which reads it
+    const print::Paper& paper_;
+    print::SheetDrawing drawing_;
+};
+
+val openSheet(const std::string& code, const std::string& paperName, const std::string& printedName,
+              const std::string& pupil) {
     return guarded([&] {
         const print::Paper& paper = paperNamed(paperName);
         const print::Printed printed = printedNamed(printedName);
@@ -98,27 +204,14 @@ val sheetPages(const std::string& code, const std::string& paperName, const std:
             if (!version.value) throw std::invalid_argument(version.error);
             onlyVersion = *version.value;
         }
-        const print::Sheet sheet = print::makeSheet(*request.value);
-        val pages = val::array();
-        for (const print::DrawnPage& page : print::drawSheet(
-                 sheet, printed, onlyVersion, paper.width - 2 * print::kMargin, paper.height - 2 * print::kMargin)) {
-            val marks = val::array();
-            for (const print::Mark& m : page.marks) marks.call<void>("push", std::visit(MarkObject{}, m));
-            pages.call<void>("push", marks);
-        }
-        val paperObject = val::object();
-        paperObject.set("name", val(paper.name));
-        paperObject.set("width", paper.width);
-        paperObject.set("height", paper.height);
-        val sheetObject = val::object();
-        sheetObject.set("code", sheet.code);
-        sheetObject.set("title", std::string(app::gameInfo(sheet.request.game).caption()) + " — " + sheet.code);
-        sheetObject.set("paper", paperObject);
-        sheetObject.set("margin", print::kMargin);
-        sheetObject.set("family", std::string(print::kSheetFamily));
-        sheetObject.set("pages", pages);
-        return sheetObject;
+        return val(std::make_unique<SheetPages>(print::makeSheet(*request.value), paper, printed, onlyVersion));
     });
+}
+
+template <class... Args>
+void method(emscripten::class_<SheetPages>& pages, const char* name, val (SheetPages::*entry)(Args...)) {
+    boundNames().push_back(std::string("SheetPages.") + name);
+    pages.function(name, entry);
 }
 
 }  // namespace
@@ -127,5 +220,8 @@ val sheetPages(const std::string& code, const std::string& paperName, const std:
 
 EMSCRIPTEN_BINDINGS(torvelin_sheets) {
     using namespace web;
-    bind("sheetPages", &sheetPages);
+    emscripten::class_<SheetPages> pages("SheetPages");
+    method(pages, "about", &SheetPages::about);
+    method(pages, "page", &SheetPages::page);
+    bind("openSheet", &openSheet);
 }

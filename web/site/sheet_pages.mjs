@@ -1,26 +1,84 @@
 // A worksheet's pages, the route ?fiche=CODE[&papier=A4|Letter]
-// [&corrige=oui|non|seul][&eleve=K]: each page an SVG written from the
-// logic's drawing of it (torvelin.sheetPages), a bar with « Imprimer » and
-// the way back to the games, and print rules that put one SVG on each
-// printed page, the paper's size with no margin, so that the browser adds
-// no header or footer of its own.
+// [&corrige=oui|non|seul][&eleve=K]: the pages one under the other, each an
+// SVG written from the logic's drawing of it (torvelin.openSheet), drawn only
+// while it is near the view (the others hold their place, so that the page
+// scrolls as a whole); a bar with « Imprimer » and « Enregistrer le PDF »,
+// which make the sheet's PDF in a worker (pdf_making.mjs) with a progress
+// bar and « Annuler », and the way back to the games.
+import { makePdf } from "./pdf_making.mjs";
 import { paperFor } from "./sheet_dialog.mjs";
 
 const SVG = "http://www.w3.org/2000/svg";
 const MM_PER_POINT = 25.4 / 72;
+const PX_PER_MM = 96 / 25.4;
+// On screen: the gap between pages and round them, in CSS pixels, and how
+// many pages beyond the view on either side are drawn.
+const GAP = 12;
+const AHEAD = 1;
 
-// What the query asks: the code, the paper, what is printed, the pupil.
+// The page's texts.
+const TEXT = {
+  print: "Imprimer",
+  save: "Enregistrer le PDF",
+  back: "Retour aux jeux",
+  cancel: "Annuler",
+  bar: "Fiche",
+  title: "Torvélin — fiche",
+  page: (n, of) => `Page ${n} sur ${of}`,
+  making: (done, of) => `PDF de la fiche : ${done.toLocaleString("fr-FR")} pages sur ${of.toLocaleString("fr-FR")}`,
+  failed: (why) => `Le PDF de la fiche n'a pas pu être fait : ${why}`,
+  corrige: (value) => `corrige=${value} : « oui », « non » ou « seul ».`,
+  printed: "Pour imprimer cette fiche, utilisez son bouton « Imprimer » : il en fait un PDF de toutes ses pages.",
+};
+
+// What each value of corrige= prints; a Map, so that no other name
+// (__proto__, constructor) reads as one.
+const PRINTED = new Map([["oui", "key"], ["non", "puzzles"], ["seul", "keyAlone"]]);
+
+/**
+ * What the query asks: the code, the paper, what is printed (undefined for
+ * a value of corrige= that means nothing), the pupil.
+ * @param {URLSearchParams} query
+ */
 export function sheetAsked(query) {
   const corrige = query.get("corrige") ?? "oui";
-  const printed = { oui: "key", non: "puzzles", seul: "keyAlone" }[corrige];
   return {
     code: query.get("fiche") ?? "",
     // The dialog's choice of paper for the browser's languages.
     paper: query.get("papier") ?? paperFor(navigator.languages?.length ? navigator.languages : [navigator.language]),
-    printed,
+    printed: PRINTED.get(corrige),
     corrige,
     pupil: query.get("eleve") ?? "",
   };
+}
+
+/**
+ * Where the pages go in a column of this width (CSS pixels): each page's
+ * size, the step from one to the next, the column's height.
+ * @param {{width: number, height: number}} paper millimetres
+ * @param {number} count pages
+ * @param {number} columnWidth
+ */
+export function geometryOf(paper, count, columnWidth) {
+  const width = Math.max(1, Math.min(columnWidth - 2 * GAP, paper.width * PX_PER_MM));
+  const height = (width * paper.height) / paper.width;
+  return { width, height, pitch: height + GAP, total: GAP + count * (height + GAP) };
+}
+
+/**
+ * The pages, first to last, that a view from `top` to `bottom` (pixels
+ * from the column's top) shows, with AHEAD more either side; none if
+ * empty.
+ * @param {{pitch: number}} geometry
+ * @param {number} count
+ * @param {number} top
+ * @param {number} bottom
+ * @returns {{first: number, last: number}}
+ */
+export function pagesNear(geometry, count, top, bottom) {
+  const first = Math.max(0, Math.floor((top - GAP) / geometry.pitch) - AHEAD);
+  const last = Math.min(count - 1, Math.floor((bottom - GAP) / geometry.pitch) + AHEAD);
+  return { first, last };
 }
 
 function element(name, attributes = {}, ns = SVG) {
@@ -29,44 +87,98 @@ function element(name, attributes = {}, ns = SVG) {
   return e;
 }
 
-// One page's marks as SVG, in millimetres on the whole paper.
-function pageSvg(sheet, marks, number) {
-  const { width, height } = sheet.paper;
+/**
+ * A mark as SVG: lines and boxes stroked, texts filled.
+ * @param {import("./sheet_pdf.mjs").Mark} m
+ */
+function markSvg(m) {
+  if (m.kind === "line") return element("line", { x1: m.x1, y1: m.y1, x2: m.x2, y2: m.y2, "stroke-width": m.width });
+  if (m.kind === "box") return element("rect", { x: m.x, y: m.y, width: m.width, height: m.height, "stroke-width": m.line });
+  const text = element("text", { "font-size": m.points * MM_PER_POINT, "text-anchor": m.anchor });
+  if (m.bold) text.setAttribute("font-weight", "bold");
+  for (const line of m.lines) {
+    const span = element("tspan", { x: line.x, y: line.baseline });
+    span.textContent = line.text;
+    text.append(span);
+  }
+  return text;
+}
+
+/**
+ * One page's marks as SVG, in millimetres on the whole paper: the paper
+ * white and unstroked (the marks' stroke is the page's style), the marks
+ * inside the margin.
+ * @param {import("./sheet_pdf.mjs").SheetAbout} about
+ * @param {import("./sheet_pdf.mjs").Mark[]} marks
+ * @param {number} index from 0
+ */
+export function pageSvg(about, marks, index) {
+  const { width, height } = about.paper;
   const svg = element("svg", {
     class: "sheet-page",
     viewBox: `0 0 ${width} ${height}`,
     width: `${width}mm`,
     height: `${height}mm`,
     role: "group",
-    "aria-label": `Page ${number} sur ${sheet.pages.length}`,
+    "aria-label": TEXT.page(index + 1, about.pages),
   });
-  svg.append(element("rect", { width, height, fill: "#fff" }));
-  const area = element("g", { transform: `translate(${sheet.margin} ${sheet.margin})` });
-  for (const m of marks) {
-    if (m.kind === "line") {
-      area.append(element("line", { x1: m.x1, y1: m.y1, x2: m.x2, y2: m.y2, "stroke-width": m.width }));
-    } else if (m.kind === "box") {
-      area.append(element("rect", { x: m.x, y: m.y, width: m.width, height: m.height, "stroke-width": m.line }));
-    } else {
-      const text = element("text", { "font-size": m.points * MM_PER_POINT, "text-anchor": m.anchor });
-      if (m.bold) text.setAttribute("font-weight", "bold");
-      for (const line of m.lines) {
-        const span = element("tspan", { x: line.x, y: line.baseline });
-        span.textContent = line.text;
-        text.append(span);
-      }
-      area.append(text);
-    }
-  }
+  svg.append(element("rect", { width, height, fill: "#fff", stroke: "none" }));
+  const area = element("g", { transform: `translate(${about.margin} ${about.margin})` });
+  area.append(...marks.map(markSvg));
   svg.append(area);
   return svg;
 }
 
-// The paper's size for the printer, set for this document alone.
-function pageRule(sheet) {
-  const style = document.createElement("style");
-  style.textContent = `@page { size: ${sheet.paper.width}mm ${sheet.paper.height}mm; margin: 0; }`;
-  return style;
+/**
+ * The column of pages, each drawn while near the view: the drawn ones are
+ * `drawn`, by index; update() follows the view.
+ * @param {{page(i: number): string}} sheet
+ * @param {import("./sheet_pdf.mjs").SheetAbout} about
+ */
+function pageColumn(sheet, about) {
+  const column = document.createElement("div");
+  column.className = "sheet-pages";
+  /** @type {Map<number, SVGSVGElement>} */
+  const drawn = new Map();
+  let geometry = null;
+  const place = (svg, i) => {
+    Object.assign(svg.style, { top: `${GAP + i * geometry.pitch}px`, width: `${geometry.width}px`, height: `${geometry.height}px` });
+  };
+  // The drawn page after page i, for a new one to go before it, in order.
+  const after = (i) => [...drawn].filter(([j]) => j > i).sort(([a], [b]) => a - b)[0]?.[1] ?? null;
+  const update = () => {
+    geometry = geometryOf(about.paper, about.pages, column.clientWidth);
+    column.style.height = `${geometry.total}px`;
+    const top = -column.getBoundingClientRect().top;
+    const { first, last } = pagesNear(geometry, about.pages, top, top + window.innerHeight);
+    for (const [i, svg] of drawn) if (i < first || i > last) (svg.remove(), drawn.delete(i));
+    for (let i = first; i <= last; i++) {
+      if (drawn.has(i)) continue;
+      const svg = pageSvg(about, JSON.parse(sheet.page(i)), i);
+      column.insertBefore(svg, after(i));
+      drawn.set(i, svg);
+    }
+    for (const [i, svg] of drawn) place(svg, i);
+  };
+  return { column, update, drawn };
+}
+
+/**
+ * Calls update at most once a frame, on every scroll and resize.
+ * @param {() => void} update
+ */
+function followView(update) {
+  let asked = false;
+  const ask = () => {
+    if (asked) return;
+    asked = true;
+    requestAnimationFrame(() => {
+      asked = false;
+      update();
+    });
+  };
+  window.addEventListener("scroll", ask, { passive: true });
+  window.addEventListener("resize", ask);
 }
 
 // The way back to the games: a link, as it goes to another page, drawn and
@@ -75,7 +187,7 @@ function pageRule(sheet) {
 function backToGames() {
   const back = document.createElement("a");
   back.href = location.pathname;
-  back.textContent = "Retour aux jeux";
+  back.textContent = TEXT.back;
   let pressed = false;
   back.addEventListener("keydown", (e) => {
     if (e.key !== " ") return;
@@ -91,10 +203,153 @@ function backToGames() {
   return back;
 }
 
-// Shows the sheet the query asks for in place of the games; a code that
-// gives no sheet shows the logic's message. Resolves once the pages are
-// drawn, their face loaded.
-export async function showSheet(torvelin, query, root) {
+function button(text) {
+  const b = document.createElement("button");
+  b.type = "button";
+  b.textContent = text;
+  return b;
+}
+
+/**
+ * The progress of the PDF being made, with « Annuler »; hidden between.
+ * @returns {{box: HTMLElement, show(): void, step(done: number, of: number): void, hide(): void, cancel: HTMLButtonElement}}
+ */
+function progressBox() {
+  const box = document.createElement("div");
+  box.className = "sheet-progress";
+  box.hidden = true;
+  const label = document.createElement("span");
+  label.id = "sheet-progress-label";
+  const bar = document.createElement("progress");
+  bar.setAttribute("aria-labelledby", label.id);
+  const cancel = button(TEXT.cancel);
+  box.append(label, bar, cancel);
+  const step = (done, of) => {
+    bar.max = Math.max(1, of);
+    bar.value = done;
+    label.textContent = TEXT.making(done, of);
+  };
+  return { box, cancel, step, show: () => (box.hidden = false), hide: () => (box.hidden = true) };
+}
+
+/**
+ * Prints a PDF through a frame of the page, the browser's PDF viewer
+ * printing it.
+ * @param {string} url
+ */
+function printPdf(url) {
+  let frame = document.querySelector("iframe.sheet-print");
+  if (!frame) {
+    frame = document.createElement("iframe");
+    frame.className = "sheet-print";
+    frame.title = TEXT.print;
+    frame.setAttribute("aria-hidden", "true");
+    frame.tabIndex = -1;
+    document.body.append(frame);
+  }
+  if (frame.src === url) return frame.contentWindow.print();
+  frame.addEventListener("load", () => frame.contentWindow.print(), { once: true });
+  frame.src = url;
+}
+
+/**
+ * Saves a PDF under the sheet's code.
+ * @param {string} url
+ * @param {string} code
+ */
+function savePdf(url, code) {
+  const link = document.createElement("a");
+  link.href = url;
+  link.download = `fiche-${code}.pdf`;
+  link.click();
+}
+
+/**
+ * « Imprimer » and « Enregistrer le PDF »: the PDF made once, at the first
+ * press of either, then printed or saved; the PDF's state apart from the bar.
+ * @param {{page(i: number): string}} sheet
+ * @param {import("./sheet_pdf.mjs").SheetAbout} about
+ * @param {HTMLElement} bar
+ */
+function pdfButtons(sheet, about, bar) {
+  const state = { url: "", making: null };
+  const print = button(TEXT.print);
+  const save = button(TEXT.save);
+  const progress = progressBox();
+  // Why the PDF could not be made, under the bar until the next try.
+  const fault = document.createElement("p");
+  fault.className = "sheet-fault";
+  fault.setAttribute("role", "alert");
+  const withPdf = async (pressed, then) => {
+    if (state.url) return then(state.url);
+    if (state.making) return;
+    state.making = new AbortController();
+    fault.remove();
+    progress.step(0, about.pages);
+    progress.show();
+    print.disabled = save.disabled = true;
+    progress.cancel.focus();
+    try {
+      const blob = await makePdf(sheet, about, { onProgress: progress.step, signal: state.making.signal });
+      state.url = URL.createObjectURL(blob);
+      then(state.url);
+    } catch (error) {
+      if (error.name !== "AbortError") {
+        fault.textContent = TEXT.failed(error.message);
+        bar.after(fault);
+      }
+    } finally {
+      state.making = null;
+      progress.hide();
+      print.disabled = save.disabled = false;
+      pressed.focus();
+    }
+  };
+  const printing = () => withPdf(print, printPdf);
+  print.addEventListener("click", printing);
+  save.addEventListener("click", () => withPdf(save, (url) => savePdf(url, about.code)));
+  progress.cancel.addEventListener("click", () => state.making?.abort());
+  // The browser's own print shortcut prints the sheet's PDF: the page holds
+  // only the pages in view.
+  document.addEventListener("keydown", (e) => {
+    if ((e.ctrlKey || e.metaKey) && !e.altKey && e.key.toLowerCase() === "p") {
+      e.preventDefault();
+      printing();
+    }
+  });
+  return { print, save, progress: progress.box };
+}
+
+/**
+ * The logic's message for a query that gives no sheet, and the way back.
+ * @param {HTMLElement} view
+ * @param {HTMLElement} bar
+ * @param {string} text
+ */
+function showFault(view, bar, text) {
+  const back = backToGames();
+  const message = document.createElement("p");
+  message.className = "sheet-fault";
+  message.setAttribute("role", "alert");
+  message.textContent = text.replaceAll("\r", "\n");
+  bar.append(back);
+  view.append(message);
+  document.title = TEXT.title;
+  back.focus();
+}
+
+/**
+ * The sheet the query asks for, opened in the logic; throws the logic's
+ * message for a query that gives none.
+ * @param {*} torvelin
+ * @param {ReturnType<typeof sheetAsked>} asked
+ */
+function openAsked(torvelin, asked) {
+  if (!asked.printed) throw new Error(TEXT.corrige(asked.corrige));
+  return torvelin.openSheet(asked.code, asked.paper, asked.printed, asked.pupil);
+}
+
+function loadStyle() {
   const link = document.createElement("link");
   link.rel = "stylesheet";
   link.href = "sheet_pages.css";
@@ -102,50 +357,50 @@ export async function showSheet(torvelin, query, root) {
     link.onload = link.onerror = resolve;
   });
   document.head.append(link);
+  return styled;
+}
 
+/**
+ * Shows the sheet the query asks for in place of the games; a query that
+ * gives no sheet shows the logic's message. Resolves once the pages in view
+ * are drawn, their face loaded.
+ * @param {*} torvelin
+ * @param {URLSearchParams} query
+ * @param {HTMLElement} root
+ */
+export async function showSheet(torvelin, query, root) {
+  const styled = loadStyle();
   const view = document.createElement("main");
   view.className = "sheet-view";
   const bar = document.createElement("div");
   bar.className = "sheet-bar";
   bar.setAttribute("role", "toolbar");
-  bar.setAttribute("aria-label", "Fiche");
-  const back = backToGames();
+  bar.setAttribute("aria-label", TEXT.bar);
   view.append(bar);
   root.replaceChildren(view);
   await styled;
 
-  const asked = sheetAsked(query);
   let sheet;
   try {
-    if (!asked.printed) throw new Error(`corrige=${asked.corrige} : « oui », « non » ou « seul ».`);
-    sheet = torvelin.sheetPages(asked.code, asked.paper, asked.printed, asked.pupil);
+    sheet = openAsked(torvelin, sheetAsked(query));
   } catch (error) {
-    const message = document.createElement("p");
-    message.className = "sheet-fault";
-    message.setAttribute("role", "alert");
-    message.textContent = error.message.replaceAll("\r", "\n");
-    bar.append(back);
-    view.append(message);
-    document.title = "Torvélin — fiche";
-    back.focus();
+    showFault(view, bar, error.message);
     return { sheet: null, error: error.message };
   }
-
-  const print = document.createElement("button");
-  print.type = "button";
-  print.textContent = "Imprimer";
-  print.addEventListener("click", () => window.print());
+  const about = sheet.about();
+  const buttons = pdfButtons(sheet, about, bar);
   const title = document.createElement("h1");
-  title.textContent = sheet.title;
-  bar.append(print, back, title);
-  document.title = sheet.title;
-  document.head.append(pageRule(sheet));
-  const pages = document.createElement("div");
-  pages.className = "sheet-pages";
-  pages.style.setProperty("--paper-width", `${sheet.paper.width}mm`);
-  sheet.pages.forEach((marks, i) => pages.append(pageSvg(sheet, marks, i + 1)));
-  view.append(pages);
+  title.textContent = about.title;
+  bar.append(buttons.print, buttons.save, backToGames(), title, buttons.progress);
+  document.title = about.title;
+  const notice = document.createElement("p");
+  notice.className = "sheet-printed";
+  notice.textContent = TEXT.printed;
+  const pages = pageColumn(sheet, about);
+  view.append(notice, pages.column);
+  pages.update();
+  followView(pages.update);
   await document.fonts.ready;
-  print.focus();
-  return { sheet, error: "" };
+  buttons.print.focus();
+  return { sheet, about, error: "" };
 }

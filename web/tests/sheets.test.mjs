@@ -1,8 +1,10 @@
-// A worksheet printed from the page, ?fiche=CODE&papier=…, by Chromium's
-// printToPDF, read back with poppler's pdftotext and put against the PDF
-// file `torvelin --fiche` writes for the same code: the same pages on the
-// same paper, every word (titles, rules, labels, the puzzles' numbers, the
-// key, the code and the page numbers) where the desktop prints it.
+// A worksheet's PDF as the page makes it, ?fiche=CODE&papier=… and
+// « Enregistrer le PDF », read back with poppler's pdftotext and put against
+// the PDF file `torvelin --fiche` writes for the same code: the same pages on
+// the same paper, every word (titles, rules, labels, the puzzles' numbers,
+// the key, the code and the page numbers) where the desktop prints it. And
+// the pages on screen: drawn near the view only, on paper without a frame;
+// « Imprimer », « Annuler », and the query's values that give no sheet.
 //   node web/tests/sheets.test.mjs build-web/site build/torvelin
 // Without the desktop's program or pdftotext, the test is skipped (77).
 import assert from "node:assert/strict";
@@ -13,6 +15,7 @@ import { join, resolve } from "node:path";
 import { after, before, test } from "node:test";
 
 import { siteInBrowser } from "./browser.mjs";
+import { decodePng } from "./png.mjs";
 
 const desktop = process.argv[3] ? resolve(process.argv[3]) : "";
 const hasPdftotext = (() => {
@@ -82,15 +85,51 @@ function desktopPdf(name, { code, corrige, eleve, papier }) {
   return pdf;
 }
 
-async function pagePdf(name, query) {
+// Set in the page before its scripts: the links it clicks to save a file,
+// kept in place of a download.
+const keepSaved = () => {
+  window.saved = [];
+  HTMLAnchorElement.prototype.click = function () {
+    if (this.download) window.saved.push({ href: this.href, name: this.download });
+  };
+};
+
+// The bytes behind a blob: URL of the page.
+const bytesOf = (page, url) => page.evaluate(async (u) => {
+  const bytes = new Uint8Array(await (await fetch(u)).arrayBuffer());
+  let text = "";
+  for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
+  return btoa(text);
+}, url).then((b64) => Buffer.from(b64, "base64"));
+
+// A button of the sheet's bar by its text.
+const buttonNamed = (page, text) =>
+  page.evaluateHandle((t) => [...document.querySelectorAll(".sheet-bar button")].find((b) => b.textContent === t), text);
+
+// A page of the site at a query, loaded and ready, with no error.
+async function sheetPage(query, prepare = async () => {}) {
   const page = await held.chromium.browser.newPage();
   const problems = [];
   page.on("pageerror", (e) => problems.push(e.message));
+  await page.setViewport({ width: 1024, height: 768 });
+  await prepare(page);
   await page.goto(`${held.site.url}?${new URLSearchParams(query)}`, { waitUntil: "load" });
   await page.waitForSelector("html[data-ready]");
   assert.equal(await page.$eval("html", (h) => h.dataset.ready), "true", problems.join("\n"));
+  page.problems = problems;
+  return page;
+}
+
+// The sheet's PDF as « Enregistrer le PDF » saves it, written to a file.
+async function pagePdf(name, query) {
+  const page = await sheetPage(query, (p) => p.evaluateOnNewDocument(keepSaved));
+  await (await buttonNamed(page, "Enregistrer le PDF")).click();
+  await page.waitForFunction(() => window.saved.length > 0);
+  const [saved] = await page.evaluate(() => window.saved);
+  assert.equal(saved.name, `fiche-${query.fiche}.pdf`);
   const pdf = join(work, `${name}-page.pdf`);
-  writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true }));
+  writeFileSync(pdf, await bytesOf(page, saved.href));
+  assert.deepEqual(page.problems, []);
   await page.close();
   return pdf;
 }
@@ -148,6 +187,16 @@ async function shown(query, language = "fr-FR") {
   return seen;
 }
 
+// The code of a request, from the page's logic.
+const codeOf = async (request) => {
+  const page = await held.chromium.browser.newPage();
+  await page.goto(held.site.url, { waitUntil: "load" });
+  await page.waitForSelector("html[data-ready]");
+  const code = await page.evaluate((r) => window.torvelin.sheetCode(r), request);
+  await page.close();
+  return code;
+};
+
 test("a query that gives no sheet says why in French, the focus on the way back", async () => {
   const cases = [
     ["fiche=ABCD-EFGH&papier=A4", "Le code de ce lien ne correspond à aucune fiche :\nvérifiez qu'il a été recopié en entier, ou faites une nouvelle fiche depuis les jeux."],
@@ -163,6 +212,23 @@ test("a query that gives no sheet says why in French, the focus on the way back"
     assert.deepEqual(await shown(query), { alert, focused: "Retour aux jeux", pages: [] }, query);
 });
 
+// Values that name the properties every object has are texts like any
+// other, refused in French.
+test("a query's values that an object has as properties give the French messages", async () => {
+  const noSheet = "Le code de ce lien ne correspond à aucune fiche :\nvérifiez qu'il a été recopié en entier, ou faites une nouvelle fiche depuis les jeux.";
+  for (const value of ["__proto__", "constructor", "toString", "hasOwnProperty", "valueOf"]) {
+    const cases = [
+      [`fiche=F4M2-RB2H-R0E&corrige=${value}`, `corrige=${value} : « oui », « non » ou « seul ».`],
+      [`fiche=F4M2-RB2H-R0E&papier=${value}`, `Papier « ${value} » inconnu : A4 ou Letter.`],
+      [`fiche=${value}`, noSheet],
+      [`fiche=AMS0-0S1H-D0R3&eleve=${value}`, `Le numéro d'élève de ce lien, « ${value} », n'est pas un nombre entier :\n` +
+        "donnez après « eleve= » un numéro de 1 à 4, ou enlevez-le pour imprimer les fiches de tous les élèves."],
+    ];
+    for (const [query, alert] of cases)
+      assert.deepEqual(await shown(query), { alert, focused: "Retour aux jeux", pages: [] }, query);
+  }
+});
+
 test("without a paper asked, the browser's language gives it", async () => {
   const code = "fiche=FDVY-98S6-H07&corrige=non";
   assert.deepEqual((await shown(code, "fr-CA")).pages, ["215.9mm × 279.4mm", "215.9mm × 279.4mm"]);
@@ -173,21 +239,95 @@ test("without a paper asked, the browser's language gives it", async () => {
   assert.deepEqual((await shown(`${code}&papier=A4`, "fr-CA")).pages, ["210mm × 297mm", "210mm × 297mm"]);
 });
 
-test("« Imprimer », focused, prints; « Retour aux jeux » gives the games back", async () => {
-  const page = await held.chromium.browser.newPage();
-  await page.evaluateOnNewDocument(() => {
-    window.printed = 0;
-    window.print = () => window.printed++;
-  });
-  await page.goto(`${held.site.url}?fiche=F4M2-RB2H-R0E`, { waitUntil: "load" });
-  await page.waitForSelector("html[data-ready]");
+test("« Imprimer », focused, prints the sheet's PDF; « Retour aux jeux » gives the games back", async () => {
+  const page = await sheetPage({ fiche: "F4M2-RB2H-R0E" });
   assert.equal(await page.evaluate(() => document.activeElement.textContent), "Imprimer");
   await page.keyboard.press("Enter");
-  assert.equal(await page.evaluate(() => window.printed), 1);
+  const frame = await page.waitForSelector("iframe.sheet-print[src^='blob:']");
+  const printed = await bytesOf(page, await frame.evaluate((f) => f.src));
+  const file = join(work, "printed.pdf");
+  writeFileSync(file, printed);
+  assert.equal(pagesOf(file).length, 4);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), "Imprimer", "the focus back on the button");
+  // The browser's own shortcut prints the same PDF.
+  await page.keyboard.down("Control");
+  await page.keyboard.press("p");
+  await page.keyboard.up("Control");
+  assert.equal(await page.$$eval("iframe.sheet-print", (f) => f.length), 1);
   await Promise.all([page.waitForNavigation(), page.click("a[href]")]);
   await page.waitForSelector("html[data-ready]");
   assert.ok(await page.$("button[data-game]"), "the chooser is back");
   assert.equal(await page.$("svg.sheet-page"), null);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// A class's sheet of thousands of pages: only those near the view are drawn,
+// the column as high as all of them; scrolled, the pages there are drawn.
+test("a long sheet draws the pages near the view, and holds the place of the others", async () => {
+  const part = { game: "grille", numbers: [9], count: 60, level: 0, tables: [] };
+  const page = await sheetPage({ fiche: await codeOf({ ...part, seed: 3, pupils: 40 }), papier: "A4" });
+  const shown = () => page.evaluate(() => ({
+    labels: [...document.querySelectorAll("svg.sheet-page")].map((s) => s.getAttribute("aria-label")),
+    column: document.querySelector(".sheet-pages").getBoundingClientRect().height,
+    page: document.querySelector("svg.sheet-page").getBoundingClientRect().height,
+    document: document.documentElement.scrollHeight,
+  }));
+  const top = await shown();
+  assert.deepEqual(top.labels, ["Page 1 sur 4800", "Page 2 sur 4800"]);
+  // The page's height as laid out is rounded to a 64th of a pixel.
+  assert.ok(Math.abs((top.column - 12) / 4800 - (top.page + 12)) < 0.02, `the column holds 4800 pages: ${JSON.stringify(top)}`);
+  assert.ok(top.document > top.column);
+  // Half way down, a frame later.
+  await page.evaluate(() => new Promise((resolve) => {
+    const column = document.querySelector(".sheet-pages");
+    window.scrollTo(0, column.offsetTop + 2400.5 * (column.firstElementChild.getBoundingClientRect().height + 12));
+    requestAnimationFrame(() => requestAnimationFrame(resolve));
+  }));
+  const middle = await shown();
+  assert.ok(middle.labels.includes("Page 2401 sur 4800"), middle.labels.join(", "));
+  assert.ok(middle.labels.length <= 4, middle.labels.join(", "));
+  const inView = await page.evaluate(() => [...document.querySelectorAll("svg.sheet-page")]
+    .filter((s) => s.getBoundingClientRect().bottom > 0 && s.getBoundingClientRect().top < innerHeight)
+    .map((s) => s.getAttribute("aria-label")));
+  assert.ok(inView.includes("Page 2401 sur 4800"), inView.join(", "));
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test("« Annuler » stops the PDF being made, the focus back on the button pressed", async () => {
+  const part = { game: "grille", numbers: [9], count: 60, level: 0, tables: [] };
+  const page = await sheetPage({ fiche: await codeOf({ ...part, seed: 4, pupils: 40 }) },
+    (p) => p.evaluateOnNewDocument(keepSaved));
+  await (await buttonNamed(page, "Enregistrer le PDF")).click();
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), "Annuler");
+  await page.waitForFunction(() => document.querySelector(".sheet-progress progress").value > 0);
+  const label = await page.$eval(".sheet-progress span", (s) => s.textContent);
+  assert.match(label, /^PDF de la fiche : \d[\d\u202f]* pages sur 4\u202f800$/);
+  await page.keyboard.press("Enter");
+  assert.equal(await page.$eval(".sheet-progress", (p) => p.hidden), true);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), "Enregistrer le PDF");
+  assert.equal(await page.$eval(".sheet-bar button", (b) => b.disabled), false);
+  assert.deepEqual(await page.evaluate(() => window.saved), []);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// The paper is white to its edge: no stroke of the pages' style round it.
+test("a page on screen has no frame at the paper's edge", async () => {
+  const page = await sheetPage({ fiche: "F4M2-RB2H-R0E", papier: "A4" });
+  const box = await page.$eval("svg.sheet-page", (s) => {
+    const r = s.getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width };
+  });
+  const png = decodePng(await page.screenshot({ clip: { x: box.x, y: box.y, width: box.width, height: 40 } }));
+  // From a pixel to a millimetre in from the left and top edges, along the
+  // top and down the left, away from the shadow at the right.
+  const mm = Math.floor(box.width / 210);
+  for (let i = 1; i <= mm; i++) {
+    assert.equal(png.pixel(i, 20), "#ffffff", `left edge, ${i} px in`);
+    assert.equal(png.pixel(Math.floor(box.width / 2), i), "#ffffff", `top edge, ${i} px in`);
+  }
   await page.close();
 });
 

@@ -14,6 +14,8 @@ import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "nod
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 
+import { vendored } from "./vendor.mjs";
+
 // What a player can type on a French keyboard (accents, ligatures, « », the
 // euro) and the typography of French text.
 const typed = [[0x20, 0x7e], [0xa0, 0xff], [0x152, 0x153], [0x178, 0x178], [0x2013, 0x2014], [0x2018, 0x2019],
@@ -66,15 +68,41 @@ export function facesOfSite(torvelin) {
     for (let i = 0; i < 400; i++) use(layout.ticker.font, session.tick());
     session.close();
   }
+  const sheets = sheetTexts(torvelin);
   for (const weight of pageWeights) {
     const k = key(pageFamily, weight);
     if (!faces.has(k)) faces.set(k, { family: pageFamily, weight, texts: new Set(), typing: false, layoutFaces: new Set() });
     const f = faces.get(k);
     f.typing = true;
-    // The logic's texts the page shows in dialogs and menus.
-    f.texts.add(JSON.stringify([torvelin.games(), torvelin.chooserLayout(), torvelin.games().map((g) => torvelin.gameLayout(g.name).menuBar)]));
+    // The logic's texts the page shows in dialogs and menus, and on sheets.
+    f.texts.add(JSON.stringify([torvelin.games(), torvelin.chooserLayout(),
+      torvelin.games().map((g) => torvelin.gameLayout(g.name).menuBar), torvelin.sheetForm()]));
+    f.texts.add(sheets);
   }
   return [...faces.values()];
+}
+
+// Every text of a sheet of each game at each of its levels, its key too:
+// what a sheet's PDF sets in the page's face (the operators of the crossed
+// grids among them).
+function sheetTexts(torvelin) {
+  let texts = "";
+  for (const game of torvelin.sheetForm().games)
+    for (let level = 0; level <= game.levelItems.length; level++)
+      for (const numbers of [[Number(game.defaultText)], []]) {
+        let code;
+        try {
+          code = torvelin.sheetCode({ game: game.name, numbers, count: 3, level, tables: [], seed: 5, pupils: 2 });
+        } catch {
+          continue;  // no such sheet: a level in place of the number, or none
+        }
+        const sheet = torvelin.openSheet(code, "A4", "key", "");
+        for (let p = 0; p < sheet.about().pages; p++)
+          for (const mark of JSON.parse(sheet.page(p))) if (mark.kind === "text") texts += mark.lines.map((l) => l.text).join("");
+        texts += sheet.about().title;
+        sheet.delete();
+      }
+  return texts;
 }
 
 function unicodesOf(face, siteText) {
@@ -95,11 +123,13 @@ export function fileOf(family, weight) {
   return file;
 }
 
-// Subsets a font file to these characters, as woff2 with the features a
-// browser applies to French text by itself, no more.
-export function subset(python, source, unicodes, output) {
+// Subsets a font file to these characters, as woff2 (or, for a PDF, which
+// embeds TrueType, flavor "ttf") with the features a browser applies to
+// French text by itself, no more.
+export function subset(python, source, unicodes, output, flavor = "woff2") {
   execFileSync(python, ["-m", "fontTools.subset", source, `--unicodes=${unicodes.map((c) => c.toString(16)).join(",")}`,
-    "--flavor=woff2", "--layout-features=ccmp,locl,mark,mkmk,kern,liga,clig,calt,rlig", `--output-file=${output}`],
+    ...(flavor === "ttf" ? [] : [`--flavor=${flavor}`]), "--layout-features=ccmp,locl,mark,mkmk,kern,liga,clig,calt,rlig",
+    `--output-file=${output}`],
   { stdio: ["ignore", "ignore", "pipe"] });
 }
 
@@ -111,8 +141,10 @@ if (process.argv[1] && resolve(process.argv[1]) === new URL(import.meta.url).pat
   const loader = join(site, "torvelin.js");
   const createTorvelin = createRequire(import.meta.url)(loader);
   const torvelin = await createTorvelin({ wasmBinary: readFileSync(loader.replace(/\.js$/, ".wasm")) });
-  // The page's own strings ("Chargement…", « Annuler ») are in its sources.
-  const siteText = readdirSync(site).filter((f) => /\.(mjs|html)$/.test(f)).map((f) => readFileSync(join(site, f), "utf8")).join("");
+  // The page's own strings ("Chargement…", « Annuler ») are in its sources,
+  // the libraries it ships aside.
+  const siteText = readdirSync(site).filter((f) => /\.(mjs|html)$/.test(f) && !vendored.includes(f))
+    .map((f) => readFileSync(join(site, f), "utf8")).join("");
   const out = join(site, "fonts");
   rmSync(out, { recursive: true, force: true });
   mkdirSync(out, { recursive: true });
@@ -120,12 +152,20 @@ if (process.argv[1] && resolve(process.argv[1]) === new URL(import.meta.url).pat
   for (const face of facesOfSite(torvelin)) {
     const source = fileOf(face.family, face.weight);
     const name = `${slug(face.family, face.weight)}.woff2`;
-    subset(python, source, unicodesOf(face, siteText), join(out, name));
-    files.push({ family: face.family, weight: face.weight, file: `fonts/${name}`, layoutFaces: [...face.layoutFaces].sort(),
-      page: face.family === pageFamily && pageWeights.includes(face.weight) });
+    const unicodes = unicodesOf(face, siteText);
+    subset(python, source, unicodes, join(out, name));
+    const page = face.family === pageFamily && pageWeights.includes(face.weight);
+    const entry = { family: face.family, weight: face.weight, file: `fonts/${name}`, layoutFaces: [...face.layoutFaces].sort(), page };
+    // The sheets' PDF embeds the same characters of the page's faces.
+    if (page) {
+      entry.pdf = `fonts/${slug(face.family, face.weight)}.ttf`;
+      subset(python, source, unicodes, join(site, entry.pdf), "ttf");
+    }
+    files.push(entry);
   }
   writeFileSync(join(out, "table.mjs"),
     "// Written by web/tools/fonts.mjs: the page's subset faces, each with the\n" +
-    "// layouts' faces drawn in it; page: declared by index.html itself.\n" +
+    "// layouts' faces drawn in it; page: declared by index.html itself; pdf: the\n" +
+    "// same face as TrueType, for the sheets' PDF.\n" +
     `export const files = ${JSON.stringify(files, null, 1)};\n`);
 }

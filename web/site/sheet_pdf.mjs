@@ -1,0 +1,156 @@
+// A sheet's pages written as a PDF document by pdf-lib, from the logic's
+// marks (torvelin.openSheet(…).page(i)), in the page's own faces: the
+// desktop's words in the desktop's places. Each page's content is written
+// as PDF operators and compressed at once, so that the document holds a few
+// kilobytes a page and no drawing objects.
+//
+//   const pdf = await SheetPdf.create(about, { regular, bold });  // the faces' TrueType bytes
+//   pdf.addPage(JSON.parse(sheet.page(0)));
+//   const bytes = await pdf.save();
+import { PDFDocument, PDFName, PDFPageTree } from "./pdf-lib.mjs";
+import fontkit from "./fontkit.mjs";
+
+const POINTS_PER_MM = 72 / 25.4;
+// Pages under one node of the page tree.
+const GROUP = 64;
+
+/**
+ * @typedef {{name: string, width: number, height: number}} Paper
+ * @typedef {{code: string, title: string, paper: Paper, margin: number, family: string, pages: number}} SheetAbout
+ * @typedef {{text: string, x: number, baseline: number}} SetLine
+ * @typedef {{kind: "line", x1: number, y1: number, x2: number, y2: number, width: number}
+ *   | {kind: "box", x: number, y: number, width: number, height: number, line: number}
+ *   | {kind: "text", points: number, bold: boolean, anchor: "start"|"middle"|"end", lines: SetLine[]}} Mark
+ * @typedef {{key: string, font: import("./pdf-lib.mjs").PDFFont, texts: Map<string, {glyphs: string, width: number}>}} Face
+ */
+
+/**
+ * A number for a content stream: to a thousandth of a millimetre.
+ * @param {number} n
+ * @returns {string}
+ */
+const num = (n) => String(Math.round(n * 1000) / 1000);
+
+/**
+ * A text in a face, kerned as the desktop sets it: its glyphs as the
+ * operand of TJ and its width at 1 mm, each text worked out once (a sheet's
+ * cells repeat their numbers).
+ * @param {Face} face
+ * @param {string} text
+ * @returns {{glyphs: string, width: number}}
+ */
+function setIn(face, text) {
+  let set = face.texts.get(text);
+  if (set) return set;
+  // pdf-lib's glyphs in the subset, four hex digits each, in the order of
+  // fontkit's layout, which gives their kerning.
+  const hex = face.font.encodeText(text).toString().slice(1, -1);
+  const font = face.font.embedder.font;
+  const { glyphs, positions } = font.layout(text);
+  let run = "";
+  let operand = "";
+  let width = 0;
+  glyphs.forEach((glyph, i) => {
+    run += hex.slice(4 * i, 4 * i + 4);
+    const kerning = positions[i].xAdvance - glyph.advanceWidth;
+    width += positions[i].xAdvance / font.unitsPerEm;
+    if (kerning && i + 1 < glyphs.length) {
+      operand += `<${run}> ${num((-kerning * 1000) / font.unitsPerEm)} `;
+      run = "";
+    }
+  });
+  set = { glyphs: `[${operand}<${run}>]`, width };
+  face.texts.set(text, set);
+  return set;
+}
+
+/**
+ * One mark as PDF operators, in millimetres from the printable area's top
+ * left (the page's matrix turns them into points from the paper's bottom).
+ * @param {Mark} m
+ * @param {{regular: Face, bold: Face}} faces
+ * @returns {string}
+ */
+export function operatorsOf(m, faces) {
+  if (m.kind === "line") return `${num(m.width)} w ${num(m.x1)} ${num(m.y1)} m ${num(m.x2)} ${num(m.y2)} l S\n`;
+  if (m.kind === "box") return `${num(m.line)} w ${num(m.x)} ${num(m.y)} ${num(m.width)} ${num(m.height)} re S\n`;
+  const face = m.bold ? faces.bold : faces.regular;
+  const size = m.points / POINTS_PER_MM;
+  const shift = { start: 0, middle: 0.5, end: 1 }[m.anchor];
+  let out = `BT /${face.key} ${num(size)} Tf\n`;
+  for (const line of m.lines) {
+    const set = setIn(face, line.text);
+    // The page's matrix turns y down; the text's turns it up again.
+    out += `1 0 0 -1 ${num(line.x - shift * set.width * size)} ${num(line.baseline)} Tm ${set.glyphs} TJ\n`;
+  }
+  return `${out}ET\n`;
+}
+
+export class SheetPdf {
+  /**
+   * @param {SheetAbout} about
+   * @param {{regular: Uint8Array, bold: Uint8Array}} faceBytes TrueType files of the sheet's face
+   * @returns {Promise<SheetPdf>}
+   */
+  static async create(about, faceBytes) {
+    const doc = await PDFDocument.create();
+    doc.registerFontkit(fontkit);
+    const embed = async (key, bytes) => ({ key, font: await doc.embedFont(bytes, { subset: true }), texts: new Map() });
+    const faces = { regular: await embed("F1", faceBytes.regular), bold: await embed("F2", faceBytes.bold) };
+    return new SheetPdf(doc, about, faces);
+  }
+
+  /**
+   * @param {PDFDocument} doc
+   * @param {SheetAbout} about
+   * @param {{regular: Face, bold: Face}} faces
+   */
+  constructor(doc, about, faces) {
+    this.doc = doc;
+    this.about = about;
+    this.faces = faces;
+    doc.setTitle(about.title);
+    doc.setCreator("Torvélin");
+    doc.setLanguage("fr");
+    const { width, height } = about.paper;
+    const k = num(POINTS_PER_MM);
+    const margin = about.margin * POINTS_PER_MM;
+    // Millimetres from the printable area's top left, y down.
+    this.matrix = `q ${k} 0 0 -${k} ${num(margin)} ${num(height * POINTS_PER_MM - margin)} cm\n`;
+    // The paper and the faces, given once at the root of the pages, which
+    // every page inherits.
+    const context = doc.context;
+    this.root = doc.catalog.get(PDFName.of("Pages"));
+    const root = context.lookup(this.root, PDFPageTree);
+    root.set(PDFName.of("MediaBox"), context.obj([0, 0, width * POINTS_PER_MM, height * POINTS_PER_MM]));
+    root.set(PDFName.of("Resources"), context.obj({ Font: { F1: faces.regular.font.ref, F2: faces.bold.font.ref } }));
+    /** @type {{ref: import("./pdf-lib.mjs").PDFRef, node: PDFPageTree} | null} */
+    this.group = null;
+  }
+
+  /**
+   * Adds a page. The pages hang from the root in groups of GROUP, so that
+   * adding one costs the same however many there are already (pdf-lib's
+   * own addPage looks along every page before it).
+   * @param {Mark[]} marks
+   */
+  addPage(marks) {
+    let content = this.matrix;
+    for (const m of marks) content += operatorsOf(m, this.faces);
+    content += "Q\n";
+    const context = this.doc.context;
+    if (!this.group || this.group.node.Kids().size() === GROUP) {
+      const node = PDFPageTree.withContext(context, this.root);
+      this.group = { ref: context.register(node), node };
+      context.lookup(this.root, PDFPageTree).pushTreeNode(this.group.ref);
+    }
+    const leaf = context.obj({ Type: "Page", Parent: this.group.ref, Contents: context.register(context.flateStream(content)) });
+    this.group.node.pushLeafNode(context.register(leaf));
+  }
+
+  /** @returns {Promise<Uint8Array>} */
+  save() {
+    // addDefaultPage: pdf-lib counts the pages it added itself, none here.
+    return this.doc.save({ useObjectStreams: false, addDefaultPage: false });
+  }
+}

@@ -1,0 +1,62 @@
+// The worker that writes a sheet's PDF (sheet_pdf.mjs) away from the page,
+// from the pages' marks the page sends it as the logic draws them:
+//
+//   → {kind: "start", about}          the sheet (torvelin.openSheet(…).about())
+//   → {kind: "pages", pages: [json]}  pages in order, each its marks as JSON text
+//   ← {kind: "added", pages}          how many pages the PDF holds so far
+//   → {kind: "end"}
+//   ← {kind: "pdf", bytes}            the document, its buffer handed over
+//   ← {kind: "fault", message}
+//
+// The page ends the worker to cancel. The faces are the page's own (the
+// TrueType files fonts/table.mjs lists for the sheet's family).
+import { files } from "./fonts/table.mjs";
+import { SheetPdf } from "./sheet_pdf.mjs";
+
+/** @type {Promise<SheetPdf | null>} */
+let made = Promise.resolve(null);
+let added = 0;
+
+/**
+ * The sheet's face at a weight, as TrueType bytes.
+ * @param {string} family
+ * @param {number} weight
+ * @returns {Promise<Uint8Array>}
+ */
+async function faceBytes(family, weight) {
+  const entry = files.find((f) => f.family === family && f.weight === weight && f.pdf);
+  if (!entry) throw new Error(`no TrueType face of ${family} at ${weight} (fonts/table.mjs)`);
+  const response = await fetch(new URL(entry.pdf, import.meta.url));
+  if (!response.ok) throw new Error(`${entry.pdf}: ${response.status}`);
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+/**
+ * Carries out one message, in the order they came.
+ * @param {{kind: string, about?: import("./sheet_pdf.mjs").SheetAbout, pages?: string[]}} message
+ * @param {SheetPdf | null} pdf
+ * @returns {Promise<SheetPdf | null>}
+ */
+async function carryOut(message, pdf) {
+  if (message.kind === "start") {
+    const { family } = message.about;
+    return SheetPdf.create(message.about, { regular: await faceBytes(family, 400), bold: await faceBytes(family, 700) });
+  }
+  if (message.kind === "pages") {
+    for (const page of message.pages) pdf.addPage(JSON.parse(page));
+    added += message.pages.length;
+    self.postMessage({ kind: "added", pages: added });
+  } else if (message.kind === "end") {
+    const bytes = await pdf.save();
+    self.postMessage({ kind: "pdf", bytes }, [bytes.buffer]);
+    return null;
+  }
+  return pdf;
+}
+
+self.onmessage = ({ data }) => {
+  made = made.then((pdf) => carryOut(data, pdf)).catch((error) => {
+    self.postMessage({ kind: "fault", message: String(error?.message ?? error) });
+    return null;
+  });
+};
