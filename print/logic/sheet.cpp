@@ -61,15 +61,15 @@ class PuzzlesHeld {
 public:
     explicit PuzzlesHeld(const Sheet& sheet) : sheet_(sheet) {}
 
-    bool holds(const app::Puzzle& p) const {
-        const auto [first, last] = byHash_.equal_range(hashOf(p));
+    // Whether the sheet holds p already, whose hashOf is hash.
+    bool holds(const app::Puzzle& p, std::uint64_t hash) const {
+        const auto [first, last] = byHash_.equal_range(hash);
         return std::any_of(first, last,
                            [&](const auto& held) { return samePuzzle(sheet_.puzzles[held.second].puzzle, p); });
     }
-    // The sheet's last puzzle, just added.
-    void addLast() { byHash_.emplace(hashOf(sheet_.puzzles.back().puzzle), sheet_.puzzles.size() - 1); }
+    // The sheet's last puzzle, just added, whose hashOf is hash.
+    void addLast(std::uint64_t hash) { byHash_.emplace(hash, sheet_.puzzles.size() - 1); }
 
-private:
     // FNV-1a over the puzzle's shape and cells.
     static std::uint64_t hashOf(const app::Puzzle& p) {
         std::uint64_t h = 14695981039346656037ull;
@@ -89,6 +89,7 @@ private:
         return h;
     }
 
+private:
     const Sheet& sheet_;
     std::unordered_multimap<std::uint64_t, std::size_t> byHash_;
 };
@@ -98,9 +99,9 @@ void drawSection(Sheet& sheet, const SheetSection& section, int version, int sec
                  std::set<std::int32_t>& usedNumbers, PuzzlesHeld& held, rt::RandomSource& rng) {
     // Each version's section is drawn once, its puzzles numbered from 1.
     int index = 0;
-    const auto add = [&](app::Puzzle p) {
+    const auto add = [&](app::Puzzle p, std::uint64_t hash) {
         sheet.puzzles.push_back({++index, std::move(p), version, sectionIndex});
-        held.addLast();
+        held.addLast(hash);
     };
     const auto count = static_cast<std::size_t>(section.count);
     // Grids fixed by the numbers listed; drawn whole at a level, they list none.
@@ -118,7 +119,9 @@ void drawSection(Sheet& sheet, const SheetSection& section, int version, int sec
         }
         for (std::size_t i : order) {
             usedNumbers.insert(section.numbers[i]);
-            add(app::newPuzzle(section.game, rt::intToStr(section.numbers[i]), section.choices, rng));
+            app::Puzzle p = app::newPuzzle(section.game, rt::intToStr(section.numbers[i]), section.choices, rng);
+            const std::uint64_t hash = PuzzlesHeld::hashOf(p);
+            add(std::move(p), hash);
         }
         return;
     }
@@ -126,11 +129,12 @@ void drawSection(Sheet& sheet, const SheetSection& section, int version, int sec
         const std::string n =
             section.numbers.empty() ? std::string() : rt::intToStr(section.numbers[i % section.numbers.size()]);
         app::Puzzle p = app::newPuzzle(section.game, n, section.choices, rng);
-        for (int again = 0; again < kRedraws; ++again) {
-            if (!held.holds(p)) break;
+        std::uint64_t hash = PuzzlesHeld::hashOf(p);
+        for (int again = 0; again < kRedraws && held.holds(p, hash); ++again) {
             p = app::newPuzzle(section.game, n, section.choices, rng);
+            hash = PuzzlesHeld::hashOf(p);
         }
-        add(std::move(p));
+        add(std::move(p), hash);
     }
 }
 
