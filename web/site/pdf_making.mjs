@@ -1,7 +1,8 @@
 // A sheet's PDF made by its worker (sheet_pdf_worker.mjs): the page draws
 // the pages' marks from the logic a few at a time, between its own events,
-// and hands them over; the worker writes them. At most AHEAD batches wait
-// for the worker, so that neither side holds more than a few pages.
+// and hands them over; the worker writes them and hands the file back piece
+// by piece, each joining a Blob. At most AHEAD batches wait for the worker,
+// so that neither side holds more than a few pages.
 //
 //   const blob = await makePdf(sheet, about, { onProgress: (done, of) => …, signal });
 
@@ -35,6 +36,8 @@ export function makePdf(sheet, about, { onProgress = () => {}, signal } = {}) {
     const worker = new Worker(new URL("./sheet_pdf_worker.mjs", import.meta.url), { type: "module" });
     let sent = 0;
     let over = false;
+    // The file so far: each piece joins it as it comes, the browser holding it.
+    let file = new Blob([], { type: "application/pdf" });
     const stop = (error) => {
       over = true;
       worker.terminate();
@@ -50,7 +53,9 @@ export function makePdf(sheet, about, { onProgress = () => {}, signal } = {}) {
       if (sent === about.pages) worker.postMessage({ kind: "end" });
     };
     worker.onmessage = ({ data }) => {
-      if (data.kind === "added") {
+      if (data.kind === "bytes") {
+        file = new Blob([file, data.bytes], { type: "application/pdf" });
+      } else if (data.kind === "added") {
         onProgress(data.pages, about.pages);
         // A batch taken in, the next one drawn once the page has had its turn.
         setTimeout(send);
@@ -58,7 +63,7 @@ export function makePdf(sheet, about, { onProgress = () => {}, signal } = {}) {
         over = true;
         worker.terminate();
         signal?.removeEventListener("abort", aborted);
-        resolve(new Blob([data.bytes], { type: "application/pdf" }));
+        resolve(file);
       } else {
         stop(new Error(data.message));
       }

@@ -1,18 +1,22 @@
-// A sheet's pages written as a PDF document by pdf-lib, from the logic's
-// marks (torvelin.openSheet(…).page(i)), in the page's own faces: the
-// desktop's words in the desktop's places. Each page's content is written
-// as PDF operators and compressed at once, so that the document holds a few
-// kilobytes a page and no drawing objects.
+// A sheet's pages written as a PDF document with pdf-lib, from the logic's
+// marks (torvelin.openSheet(…).page(i)), in the page's own faces, kerned:
+// the desktop's words in the desktop's places. Each page's content is
+// written as PDF operators, compressed and handed on at once, so that the
+// document holds a few hundred bytes a page whatever the sheet's length.
 //
-//   const pdf = await SheetPdf.create(about, { regular, bold });  // the faces' TrueType bytes
+//   const pdf = await SheetPdf.create(about, { regular, bold }, (bytes) => pieces.push(bytes));
 //   pdf.addPage(JSON.parse(sheet.page(0)));
-//   const bytes = await pdf.save();
-import { PDFDocument, PDFName, PDFPageTree } from "./pdf-lib.mjs";
+//   await pdf.end();  // new Blob(pieces) is the file
+import {
+  PDFCrossRefSection, PDFDocument, PDFName, PDFPageTree, PDFRef, PDFTrailer, PDFTrailerDict,
+} from "./pdf-lib.mjs";
 import fontkit from "./fontkit.mjs";
 
 const POINTS_PER_MM = 72 / 25.4;
-// Pages under one node of the page tree.
+// Pages under one node of the page tree, and the size of the pieces the
+// file is handed on in.
 const GROUP = 64;
+const PIECE = 1 << 20;
 
 /**
  * @typedef {{name: string, width: number, height: number}} Paper
@@ -86,29 +90,95 @@ export function operatorsOf(m, faces) {
   return `${out}ET\n`;
 }
 
+/**
+ * Bytes of ASCII text.
+ * @param {string} text
+ */
+function ascii(text) {
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
+/**
+ * An indirect object as the file holds it: "n 0 obj … endobj".
+ * @param {import("./pdf-lib.mjs").PDFRef} ref
+ * @param {import("./pdf-lib.mjs").PDFObject} object
+ */
+function objectBytes(ref, object) {
+  const head = ascii(`${ref.objectNumber} ${ref.generationNumber} obj\n`);
+  const tail = ascii("\nendobj\n\n");
+  const bytes = new Uint8Array(head.length + object.sizeInBytes() + tail.length);
+  bytes.set(head);
+  const end = head.length + object.copyBytesInto(bytes, head.length);
+  bytes.set(tail, end);
+  return bytes;
+}
+
+/**
+ * The file written as it is made, handed on in pieces of about PIECE bytes,
+ * and where each object starts in it.
+ */
+class Output {
+  /** @param {(bytes: Uint8Array) => void} emit */
+  constructor(emit) {
+    this.emit = emit;
+    this.pending = [];
+    this.pendingSize = 0;
+    this.offset = 0;
+    /** @type {Map<number, number>} object number → offset */
+    this.offsets = new Map();
+  }
+
+  /** @param {Uint8Array} bytes */
+  write(bytes) {
+    this.pending.push(bytes);
+    this.pendingSize += bytes.length;
+    this.offset += bytes.length;
+    if (this.pendingSize >= PIECE) this.flush();
+  }
+
+  writeObject(ref, object) {
+    this.offsets.set(ref.objectNumber, this.offset);
+    this.write(objectBytes(ref, object));
+  }
+
+  flush() {
+    if (this.pendingSize === 0) return;
+    const piece = new Uint8Array(this.pendingSize);
+    let at = 0;
+    for (const bytes of this.pending) (piece.set(bytes, at), (at += bytes.length));
+    this.pending = [];
+    this.pendingSize = 0;
+    this.emit(piece);
+  }
+}
+
 export class SheetPdf {
   /**
    * @param {SheetAbout} about
    * @param {{regular: Uint8Array, bold: Uint8Array}} faceBytes TrueType files of the sheet's face
+   * @param {(bytes: Uint8Array) => void} emit takes the file's bytes, piece by piece, in order
    * @returns {Promise<SheetPdf>}
    */
-  static async create(about, faceBytes) {
+  static async create(about, faceBytes, emit) {
     const doc = await PDFDocument.create();
     doc.registerFontkit(fontkit);
     const embed = async (key, bytes) => ({ key, font: await doc.embedFont(bytes, { subset: true }), texts: new Map() });
     const faces = { regular: await embed("F1", faceBytes.regular), bold: await embed("F2", faceBytes.bold) };
-    return new SheetPdf(doc, about, faces);
+    return new SheetPdf(doc, about, faces, new Output(emit));
   }
 
   /**
    * @param {PDFDocument} doc
    * @param {SheetAbout} about
    * @param {{regular: Face, bold: Face}} faces
+   * @param {Output} output
    */
-  constructor(doc, about, faces) {
+  constructor(doc, about, faces, output) {
     this.doc = doc;
-    this.about = about;
     this.faces = faces;
+    this.output = output;
     doc.setTitle(about.title);
     doc.setCreator("Torvélin");
     doc.setLanguage("fr");
@@ -126,12 +196,14 @@ export class SheetPdf {
     root.set(PDFName.of("Resources"), context.obj({ Font: { F1: faces.regular.font.ref, F2: faces.bold.font.ref } }));
     /** @type {{ref: import("./pdf-lib.mjs").PDFRef, node: PDFPageTree} | null} */
     this.group = null;
+    output.write(ascii("%PDF-1.7\n%\x81\x81\x81\x81\n\n"));
   }
 
   /**
-   * Adds a page. The pages hang from the root in groups of GROUP, so that
-   * adding one costs the same however many there are already (pdf-lib's
-   * own addPage looks along every page before it).
+   * Adds a page, its content written out at once: the document keeps only
+   * its small dictionary. The pages hang from the root in groups of GROUP,
+   * so that adding one costs the same however many there are already
+   * (pdf-lib's own addPage looks along every page before it).
    * @param {Mark[]} marks
    */
   addPage(marks) {
@@ -139,18 +211,39 @@ export class SheetPdf {
     for (const m of marks) content += operatorsOf(m, this.faces);
     content += "Q\n";
     const context = this.doc.context;
+    const contents = context.nextRef();
+    this.output.writeObject(contents, context.flateStream(content));
     if (!this.group || this.group.node.Kids().size() === GROUP) {
       const node = PDFPageTree.withContext(context, this.root);
       this.group = { ref: context.register(node), node };
       context.lookup(this.root, PDFPageTree).pushTreeNode(this.group.ref);
     }
-    const leaf = context.obj({ Type: "Page", Parent: this.group.ref, Contents: context.register(context.flateStream(content)) });
-    this.group.node.pushLeafNode(context.register(leaf));
+    this.group.node.pushLeafNode(context.register(context.obj({ Type: "Page", Parent: this.group.ref, Contents: contents })));
   }
 
-  /** @returns {Promise<Uint8Array>} */
-  save() {
-    // addDefaultPage: pdf-lib counts the pages it added itself, none here.
-    return this.doc.save({ useObjectStreams: false, addDefaultPage: false });
+  /**
+   * Writes the rest: the faces, subset to the glyphs the pages use, the
+   * page tree, the catalogue, the cross-reference table and the trailer.
+   */
+  async end() {
+    const { doc, output } = this;
+    await doc.flush();
+    for (const [ref, object] of doc.context.enumerateIndirectObjects()) output.writeObject(ref, object);
+    const xref = PDFCrossRefSection.create();
+    const numbers = [...output.offsets.keys()].sort((a, b) => a - b);
+    for (const n of numbers) xref.addEntry(PDFRef.of(n), output.offsets.get(n));
+    const start = output.offset;
+    const { Root, Info } = doc.context.trailerInfo;
+    const trailer = PDFTrailerDict.of(doc.context.obj({ Size: numbers[numbers.length - 1] + 1, Root, Info }));
+    for (const part of [xref, trailer]) {
+      const bytes = new Uint8Array(part.sizeInBytes() + 1);
+      bytes[part.copyBytesInto(bytes, 0)] = 0x0a;
+      output.write(bytes);
+    }
+    const end = PDFTrailer.forLastCrossRefSectionOffset(start);
+    const bytes = new Uint8Array(end.sizeInBytes());
+    end.copyBytesInto(bytes, 0);
+    output.write(bytes);
+    output.flush();
   }
 }

@@ -3,9 +3,10 @@
 //
 //   → {kind: "start", about}          the sheet (torvelin.openSheet(…).about())
 //   → {kind: "pages", pages: [json]}  pages in order, each its marks as JSON text
+//   ← {kind: "bytes", bytes}          the file's next piece, its buffer handed over
 //   ← {kind: "added", pages}          how many pages the PDF holds so far
 //   → {kind: "end"}
-//   ← {kind: "pdf", bytes}            the document, its buffer handed over
+//   ← {kind: "pdf"}                   the file's pieces are all sent
 //   ← {kind: "fault", message}
 //
 // The page ends the worker to cancel. The faces are the page's own (the
@@ -40,15 +41,16 @@ async function faceBytes(family, weight) {
 async function carryOut(message, pdf) {
   if (message.kind === "start") {
     const { family } = message.about;
-    return SheetPdf.create(message.about, { regular: await faceBytes(family, 400), bold: await faceBytes(family, 700) });
+    const faces = { regular: await faceBytes(family, 400), bold: await faceBytes(family, 700) };
+    return SheetPdf.create(message.about, faces, (bytes) => self.postMessage({ kind: "bytes", bytes }, [bytes.buffer]));
   }
   if (message.kind === "pages") {
     for (const page of message.pages) pdf.addPage(JSON.parse(page));
     added += message.pages.length;
     self.postMessage({ kind: "added", pages: added });
   } else if (message.kind === "end") {
-    const bytes = await pdf.save();
-    self.postMessage({ kind: "pdf", bytes }, [bytes.buffer]);
+    await pdf.end();
+    self.postMessage({ kind: "pdf" });
     return null;
   }
   return pdf;
