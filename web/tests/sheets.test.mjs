@@ -9,7 +9,7 @@
 // Without the desktop's program or pdftotext, the test is skipped (77).
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { after, before, test } from "node:test";
@@ -311,6 +311,29 @@ test("« Annuler » stops the PDF being made, the focus back on the button press
   assert.deepEqual(await page.evaluate(() => window.saved), []);
   assert.deepEqual(page.problems, []);
   await page.close();
+});
+
+// A site whose sheets' faces for the PDF are missing: the worker fails, the
+// page says so in French, and its buttons work again.
+test("a PDF that cannot be made says why, the buttons pressable again", async () => {
+  const copy = join(work, "site-without-pdf-faces");
+  cpSync(resolve(process.argv[2]), copy, { recursive: true, filter: (f) => !f.endsWith(".ttf") });
+  const { serve } = await import("../serve.mjs");
+  const served = await serve(copy);
+  const page = await held.chromium.browser.newPage();
+  await page.goto(`${served.url}?fiche=F4M2-RB2H-R0E`, { waitUntil: "load" });
+  await page.waitForSelector("html[data-ready]");
+  await page.keyboard.press("Enter");
+  const fault = await page.waitForSelector(".sheet-bar + .sheet-fault[role=alert]");
+  assert.match(await fault.evaluate((f) => f.textContent), /^Le PDF de la fiche n'a pas pu être fait : .*404/);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), "Imprimer");
+  assert.equal(await page.$eval(".sheet-progress", (p) => p.hidden), true);
+  // Asked again, it tries again: one message still.
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.querySelector(".sheet-progress").hidden && document.querySelector(".sheet-fault"));
+  assert.equal(await page.$$eval(".sheet-fault", (f) => f.length), 1);
+  await page.close();
+  served.server.close();
 });
 
 // The paper is white to its edge: no stroke of the pages' style round it.
