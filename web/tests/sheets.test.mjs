@@ -126,7 +126,9 @@ async function pagePdf(name, query) {
   await (await buttonNamed(page, "Enregistrer le PDF")).click();
   await page.waitForFunction(() => window.saved.length > 0);
   const [saved] = await page.evaluate(() => window.saved);
-  assert.equal(saved.name, `fiche-${query.fiche}.pdf`);
+  // Named by the sheet's code, as its title gives it (a code of an earlier
+  // version is written anew).
+  assert.equal(saved.name, `fiche-${await page.evaluate(() => document.title.split(" — ").pop())}.pdf`);
   const pdf = join(work, `${name}-page.pdf`);
   writeFileSync(pdf, await bytesOf(page, saved.href));
   assert.deepEqual(page.problems, []);
