@@ -58,11 +58,14 @@ TEST(GameTable, EverySheetLevelHasItsNameAndAPuzzle) {
         SCOPED_TRACE(std::string(info.cliName));
         EXPECT_EQ(offered.levelNames.size(), static_cast<std::size_t>(offered.levels));
         for (std::string_view name : offered.levelNames) EXPECT_FALSE(name.empty());
-        if (offered.levels > 0 || offered.tables) EXPECT_NE(offered.puzzle, nullptr);
-        if (offered.levelInPlaceOfNumber)
+        if (offered.levels > 0 || offered.tables) {
+            EXPECT_NE(offered.puzzle, nullptr);
+        }
+        if (offered.levelInPlaceOfNumber) {
             EXPECT_EQ(offered.gameLevel, 0);
-        else if (offered.levels > 0)
+        } else if (offered.levels > 0) {
             EXPECT_TRUE(offered.gameLevel >= 1 && offered.gameLevel <= offered.levels);
+        }
     }
 }
 

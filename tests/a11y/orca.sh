@@ -8,6 +8,19 @@
 # Usage: orca.sh command [args...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# Orca does not start while another Orca of the same user runs (it looks for
+# one by name): each run gets processes of its own, in a PID namespace of its
+# own, which also ends every one of them when the run ends. So listening
+# runs may go side by side. Where no namespace can be made, they take turns.
+if [ "${TORVELIN_OWN_PIDS:-}" != 1 ]; then
+  export TORVELIN_OWN_PIDS=1
+  own=(unshare --pid --fork --mount-proc --kill-child)
+  [ "$(id -u)" -eq 0 ] || own=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child)
+  # The namespace's first process is a shell that only waits: xvfb-run, as
+  # that first process, would never hear that its server is ready.
+  if "${own[@]}" true 2>/dev/null; then exec "${own[@]}" /bin/bash -c '"$@"; exit $?' orca.sh "$0" "$@"; fi
+  exec flock "${TMPDIR:-/tmp}/torvelin-orca-$(id -u).lock" "$0" "$@"
+fi
 if [ "${TORVELIN_IN_SESSION:-}" != 1 ]; then exec "$here/session.sh" "$0" "$@"; fi
 
 skip() { echo "orca.sh: skipped: $*" >&2; exit 77; }
