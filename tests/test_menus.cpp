@@ -163,14 +163,15 @@ TEST(Menus, AGameWindowHasTheItemsItsGameCanDo) {
         without.hint = nullptr;
         without.rule = nullptr;
         for (Edge edge : {Edge::Desktop, Edge::Page}) {
-            const MenuItem* hint = itemDoing(app::gameMenus(g, edge), MenuAction::Hint);
+            const MenuBar bar = app::gameMenus(g, edge);
+            const MenuItem* hint = itemDoing(bar, MenuAction::Hint);
             ASSERT_EQ(hint != nullptr, g.hint != nullptr) << g.cliName;
             if (hint) {
                 EXPECT_EQ(hint->name, "Indice1");
                 EXPECT_EQ(hint->text, "&Indice");
                 EXPECT_EQ(hint->shortcut, "Ctrl+I");
             }
-            EXPECT_EQ(itemDoing(app::gameMenus(g, edge), MenuAction::GameRule) != nullptr, g.rule != nullptr);
+            EXPECT_EQ(itemDoing(bar, MenuAction::GameRule) != nullptr, g.rule != nullptr);
             const MenuBar bare = app::gameMenus(without, edge);
             EXPECT_EQ(itemDoing(bare, MenuAction::Hint), nullptr) << g.cliName;
             EXPECT_EQ(itemDoing(bare, MenuAction::GameRule), nullptr) << g.cliName;
