@@ -288,6 +288,14 @@ class Monkey:
                 asking = [t for t in shown if t in ASKING_TITLES]
                 break
             except GLib.Error as e:
+                # A program that ends as it is asked (after a quit, its last
+                # window gone) leaves the bus first: its end is judged by its status.
+                try:
+                    self.process.wait(timeout=1)
+                except subprocess.TimeoutExpired:
+                    pass
+                else:
+                    return self.check(step)
                 if attempt == 4:
                     raise Failure(f"the program does not answer on the accessibility bus after {self.last}: {e}")
         if self.windowless >= 40:
