@@ -24,8 +24,9 @@ inline constexpr double kMargin = 10;
 struct Paper {
     const char* name;
     double width, height;  // millimetres
+    const char* label;     // its name as a box lists it, in French
 };
-inline constexpr Paper kPapers[] = {{"A4", 210, 297}, {"Letter", 215.9, 279.4}};
+inline constexpr Paper kPapers[] = {{"A4", 210, 297, "A4"}, {"Letter", 215.9, 279.4, "Lettre US"}};
 // A cell a pupil writes up to four digits into, by hand; cells grow to
 // kLargestCell when the page has room.
 inline constexpr double kSmallestCell = 16;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "print/logic/sheet_options.h"
 #include "rt/runtime.h"
@@ -16,10 +17,33 @@ const app::SheetChoices& offered(app::Game game) { return app::gameInfo(game).sh
 // the number.
 int levelOffset(app::Game game) { return offered(game).levelInPlaceOfNumber ? 0 : 1; }
 
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+std::string trimmed(std::string_view text) { return std::string(withoutBlanks(text)); }
+
+// Unicode's white space, as Qt's QChar::isSpace has it: the controls from
+// tab to carriage return, the next line, and the space, line and paragraph
+// separators.
+bool whiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// The character starting at `at` and its length in bytes; a byte that starts
+// no UTF-8 sequence stands for itself, and is no white space.
+std::pair<char32_t, std::size_t> characterAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80         ? 1
+                               : lead >> 5 == 0x6  ? 2
+                               : lead >> 4 == 0xE  ? 3
+                               : lead >> 3 == 0x1E ? 4
+                                                   : 0;
+    if (length == 0 || at + length > text.size()) return {0xFFFD, 1};
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if (next >> 6 != 0x2) return {0xFFFD, 1};
+        c = c << 6 | (next & 0x3F);
+    }
+    return {c, length};
 }
 
 std::string joined(const std::vector<std::int32_t>& numbers) {
@@ -29,6 +53,26 @@ std::string joined(const std::vector<std::int32_t>& numbers) {
 }
 
 }  // namespace
+
+std::string_view withoutBlanks(std::string_view text) {
+    std::size_t first = 0;
+    while (first < text.size()) {
+        const auto [c, length] = characterAt(text, first);
+        if (!whiteSpace(c)) break;
+        first += length;
+    }
+    // From the end: the start of the last character, a byte that is no
+    // UTF-8 continuation.
+    std::size_t end = text.size();
+    while (end > first) {
+        std::size_t start = end - 1;
+        while (start > first && (static_cast<unsigned char>(text[start]) >> 6) == 0x2 && end - start < 4) --start;
+        const auto [c, length] = characterAt(text, start);
+        if (start + length != end || !whiteSpace(c)) break;
+        end = start;
+    }
+    return text.substr(first, end - first);
+}
 
 std::vector<std::string> levelItems(app::Game game) {
     const app::SheetChoices& choices = offered(game);
@@ -172,6 +216,7 @@ std::string noPupilMessage(int pupils, const std::string& pupil) {
 }  // namespace
 
 Checked<int> pupilAsked(int pupils, std::string_view pupil, CodeFrom from) {
+    if (blank(pupil)) return {0, {}};
     if (from == CodeFrom::Field) return checkVersion(pupils, pupil);
     // A link's blanks around it forgiven, as around its code.
     const std::string given = trimmed(pupil);

@@ -45,8 +45,36 @@ std::string partText(const PartFields& part);
 // The fields that ask for a section, as a code gives it.
 PartFields fieldsOf(const SheetSection& section);
 
-// The fields a message may be about.
-enum class FormField { Number, Count, Tables, Pupils, Version, Code };
+// The dialog's controls: first its line edits, the fields a message may be
+// about, then the others.
+enum class FormField {
+    Number,
+    Count,
+    Tables,
+    Pupils,
+    Version,
+    Code,
+    Game,
+    Prompt,  // the game's prompt above the number, on one line
+    Every,   // "toutes les grilles"
+    Level,
+    Parts,
+    AddPart,
+    RemovePart,
+    Large,
+    Key,
+    KeyOnly,
+    Paper,  // the page's only: the desktop prints on the printer's paper
+    Preview,
+    Print,  // the desktop's only: the page prints from the sheet's pages
+    Close,
+};
+
+// The text less the white space around it: Unicode's, the no-break space
+// and line breaks too, as a field shows none of it.
+std::string_view withoutBlanks(std::string_view text);
+// Whether a field holds nothing but white space, as an empty one.
+inline bool blank(std::string_view text) { return withoutBlanks(text).empty(); }
 
 // What the fields ask for, or the first field that is wrong, with its
 // message (French, "\r" for a line break) and, for a part's field, the
@@ -74,8 +102,8 @@ enum class CodeFrom { Field, Link };
 // where the code comes from.
 Asked<SheetRequest> codeAsked(std::string_view code, CodeFrom from = CodeFrom::Field);
 // One pupil's version of a sheet of so many pupils, 1 .. pupils
-// (checkVersion); a number it has not, or no number, is refused in words for
-// where it comes from.
+// (checkVersion), or 0 for a blank field: every pupil's; a number it has
+// not, or no number, is refused in words for where it comes from.
 Checked<int> pupilAsked(int pupils, std::string_view pupil, CodeFrom from = CodeFrom::Field);
 
 }  // namespace print
