@@ -36,18 +36,8 @@ namespace print {
 
 namespace {
 
-// The game's place in the table, as the game box lists it.
-int gameIndex(app::Game g) {
-    const auto all = app::games();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i].game == g) return static_cast<int>(i);
-    return 0;
-}
-
 std::function<bool(QPrinter&)> printChooser;
 std::function<QPrinterInfo()> defaultPrinter;
-
-QString oneLineText(std::string_view text) { return ui::text(oneLine(text)); }
 
 // A seed of 20 bits from the program's random source, in two draws.
 std::uint32_t freshSeed() {
@@ -86,57 +76,59 @@ void SheetDialog::setPrintChooser(std::function<bool(QPrinter&)> chooser) { prin
 
 void SheetDialog::setDefaultPrinter(std::function<QPrinterInfo()> printer) { defaultPrinter = std::move(printer); }
 
-SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
+SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent), form_(kPapers[0].width, kPapers[0].height) {
     setObjectName(QStringLiteral("Fiches"));
-    setWindowTitle(QStringLiteral("Imprimer des fiches"));
+    setWindowTitle(ui::text(kSheetDialogTitle));
+    const auto label = [](FormField field) { return ui::text(fieldText(field).label); };
+    const auto own = [](FormField field) { return ui::text(fieldText(field).text); };
+    const auto tip = [](FormField field) { return ui::text(fieldText(field).tip); };
+    const auto placeholder = [](FormField field) { return ui::text(fieldText(field).placeholder); };
 
     game = new QComboBox(this);
     game->setObjectName(QStringLiteral("jeu"));
-    for (const app::GameInfo& info : app::games()) game->addItem(ui::text(info.caption()));
     numberPrompt = new QLabel(this);
     numberPrompt->setObjectName(QStringLiteral("consigne"));
     numberPrompt->setTextFormat(Qt::PlainText);
     number = new QLineEdit(this);
     number->setObjectName(QStringLiteral("nombre"));
-    every = new QCheckBox(QStringLiteral("toutes les grilles"), this);
+    every = new QCheckBox(own(FormField::Every), this);
     every->setObjectName(QStringLiteral("toutes"));
     count = new QLineEdit(this);
     count->setObjectName(QStringLiteral("combien"));
-    tablesLabel = new QLabel(QStringLiteral("&Tables :"), this);
+    tablesLabel = new QLabel(label(FormField::Tables), this);
     tables = new QLineEdit(this);
     tables->setObjectName(QStringLiteral("tables"));
-    tables->setPlaceholderText(QStringLiteral("2-9 ou 6,7,8 ; vide : jusqu'au nombre"));
+    tables->setPlaceholderText(placeholder(FormField::Tables));
     tablesLabel->setBuddy(tables);
-    levelLabel = new QLabel(QStringLiteral("Ni&veau :"), this);
+    levelLabel = new QLabel(label(FormField::Level), this);
     level = new QComboBox(this);
     level->setObjectName(QStringLiteral("niveau"));
     levelLabel->setBuddy(level);
-    pupils = new QLineEdit(QStringLiteral("1"), this);
+    pupils = new QLineEdit(this);
     pupils->setObjectName(QStringLiteral("eleves"));
-    pupils->setToolTip(QStringLiteral("une fiche différente pour chaque élève, un seul corrigé"));
+    pupils->setToolTip(tip(FormField::Pupils));
     version = new QLineEdit(this);
     version->setObjectName(QStringLiteral("eleve"));
-    version->setPlaceholderText(QStringLiteral("vide : toutes les fiches"));
-    large = new QCheckBox(QStringLiteral("en grands caractères"), this);
+    version->setPlaceholderText(placeholder(FormField::Version));
+    large = new QCheckBox(own(FormField::Large), this);
     large->setObjectName(QStringLiteral("grand"));
     parts = new QListWidget(this);
     parts->setObjectName(QStringLiteral("parties"));
     parts->setSelectionMode(QAbstractItemView::SingleSelection);
-    parts->setToolTip(
-        QStringLiteral("les jeux de la fiche, chacun sur ses pages ; les champs au-dessus sont ceux du jeu choisi"));
+    parts->setToolTip(tip(FormField::Parts));
     // A long part in full, three in sight, the others a scroll away.
     parts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     parts->setTextElideMode(Qt::ElideMiddle);
     parts->setMinimumWidth(parts->fontMetrics().horizontalAdvance(
                                QStringLiteral("Carré magique 16 cases : 1000 ; 60 exercices ; niveau 2")) +
                            2 * parts->frameWidth() + parts->verticalScrollBar()->sizeHint().width() + 8);
-    addPart = new QPushButton(QStringLiteral("Aj&outer"), this);
+    addPart = new QPushButton(own(FormField::AddPart), this);
     addPart->setObjectName(QStringLiteral("ajouter"));
-    addPart->setToolTip(QStringLiteral("ajoute à la fiche un jeu comme celui choisi, à changer ensuite"));
+    addPart->setToolTip(tip(FormField::AddPart));
     // Suppr in the list removes the chosen part as well.
-    removePart = new QPushButton(QStringLiteral("&Retirer"), this);
+    removePart = new QPushButton(own(FormField::RemovePart), this);
     removePart->setObjectName(QStringLiteral("retirer"));
-    removePart->setToolTip(QStringLiteral("retire de la fiche le jeu choisi (Suppr dans la liste)"));
+    removePart->setToolTip(tip(FormField::RemovePart));
     auto* partButtons = new QHBoxLayout;
     partButtons->addWidget(addPart);
     partButtons->addWidget(removePart);
@@ -144,104 +136,87 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent) {
     auto* partsRow = new QVBoxLayout;
     partsRow->addWidget(parts);
     partsRow->addLayout(partButtons);
-    auto* partsLabel = new QLabel(QStringLiteral("&Parties de la fiche :"), this);
+    auto* partsLabel = new QLabel(label(FormField::Parts), this);
     partsLabel->setBuddy(parts);
     // A list is not named by its label as a field is.
     parts->setAccessibleName(QString(partsLabel->text()).remove(QLatin1Char('&')));
-    key = new QCheckBox(QStringLiteral("ajouter le corrigé, sur des pages à part"), this);
+    key = new QCheckBox(own(FormField::Key), this);
     key->setObjectName(QStringLiteral("corrige"));
-    key->setChecked(true);
-    keyOnly = new QCheckBox(QStringLiteral("Corrigé seul"), this);
+    keyOnly = new QCheckBox(own(FormField::KeyOnly), this);
     keyOnly->setObjectName(QStringLiteral("corrigeSeul"));
-    keyOnly->setToolTip(QStringLiteral("le corrigé sans les pages des élèves, pour l'imprimer une fois"));
+    keyOnly->setToolTip(tip(FormField::KeyOnly));
     code = new QLineEdit(this);
     code->setObjectName(QStringLiteral("code"));
-    code->setPlaceholderText(QStringLiteral("vide : une nouvelle fiche"));
+    code->setPlaceholderText(placeholder(FormField::Code));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Jeu :"), game);
+    form->addRow(label(FormField::Game), game);
     form->addRow(numberPrompt);
-    form->addRow(QStringLiteral("&Nombre :"), number);
+    form->addRow(label(FormField::Number), number);
     form->addRow(QString(), every);
-    form->addRow(QStringLiteral("&Exercices :"), count);
+    form->addRow(label(FormField::Count), count);
     form->addRow(tablesLabel, tables);
     form->addRow(levelLabel, level);
     form->addRow(partsLabel, partsRow);
-    form->addRow(QStringLiteral("É&lèves :"), pupils);
-    form->addRow(QStringLiteral("Fiche d'un élève &seule :"), version);
+    form->addRow(label(FormField::Pupils), pupils);
+    form->addRow(label(FormField::Version), version);
     form->addRow(QString(), large);
-    form->addRow(QStringLiteral("Corrigé :"), key);
+    form->addRow(label(FormField::Key), key);
     form->addRow(QString(), keyOnly);
-    form->addRow(QStringLiteral("&Code de la fiche :"), code);
+    form->addRow(label(FormField::Code), code);
 
     auto* buttons = new QDialogButtonBox(this);
-    previewButton = buttons->addButton(QStringLiteral("&Aperçu"), QDialogButtonBox::ActionRole);
+    previewButton = buttons->addButton(own(FormField::Preview), QDialogButtonBox::ActionRole);
     previewButton->setObjectName(QStringLiteral("apercu"));
-    printButton = buttons->addButton(QStringLiteral("&Imprimer"), QDialogButtonBox::ActionRole);
+    printButton = buttons->addButton(own(FormField::Print), QDialogButtonBox::ActionRole);
     printButton->setObjectName(QStringLiteral("imprimer"));
     printButton->setDefault(true);
-    closeButton = buttons->addButton(QStringLiteral("Fermer"), QDialogButtonBox::RejectRole);
+    closeButton = buttons->addButton(own(FormField::Close), QDialogButtonBox::RejectRole);
     closeButton->setObjectName(QStringLiteral("fermer"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    connect(game, &QComboBox::currentIndexChanged, this, [this] { gameChosen(); });
-    connect(number, &QLineEdit::textChanged, this, [this] { numbersChanged(); });
-    connect(every, &QCheckBox::toggled, this, [this] { numbersChanged(); });
-    connect(count, &QLineEdit::textEdited, this, [this] {
-        countTyped_ = true;
-        fieldEdited();
-    });
-    // However the code got there (typed, pasted, set through the
-    // accessibility interface), the fields follow it.
-    connect(code, &QLineEdit::textChanged, this, [this] {
-        if (!filling_) codeEdited();
-    });
-    connect(keyOnly, &QCheckBox::toggled, key, &QWidget::setDisabled);
-    connect(tables, &QLineEdit::textChanged, this, [this] {
-        number->setEnabled(tables->text().trimmed().isEmpty() && !everyNumber());
-        fieldEdited();
-    });
-    connect(level, &QComboBox::currentIndexChanged, this, [this] {
-        if (filling_) return;
-        levelChosen();
-        fieldEdited();
-    });
-    connect(pupils, &QLineEdit::textEdited, this, [this] { fieldEdited(); });
-    connect(large, &QCheckBox::toggled, this, [this] {
-        // A page of each part, as large as it is now, unless the teacher
-        // typed how many.
-        if (!filling_)
-            for (std::size_t i = 0; i < parts_.size(); ++i) {
-                Part& part = parts_[i];
-                const app::Game g = app::games()[static_cast<std::size_t>(part.game)].game;
-                if (part.countTyped || (numberFixesPuzzle(g) && !drawnAtLevel(g, part.level))) continue;
-                part.count = QString::number(pageful(g));
-                if (static_cast<int>(i) == chosen_) count->setText(part.count);
-                parts->item(static_cast<int>(i))->setText(partText(part));
-            }
-        fieldEdited();
-    });
-    connect(parts, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!filling_ && row >= 0 && row != chosen_) choosePart(row);
-    });
-    connect(addPart, &QPushButton::clicked, this, [this] { ui::guarded([this] { addChosenPart(); }); });
-    connect(removePart, &QPushButton::clicked, this, [this] { ui::guarded([this] { removeChosenPart(); }); });
+    // Every change the teacher makes goes to the form, however it got
+    // there (typed, pasted, set through the accessibility interface).
+    const auto edits = [this](QLineEdit* edit, FormField field) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, field](const QString& text) { forward([&] { form_.edit(field, text.toStdString()); }); });
+    };
+    edits(number, FormField::Number);
+    edits(count, FormField::Count);
+    edits(tables, FormField::Tables);
+    edits(pupils, FormField::Pupils);
+    edits(version, FormField::Version);
+    edits(code, FormField::Code);
+    const auto checks = [this](QCheckBox* box, FormField field) {
+        connect(box, &QCheckBox::toggled, this,
+                [this, field](bool checked) { forward([&] { form_.check(field, checked); }); });
+    };
+    checks(every, FormField::Every);
+    checks(large, FormField::Large);
+    checks(key, FormField::Key);
+    checks(keyOnly, FormField::KeyOnly);
+    connect(game, &QComboBox::currentIndexChanged, this,
+            [this](int index) { forward([&] { form_.choose(FormField::Game, index); }); });
+    connect(level, &QComboBox::currentIndexChanged, this,
+            [this](int index) { forward([&] { form_.choose(FormField::Level, index); }); });
+    connect(parts, &QListWidget::currentRowChanged, this,
+            [this](int row) { forward([&] { form_.choose(FormField::Parts, row); }); });
+    connect(addPart, &QPushButton::clicked, this, [this] { forward([this] { focus(form_.addPart()); }); });
+    const auto removeChosen = [this] { forward([this] { focus(form_.removePart()); }); };
+    connect(removePart, &QPushButton::clicked, this, removeChosen);
     auto* removeKey = new QShortcut(QKeySequence::Delete, parts, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(removeKey, &QShortcut::activated, this, [this] { ui::guarded([this] { removeChosenPart(); }); });
+    connect(removeKey, &QShortcut::activated, this, removeChosen);
     connect(previewButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { preview(); }); });
     connect(printButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { print(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Opened again, the dialog prints every page once until told otherwise.
     connect(this, &QDialog::finished, this, [this] { pageChoices_.forget(); });
-    parts_.resize(1);
-    parts->addItem(QString());
+    draw();
     parts->setFixedHeight(parts->sizeHintForRow(0) * 3 + 2 * parts->frameWidth());
-    parts->setCurrentRow(0);
-    gameChosen();
-    partsChanged();
+    followPaper();
 }
 
 SheetDialog::~SheetDialog() = default;
@@ -260,225 +235,79 @@ QPrinter& SheetDialog::printer() {
     return *printer_;
 }
 
-Printed SheetDialog::printed() const {
-    if (keyOnly->isChecked()) return Printed::Key;
-    return key->isChecked() ? Printed::PuzzlesAndKey : Printed::Puzzles;
+Printed SheetDialog::printed() const { return form_.printed(); }
+
+void SheetDialog::forward(const std::function<void()>& edit) {
+    if (drawing_) return;
+    ui::guarded([&] {
+        edit();
+        draw();
+    });
 }
 
-app::Game SheetDialog::chosenGame() const { return app::games()[static_cast<std::size_t>(game->currentIndex())].game; }
+namespace {
 
-// The box is shown only for a game whose number fixes its puzzle; for any
-// other it says nothing, even checked (the accessibility interface reaches
-// a hidden box).
-bool SheetDialog::everyNumber() const { return every->isChecked() && numberFixesPuzzle(chosenGame()); }
-
-std::string SheetDialog::numbersAsked() const {
-    return everyNumber() ? std::string(kEveryNumber) : number->text().toStdString();
+void drawShown(QWidget* widget, const ControlState& state) {
+    if (widget->isHidden() == state.shown) widget->setVisible(state.shown);
+    widget->setEnabled(state.enabled);
 }
 
-int SheetDialog::pageful(app::Game g) const {
-    const QSizeF mm = const_cast<SheetDialog*>(this)->printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
-    return puzzlesPerPage(g, mm.width(), mm.height(), large->isChecked());
+void drawText(QLineEdit* edit, const ControlState& state) {
+    // Left as it is when the same: the cursor stays where the teacher types.
+    if (const QString text = ui::text(state.text); edit->text() != text) edit->setText(text);
+    drawShown(edit, state);
 }
 
-void SheetDialog::gameChosen() {
-    const app::GameInfo& info = app::gameInfo(chosenGame());
-    const bool wasFilling = filling_;
-    filling_ = true;
-    numberPrompt->setText(oneLineText(info.start.prompt));
-    every->setVisible(numberFixesPuzzle(info.game));
-    every->setEnabled(numberFixesPuzzle(info.game));
-    every->setChecked(false);
-    number->setText(ui::text(info.start.defaultText));
-    const app::SheetChoices& offered = info.sheetChoices;
-    tables->clear();
-    tables->setVisible(offered.tables);
-    tablesLabel->setVisible(offered.tables);
-    level->clear();
-    for (const std::string& item : levelItems(info.game)) level->addItem(ui::text(item));
-    level->setVisible(offered.levels > 0);
-    levelLabel->setVisible(offered.levels > 0);
-    if (offered.levels > 0) level->setCurrentIndex(levelItem(info.game, 0));
-    countTyped_ = false;
-    count->setText(QString::number(numberFixesPuzzle(info.game) ? 1 : pageful(info.game)));
-    levelChosen();
-    filling_ = wasFilling;
-    fieldEdited();
+void drawBox(QCheckBox* box, const ControlState& state) {
+    box->setChecked(state.checked);
+    drawShown(box, state);
 }
 
-// A level that draws its puzzles stands for the number: the number's fields
-// wait, and a page of them is asked for unless the teacher typed how many.
-void SheetDialog::levelChosen() {
-    const app::Game g = chosenGame();
-    const bool drawn = drawnAtLevel(g, level->currentIndex());
-    number->setEnabled(!drawn && !everyNumber() && tables->text().trimmed().isEmpty());
-    every->setEnabled(!drawn && numberFixesPuzzle(g));
-    if (countTyped_ || !numberFixesPuzzle(g)) return;
-    const auto numbers = checkNumbers(g, numbersAsked());
-    if (drawn)
-        count->setText(QString::number(pageful(g)));
-    else if (numbers.value)
-        count->setText(QString::number(numbers.value->size()));
-}
-
-void SheetDialog::numbersChanged() {
-    number->setEnabled(!everyNumber() && tables->text().trimmed().isEmpty() &&
-                       !drawnAtLevel(chosenGame(), level->currentIndex()));
-    // One of each grid unless the teacher typed how many.
-    if (!countTyped_ && numberFixesPuzzle(chosenGame())) {
-        const auto numbers = checkNumbers(chosenGame(), numbersAsked());
-        if (numbers.value) count->setText(QString::number(numbers.value->size()));
+void drawItems(QComboBox* box, const ControlState& state) {
+    QStringList items;
+    for (const std::string& item : state.items) items << ui::text(item);
+    bool same = box->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i) same = box->itemText(i) == items[i];
+    if (!same) {
+        box->clear();
+        box->addItems(items);
     }
-    fieldEdited();
+    box->setCurrentIndex(state.index);
+    drawShown(box, state);
 }
 
-// A field changed by the teacher asks for another sheet than the code's.
-void SheetDialog::fieldEdited() {
-    if (filling_) return;
-    keepFields();
-    code->clear();
-}
+}  // namespace
 
-void SheetDialog::keepFields() {
-    Part& part = parts_[static_cast<std::size_t>(chosen_)];
-    part.game = game->currentIndex();
-    part.number = number->text();
-    part.every = every->isChecked();
-    part.count = count->text();
-    part.countTyped = countTyped_;
-    part.tables = tables->text();
-    part.level = level->currentIndex();
-    parts->item(chosen_)->setText(partText(part));
-}
-
-void SheetDialog::showPart(const Part& part) {
-    const QScopedValueRollback keep(filling_, true);
-    game->setCurrentIndex(part.game);
-    every->setChecked(part.every);
-    number->setText(part.number);
-    tables->setText(part.tables);
-    level->setCurrentIndex(part.level);
-    count->setText(part.count);
-    countTyped_ = part.countTyped;
-    levelChosen();
-}
-
-QString SheetDialog::partText(const Part& part) const { return ui::text(print::partText(fieldsOf(part))); }
-
-void SheetDialog::partsChanged() {
-    addPart->setEnabled(parts_.size() < kMostSections);
-    removePart->setEnabled(parts_.size() > 1);
-}
-
-void SheetDialog::choosePart(int part) {
-    chosen_ = part;
-    {
-        const QScopedValueRollback keep(filling_, true);
-        parts->setCurrentRow(part);
-    }
-    showPart(parts_[static_cast<std::size_t>(part)]);
-}
-
-void SheetDialog::addChosenPart() {
-    if (parts_.size() >= kMostSections) return;
-    // The part is checked as it is added, while the teacher has it in mind.
-    if (!partAsked(chosen_)) return;
-    parts_.insert(parts_.begin() + chosen_ + 1, parts_[static_cast<std::size_t>(chosen_)]);
-    parts->insertItem(chosen_ + 1, partText(parts_[static_cast<std::size_t>(chosen_)]));
-    choosePart(chosen_ + 1);
-    partsChanged();
-    code->clear();
-    // The new part is the chosen one's copy: its game is what to change first.
-    game->setFocus(Qt::OtherFocusReason);
-}
-
-void SheetDialog::removeChosenPart() {
-    if (parts_.size() <= 1) return;
-    const int gone = chosen_;
-    parts_.erase(parts_.begin() + gone);
-    {
-        const QScopedValueRollback keep(filling_, true);
-        delete parts->takeItem(gone);
-    }
-    choosePart(std::min(gone, static_cast<int>(parts_.size()) - 1));
-    partsChanged();
-    code->clear();
-    parts->setFocus(Qt::OtherFocusReason);
-}
-
-void SheetDialog::codeEdited() {
-    // Read as the sheet reads it: blanks around do not count.
-    const auto request = requestOf(code->text().trimmed().toStdString());
-    if (request) fill(*request);
-}
-
-void SheetDialog::fill(const SheetRequest& request) {
-    const QScopedValueRollback keep(filling_, true);
-    std::vector<Part> filled;
-    for (const SheetSection& section : sectionsOf(request)) {
-        const PartFields fields = print::fieldsOf(section);
-        filled.push_back(Part{gameIndex(fields.game), ui::text(fields.number), ui::text(fields.count),
-                              ui::text(fields.tables), fields.every, true, fields.level});
-    }
-    parts_ = std::move(filled);
-    parts->clear();
-    for (const Part& part : parts_) parts->addItem(partText(part));
-    choosePart(0);
-    partsChanged();
-    pupils->setText(QString::number(request.pupils));
-    large->setChecked(request.large);
-}
-
-bool SheetDialog::refuse(const std::string& message, QWidget* field) {
-    ui::dialogs().messageDlg(ui::text(message), ui::MsgType::Warning, ui::mbOK);
-    field->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
-    return false;
-}
-
-std::optional<Sheet> SheetDialog::sheet() {
-    const QString typedCode = code->text().trimmed();
-    if (!typedCode.isEmpty()) {
-        const Asked<SheetRequest> request = codeAsked(typedCode.toStdString());
-        if (!request.value) {
-            refuse(request.error, code);
-            return std::nullopt;
-        }
-        const auto only = versionAsked(request.value->pupils);
-        if (!only) return std::nullopt;
-        onlyVersion_ = *only;
-        return makeSheet(*request.value);
-    }
-    auto request = askedFor();
-    if (!request) return std::nullopt;
-    const auto only = versionAsked(request->pupils);
-    if (!only) return std::nullopt;
-    onlyVersion_ = *only;
-    request->seed = freshSeed();
-    // The code shown is the sheet's: printing after the preview prints the same.
-    filling_ = true;
-    code->setText(QString::fromStdString(sheetCode(*request)));
-    filling_ = false;
-    return makeSheet(*request);
-}
-
-std::optional<int> SheetDialog::versionAsked(int pupilsOfSheet) {
-    if (version->text().trimmed().isEmpty()) return 0;
-    const auto checked = checkVersion(pupilsOfSheet, version->text().toStdString());
-    if (!checked.value) {
-        refuse(checked.error, version);
-        return std::nullopt;
-    }
-    return *checked.value;
-}
-
-PartFields SheetDialog::fieldsOf(const Part& part) {
-    return {app::games()[static_cast<std::size_t>(part.game)].game,
-            part.number.toStdString(),
-            part.count.toStdString(),
-            part.tables.toStdString(),
-            part.every,
-            part.level};
+void SheetDialog::draw() {
+    const QScopedValueRollback keep(drawing_, true);
+    drawItems(game, form_.state(FormField::Game));
+    numberPrompt->setText(ui::text(form_.state(FormField::Prompt).text));
+    drawText(number, form_.state(FormField::Number));
+    drawBox(every, form_.state(FormField::Every));
+    drawText(count, form_.state(FormField::Count));
+    const ControlState tablesState = form_.state(FormField::Tables);
+    drawText(tables, tablesState);
+    drawShown(tablesLabel, tablesState);
+    const ControlState levelState = form_.state(FormField::Level);
+    drawItems(level, levelState);
+    drawShown(levelLabel, levelState);
+    const ControlState partsState = form_.state(FormField::Parts);
+    const int rows = static_cast<int>(partsState.items.size());
+    while (parts->count() > rows) delete parts->takeItem(parts->count() - 1);
+    while (parts->count() < rows) parts->addItem(QString());
+    for (int i = 0; i < rows; ++i)
+        if (const QString text = ui::text(partsState.items[static_cast<std::size_t>(i)]);
+            parts->item(i)->text() != text)
+            parts->item(i)->setText(text);
+    parts->setCurrentRow(partsState.index);
+    drawShown(addPart, form_.state(FormField::AddPart));
+    drawShown(removePart, form_.state(FormField::RemovePart));
+    drawText(pupils, form_.state(FormField::Pupils));
+    drawText(version, form_.state(FormField::Version));
+    drawBox(large, form_.state(FormField::Large));
+    drawBox(key, form_.state(FormField::Key));
+    drawBox(keyOnly, form_.state(FormField::KeyOnly));
+    drawText(code, form_.state(FormField::Code));
 }
 
 QWidget* SheetDialog::fieldOf(FormField field) const {
@@ -489,26 +318,55 @@ QWidget* SheetDialog::fieldOf(FormField field) const {
     case FormField::Pupils: return pupils;
     case FormField::Version: return version;
     case FormField::Code: return code;
+    case FormField::Game: return game;
+    case FormField::Prompt: return numberPrompt;
+    case FormField::Every: return every;
+    case FormField::Level: return level;
+    case FormField::Parts: return parts;
+    case FormField::AddPart: return addPart;
+    case FormField::RemovePart: return removePart;
+    case FormField::Large: return large;
+    case FormField::Key: return key;
+    case FormField::KeyOnly: return keyOnly;
+    case FormField::Preview: return previewButton;
+    case FormField::Print: return printButton;
+    case FormField::Paper:
+    case FormField::Close: break;
     }
-    return code;
+    return closeButton;
 }
 
-bool SheetDialog::partAsked(int index) {
-    const Asked<SheetSection> section = print::sectionAsked(fieldsOf(parts_[static_cast<std::size_t>(index)]));
-    if (section.value) return true;
-    choosePart(index);
-    return refuse(section.error, fieldOf(section.field));
+void SheetDialog::focus(std::optional<FormField> field) {
+    if (form_.error()) return refuse();
+    if (field) fieldOf(*field)->setFocus(Qt::OtherFocusReason);
 }
 
-std::optional<SheetRequest> SheetDialog::askedFor() {
-    std::vector<PartFields> fields;
-    for (const Part& part : parts_) fields.push_back(fieldsOf(part));
-    const Asked<SheetRequest> request = requestAsked(fields, pupils->text().toStdString(), large->isChecked());
-    if (!request.value) {
-        if (request.field != FormField::Pupils) choosePart(request.part);
-        refuse(request.error, fieldOf(request.field));
+void SheetDialog::refuse() {
+    const FormError error = *form_.error();
+    form_.clearError();
+    ui::dialogs().messageDlg(ui::text(error.message), ui::MsgType::Warning, ui::mbOK);
+    QWidget* field = fieldOf(error.field);
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+}
+
+void SheetDialog::followPaper() {
+    const QSizeF mm = printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
+    form_.setPaper(mm.width(), mm.height());
+    draw();
+}
+
+std::optional<Sheet> SheetDialog::sheet() {
+    const std::optional<AskedSheet> asked = form_.ask(freshSeed);
+    // The wrong part chosen, or the new code shown: printing after the
+    // preview prints the same.
+    draw();
+    if (!asked) {
+        refuse();
+        return std::nullopt;
     }
-    return request.value;
+    onlyVersion_ = asked->version;
+    return makeSheet(asked->request);
 }
 
 void SheetDialog::preview() {
@@ -537,13 +395,17 @@ void SheetDialog::preview() {
     dialog->deleteLater();
     // Its « Imprimer... » prints the sheet shown as « Imprimer » does.
     if (dialog->printAsked()) chooseAndPrint(*shown);
+    // The preview's page setup or the print dialog may have chosen another paper.
+    followPaper();
 }
 
 void SheetDialog::print() {
     if (printing_) return;  // as in preview()
     const QScopedValueRollback busy(printing_, true);
     const auto s = sheet();
-    if (s) chooseAndPrint(*s);
+    if (!s) return;
+    chooseAndPrint(*s);
+    followPaper();
 }
 
 void SheetDialog::chooseAndPrint(const Sheet& s) {

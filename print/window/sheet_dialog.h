@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "print/logic/sheet.h"
-#include "print/logic/sheet_form.h"
+#include "print/logic/sheet_dialog_form.h"
 #include "print/logic/sheet_plan.h"
 
 class QCheckBox;
@@ -40,7 +40,8 @@ public:
     // a dialog first needs its printer.
     static void setDefaultPrinter(std::function<QPrinterInfo()> printer);
 
-    // The fields of the part chosen in parts.
+    // The fields of the part chosen in parts, drawn from the form
+    // (print/logic/sheet_dialog_form.h), to which they forward every edit.
     QComboBox* game;
     QLabel* numberPrompt;
     QLineEdit* number;
@@ -80,60 +81,31 @@ public:
     QPrinter& printer();
 
 private:
-    // A part as its fields hold it, checked only when the sheet is asked for.
-    struct Part {
-        int game = 0;  // of app::games()
-        QString number, count, tables;
-        bool every = false, countTyped = false;
-        int level = 0;  // the level box's index
-    };
-
-    app::Game chosenGame() const;
-    bool everyNumber() const;
-    std::string numbersAsked() const;
-    void gameChosen();
-    void numbersChanged();
-    void levelChosen();
-    void codeEdited();
-    void fieldEdited();
-    void fill(const SheetRequest& request);
-    // The part chosen in the list, its fields shown.
-    void choosePart(int part);
-    void addChosenPart();
-    void removeChosenPart();
-    // The chosen part as the fields now hold it, in the list too.
-    void keepFields();
-    void showPart(const Part& part);
-    QString partText(const Part& part) const;
-    void partsChanged();
-    static PartFields fieldsOf(const Part& part);
+    // Forwards an edit to the form, under the error report, then draws it;
+    // nothing while the dialog draws the form itself.
+    void forward(const std::function<void()>& edit);
+    // Every control as the form now has it.
+    void draw();
     QWidget* fieldOf(FormField field) const;
-    // Whether the part asks for a section; if not, the teacher has been told
-    // what is wrong, that part chosen.
-    bool partAsked(int part);
-    bool refuse(const std::string& message, QWidget* field);
+    // The form's error told, its field in focus.
+    void refuse();
+    void focus(std::optional<FormField> field);
+    // The form counts a page's worth on the printer's paper.
+    void followPaper();
     // The print dialog for the sheet, then the sheet printed as it chose.
     void chooseAndPrint(const Sheet& sheet);
     void printOn(QPrinter& printer, const Sheet& sheet);
-    int pageful(app::Game game) const;
     Printed printed() const;
-    // The request the fields ask for, its seed aside; nullopt once the
-    // teacher has been told what is wrong.
-    std::optional<SheetRequest> askedFor();
-    // The version field for a sheet of so many pupils; nullopt once told.
-    std::optional<int> versionAsked(int pupils);
 
     int onlyVersion_ = 0;  // of the sheet being shown or printed
 
     std::unique_ptr<QPrinter> printer_;
     // Which pages and how many copies hold for the sheet they were chosen for.
     PageChoices pageChoices_;
-    bool filling_ = false;
+    bool drawing_ = false;
     // A preview or a print dialog is open: both work on printer_.
     bool printing_ = false;
-    bool countTyped_ = false;  // of the chosen part
-    std::vector<Part> parts_;  // one at least
-    int chosen_ = 0;
+    SheetForm form_;
 };
 
 // The chooser's menu item: the dialog, made once, shown over the chooser.

@@ -37,6 +37,7 @@
 #include "about/window/copyright.h"
 #include "app/window/intro.h"
 #include "app/window/windows.h"
+#include "print/logic/page_layout.h"
 #include "print/logic/sheet.h"
 #include "print/window/sheet_dialog.h"
 #include "print/window/sheet_pages.h"
@@ -304,6 +305,20 @@ TEST_F(SheetDialogTest, ThePagesFollowThePrintersPaper) {
     EXPECT_TRUE(cells.stray.empty());
     for (std::size_t i = 0; i < sheet.puzzles.size(); ++i)
         EXPECT_TRUE(app::solves(sheet.puzzles[i].puzzle, cells.key[i])) << i + 1;
+}
+
+// A page's worth of puzzles is the printer's paper's: another chosen in the
+// print dialog counts the pages again, as the page's paper box does.
+TEST_F(SheetDialogTest, APagesWorthFollowsThePaperChosenInThePrintDialog) {
+    paper = QPageSize(QPageSize::Letter);
+    choose(app::Game::Magic4);
+    ASSERT_EQ(dialog->count->text().toInt(), print::puzzlesPerPage(app::Game::Magic4, 210, 297));
+    click(dialog->printButton);
+    ASSERT_EQ(printDialogs, 1);
+    const print::Paper& letter = print::kPapers[1];
+    EXPECT_EQ(dialog->count->text().toInt(), print::puzzlesPerPage(app::Game::Magic4, letter.width, letter.height));
+    EXPECT_NE(dialog->count->text().toInt(), print::puzzlesPerPage(app::Game::Magic4, 210, 297));
+    EXPECT_EQ(dialog->code->text(), "") << "another count, another sheet";
 }
 
 // "Corrigé seul": the key's pages of the same sheet and nothing else, so that
@@ -611,25 +626,16 @@ TEST_P(SheetDialogRefuses, WithTheChoosersMessageAndPrintsNothing) {
     EXPECT_TRUE(dialog->isVisible()) << "the dialog stays for the value to be put right";
 }
 
-const std::string kMagic(app::gameInfo(app::Game::Magic3).start.prompt);
-const std::string kCrossed(app::gameInfo(app::Game::Crossed).start.prompt);
-const std::string kGrid(app::gameInfo(app::Game::Grid).start.prompt);
-
+// Every field's refusal is the form's (tests/test_sheet_dialog_form.cpp): here
+// the dialog tells one of a part's fields, one of the code and one of the
+// sheet's, and prints nothing.
 INSTANTIATE_TEST_SUITE_P(
     Table, SheetDialogRefuses,
     ::testing::Values(
-        BadValue{app::Game::Magic3, "9", "6", "", kMagic}, BadValue{app::Game::Magic5, "1001", "6", "", kMagic},
         BadValue{app::Game::Magic4, "abc", "6", "", "'abc' n'est pas une valeur entière correcte"},
-        BadValue{app::Game::Crossed, "17", "1", "", kCrossed},
         BadValue{app::Game::Crossed, "1,2", "3", "", "Donnez le nombre d'exercices à imprimer\r(de 1 à 2)."},
-        BadValue{app::Game::Grid, "0", "1", "", kGrid},
-        BadValue{app::Game::Grid, "90", "61", "", "Donnez le nombre d'exercices à imprimer\r(de 1 à 60)."},
-        BadValue{app::Game::Magic6, "100", "deux", "", "'deux' n'est pas une valeur entière correcte"},
         BadValue{app::Game::Magic3, "100", "6", "K7QF-2MXB-P",
                  "Ce code ne correspond à aucune fiche :\rvérifiez-le, ou effacez-le pour une nouvelle fiche."},
-        BadValue{app::Game::Magic3, "100", "6", "V00R-91CA-700R",
-                 "Ce code vient d'une version plus récente de Torvélin :\r"
-                 "celle-ci ne connaît pas le jeu ou l'option qu'il demande."},
         BadValue{app::Game::Grid, "10", "1", "", "Donnez les tables, de 1 à 90 : 2-9, ou une liste comme 6,7,8.",
                  "0-4"},
         BadValue{app::Game::Magic3, "100", "6", "", "Donnez le nombre d'élèves, de 1 à 40.", "", "41"}));
