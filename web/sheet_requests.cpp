@@ -1,53 +1,45 @@
 // The worksheets' requests as the page sees them: a request with all its
 // choices (levels, tables, further sections, pupils, large print) to its
-// code and back, and the dialog « Imprimer des fiches »'s fields checked by
-// the logic with the desktop's messages (print/logic/sheet_form.h).
+// code and back, and the dialog « Imprimer des fiches »'s form, whose flow
+// is the desktop's (print/logic/sheet_dialog_form.h).
 //
 //   torvelin.sheetCode(request)          // the code; an Error for a request no sheet is made of
 //   torvelin.readCode(text)              // {request, newer}, request null for no sheet's code
-//   torvelin.sheetForm()                 // {mostSections, mostPupils, games: [...]}
 //   torvelin.puzzlesPerPage(game, paper, large)   // paper "A4" or "Letter"
-//   torvelin.numbersAsked(game, text)    // {value: [ascending numbers]} or {field, error}
-//   torvelin.partText(part)              // « Calculs croisés : 7 ; 1 exercice »
-//   torvelin.partAsked(part)             // {section} or {field, error}
-//   torvelin.requestAsked(parts, pupils, large, seed)  // {request, code} or {field, part, error}
-//   torvelin.codeAsked(text)             // {request, code, parts, pupils, large} or {field, error}
-//   torvelin.versionAsked(pupils, text)  // {value} (0: every version) or {field, error}
+//   const form = torvelin.newSheetForm(paper)      // the dialog's form (print/logic/sheet_dialog_form.h)
+//   form.state()                  // {controls: {number: {text, checked, index, items, enabled, shown}, …},
+//                                 //  error: null | {field, part, message}, printed}
+//   form.edit(field, text); form.check(field, checked); form.choose(field, index)
+//   form.addPart(); form.removePart()   // the control to give the keyboard to, or null
+//   form.ask(seed)                // {request, code, version}, or null: state().error says why
+//   form.clearError(); form.delete()
+//   torvelin.sheetFormTexts()     // {title, controls: {number: {label, text, tip, placeholder}, …},
+//                                 //  papers: ["A4", "Letter"]}, the paper box's items by name
 //
 // A request is {game, numbers, count, level, tables, seed, further: [{game,
 // numbers, count, level, tables}], pupils, large}: its first section in the
 // request itself, as in a code; what the page leaves out takes the default
-// of a sheet without that choice. A part is the dialog's fields {game,
-// number, count, tables, every, level}, level an index of its game's
-// levelItems.
+// of a sheet without that choice. A control is named as in kControls:
+// number, count, tables, pupils, version, code, game, prompt, every, level,
+// parts, addPart, removePart, large, key, keyOnly, paper, preview, print, close.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "print/logic/paper_text.h"
 #include "print/logic/sheet.h"
-#include "print/logic/sheet_form.h"
+#include "print/logic/sheet_dialog_form.h"
 #include "print/logic/sheet_options.h"
 #include "web/bindings.h"
 
 namespace web {
 
 namespace {
-
-const char* fieldName(print::FormField field) {
-    switch (field) {
-    case print::FormField::Number: return "number";
-    case print::FormField::Count: return "count";
-    case print::FormField::Tables: return "tables";
-    case print::FormField::Pupils: return "pupils";
-    case print::FormField::Version: return "version";
-    case print::FormField::Code: return "code";
-    }
-    throw std::logic_error("unknown field");
-}
 
 // --------------------------------------------------------- requests
 
@@ -144,34 +136,181 @@ val readCode(const std::string& code) {
 
 // ------------------------------------------------------- the dialog
 
-// What the dialog offers for each game, from the table.
-val sheetForm() {
+struct Control {
+    const char* name;
+    print::FormField field;
+};
+constexpr Control kControls[] = {
+    {"number", print::FormField::Number},
+    {"count", print::FormField::Count},
+    {"tables", print::FormField::Tables},
+    {"pupils", print::FormField::Pupils},
+    {"version", print::FormField::Version},
+    {"code", print::FormField::Code},
+    {"game", print::FormField::Game},
+    {"prompt", print::FormField::Prompt},
+    {"every", print::FormField::Every},
+    {"level", print::FormField::Level},
+    {"parts", print::FormField::Parts},
+    {"addPart", print::FormField::AddPart},
+    {"removePart", print::FormField::RemovePart},
+    {"large", print::FormField::Large},
+    {"key", print::FormField::Key},
+    {"keyOnly", print::FormField::KeyOnly},
+    {"paper", print::FormField::Paper},
+    {"preview", print::FormField::Preview},
+    {"print", print::FormField::Print},
+    {"close", print::FormField::Close},
+};
+
+const char* fieldName(print::FormField field) {
+    for (const Control& c : kControls)
+        if (c.field == field) return c.name;
+    throw std::logic_error("unknown field");
+}
+
+print::FormField fieldNamed(const std::string& name) {
+    for (const Control& c : kControls)
+        if (name == c.name) return c.field;
+    throw std::invalid_argument("no control " + name + " in the sheet dialog");
+}
+
+val focusObject(const std::optional<print::FormField>& field) { return field ? val(fieldName(*field)) : val::null(); }
+
+const char* printedName(print::Printed printed) {
+    switch (printed) {
+    case print::Printed::Puzzles: return "puzzles";
+    case print::Printed::PuzzlesAndKey: return "key";
+    case print::Printed::Key: return "keyAlone";
+    }
+    throw std::logic_error("unknown part to print");
+}
+
+// A page's text without the desktop's access key: « &Jeu : » is « Jeu : ».
+std::string withoutAccessKey(std::string_view text) {
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '&' || i + 1 == text.size()) shown += text[i];
+    return shown;
+}
+
+// The form of « Imprimer des fiches », as print::SheetForm has it.
+class SheetForm {
+public:
+    explicit SheetForm(const print::Paper& paper) : form_(paper.width, paper.height) {}
+
+    // {controls: {number: {text, checked, index, items, enabled, shown}, …},
+    // error: null or {field, part, message}, printed: "puzzles" | "key" |
+    // "keyAlone"}.
+    val state() {
+        return guarded([&] {
+            val controls = val::object();
+            for (const Control& c : kControls) {
+                const print::ControlState s = form_.state(c.field);
+                val control = val::object();
+                control.set("text", s.text);
+                control.set("checked", s.checked);
+                control.set("index", s.index);
+                control.set("items", arrayOf(s.items));
+                control.set("enabled", s.enabled);
+                control.set("shown", s.shown);
+                controls.set(c.name, control);
+            }
+            val v = val::object();
+            v.set("controls", controls);
+            const auto& error = form_.error();
+            val e = val::null();
+            if (error) {
+                e = val::object();
+                e.set("field", val(fieldName(error->field)));
+                e.set("part", error->part);
+                e.set("message", error->message);
+            }
+            v.set("error", e);
+            v.set("printed", val(printedName(form_.printed())));
+            return v;
+        });
+    }
+    val edit(const std::string& field, const std::string& text) {
+        return guarded([&] {
+            form_.edit(fieldNamed(field), text);
+            return val::undefined();
+        });
+    }
+    val check(const std::string& field, bool checked) {
+        return guarded([&] {
+            form_.check(fieldNamed(field), checked);
+            return val::undefined();
+        });
+    }
+    val choose(const std::string& field, int index) {
+        return guarded([&] {
+            form_.choose(fieldNamed(field), index);
+            return val::undefined();
+        });
+    }
+    // The control to give the keyboard to, or null.
+    val addPart() {
+        return guarded([&] { return focusObject(form_.addPart()); });
+    }
+    val removePart() {
+        return guarded([&] { return focusObject(form_.removePart()); });
+    }
+    val clearError() {
+        return guarded([&] {
+            form_.clearError();
+            return val::undefined();
+        });
+    }
+    // The sheet asked for, with the seed the page drew for fields without a
+    // code: {request, code, version}; null when a field is wrong, which
+    // state().error names.
+    val ask(double seed) {
+        return guarded([&] {
+            const std::uint64_t drawn = seedFrom(seed);
+            if (drawn >= print::kSeeds)
+                throw std::invalid_argument("a sheet's seed is a whole number from 0 to 2^20 - 1");
+            const auto sheet = form_.ask([drawn] { return static_cast<std::uint32_t>(drawn); });
+            if (!sheet) return val::null();
+            val v = val::object();
+            v.set("request", requestObject(sheet->request));
+            v.set("code", sheet->code);
+            v.set("version", sheet->version);
+            return v;
+        });
+    }
+
+private:
+    print::SheetForm form_;
+};
+
+// A form on the paper named, "A4" or "Letter"; the page must delete() it.
+val newSheetForm(const std::string& paper) {
+    return guarded([&] { return val(std::make_unique<SheetForm>(paperNamed(paper))); });
+}
+
+// The dialog's French texts: {title, controls: {number: {label, text, tip,
+// placeholder}, …}}, without the desktop's access keys.
+val sheetFormTexts() {
     return guarded([] {
-        val games = val::array();
-        for (const app::GameInfo& info : app::games()) {
-            val g = val::object();
-            g.set("name", text(info.cliName));
-            g.set("caption", text(info.caption()));
-            // Above the number's field, on one line.
-            g.set("promptLine", print::oneLine(info.start.prompt));
-            g.set("defaultText", text(info.start.defaultText));
-            // Several numbers, or every one, on one sheet.
-            g.set("severalNumbers", print::numberFixesPuzzle(info.game));
-            g.set("tables", info.sheetChoices.tables);
-            g.set("levelItems", arrayOf(print::levelItems(info.game)));
-            g.set("ownLevelItem", info.sheetChoices.levels > 0 ? print::levelItem(info.game, 0) : 0);
-            // Which items draw puzzles in place of the number.
-            val draws = val::array();
-            for (int item = 0; item < static_cast<int>(print::levelItems(info.game).size()); ++item)
-                draws.call<void>("push", print::drawnAtLevel(info.game, item));
-            g.set("levelDraws", draws);
-            games.call<void>("push", g);
+        val controls = val::object();
+        for (const Control& c : kControls) {
+            const print::FieldText t = print::fieldText(c.field);
+            val texts = val::object();
+            texts.set("label", withoutAccessKey(t.label));
+            texts.set("text", withoutAccessKey(t.text));
+            texts.set("tip", text(t.tip));
+            texts.set("placeholder", text(t.placeholder));
+            controls.set(c.name, texts);
         }
-        val form = val::object();
-        form.set("games", games);
-        form.set("mostSections", static_cast<int>(print::kMostSections));
-        form.set("mostPupils", print::kMostPupils);
-        return form;
+        val v = val::object();
+        v.set("title", text(print::kSheetDialogTitle));
+        v.set("controls", controls);
+        // The paper box's items in order, by name.
+        val papers = val::array();
+        for (const print::Paper& paper : print::kPapers) papers.call<void>("push", val(paper.name));
+        v.set("papers", papers);
+        return v;
     });
 }
 
@@ -182,137 +321,10 @@ val puzzlesPerPage(const std::string& game, const std::string& paper, bool large
     });
 }
 
-std::string textOf(const val& object, const char* name) {
-    const val v = object[name];
-    if (v.isUndefined() || v.isNull()) return {};
-    if (!v.isString()) throw std::invalid_argument(std::string(name) + " must be a text");
-    return v.as<std::string>();
-}
-
-print::PartFields partFrom(const val& p) {
-    if (p.typeOf().as<std::string>() != "object" || p.isNull()) throw std::invalid_argument("no part");
-    print::PartFields part;
-    part.game = gameNamed(p["game"].as<std::string>()).game;
-    part.number = textOf(p, "number");
-    part.count = textOf(p, "count");
-    part.tables = textOf(p, "tables");
-    part.every = p["every"].isTrue();
-    const int items = static_cast<int>(print::levelItems(part.game).size());
-    const val level = p["level"];
-    part.level = level.isUndefined() ? 0 : static_cast<int>(wholeNumber(level, "level"));
-    if (part.level > 0 && part.level >= items) throw std::invalid_argument("level must be an item of the level box");
-    return part;
-}
-
-val partObject(const print::PartFields& part) {
-    val p = val::object();
-    p.set("game", text(app::gameInfo(part.game).cliName));
-    p.set("number", part.number);
-    p.set("count", part.count);
-    p.set("tables", part.tables);
-    p.set("every", part.every);
-    p.set("level", part.level);
-    return p;
-}
-
-template <typename T>
-val faultObject(const print::Asked<T>& asked) {
-    val v = val::object();
-    v.set("field", val(fieldName(asked.field)));
-    v.set("part", asked.part);
-    v.set("error", asked.error);
-    return v;
-}
-
-// The numbers typed for a game, as the sheet reads them: {value: [...]} or
-// {field, error}.
-val numbersAsked(const std::string& game, const std::string& typed) {
-    return guarded([&] {
-        const print::Checked<std::vector<std::int32_t>> checked = print::checkNumbers(gameNamed(game).game, typed);
-        val v = val::object();
-        if (checked.value) {
-            v.set("value", arrayOf(*checked.value));
-            return v;
-        }
-        v.set("field", val("number"));
-        v.set("error", checked.error);
-        return v;
-    });
-}
-
-val partText(const val& part) {
-    return guarded([&] { return print::partText(partFrom(part)); });
-}
-
-val partAsked(const val& part) {
-    return guarded([&] {
-        const print::Asked<print::SheetSection> asked = print::sectionAsked(partFrom(part));
-        if (!asked.value) return faultObject(asked);
-        val v = val::object();
-        print::SheetRequest alone;
-        print::setFirstSection(alone, *asked.value);
-        v.set("section", requestObject(alone));
-        return v;
-    });
-}
-
-// The request the dialog's fields ask for, with the seed the page drew, and
-// its code.
-val requestAsked(const val& parts, const std::string& pupils, bool large, double seed) {
-    return guarded([&] {
-        if (!parts.isArray()) throw std::invalid_argument("parts must be an array");
-        std::vector<print::PartFields> fields;
-        for (int i = 0, n = parts["length"].as<int>(); i < n; ++i) fields.push_back(partFrom(parts[i]));
-        if (fields.empty() || fields.size() > print::kMostSections)
-            throw std::invalid_argument("a sheet has 1 to " + std::to_string(print::kMostSections) + " parts");
-        print::Asked<print::SheetRequest> asked = print::requestAsked(fields, pupils, large);
-        if (!asked.value) return faultObject(asked);
-        const std::uint64_t drawn = seedFrom(seed);
-        if (drawn >= print::kSeeds) throw std::invalid_argument("a sheet's seed is a whole number from 0 to 2^20 - 1");
-        asked.value->seed = static_cast<std::uint32_t>(drawn);
-        val v = val::object();
-        v.set("request", requestObject(*asked.value));
-        v.set("code", print::sheetCode(*asked.value));
-        return v;
-    });
-}
-
-// A typed code: its request, its code as the sheet prints it, and the fields
-// that ask for it, part by part; or the code's message.
-val codeAsked(const std::string& code) {
-    return guarded([&] {
-        const print::Asked<print::SheetRequest> asked = print::codeAsked(code);
-        if (!asked.value) return faultObject(asked);
-        val v = val::object();
-        v.set("request", requestObject(*asked.value));
-        v.set("code", print::sheetCode(*asked.value));
-        val parts = val::array();
-        for (const print::SheetSection& section : print::sectionsOf(*asked.value))
-            parts.call<void>("push", partObject(print::fieldsOf(section)));
-        v.set("parts", parts);
-        v.set("pupils", asked.value->pupils);
-        v.set("large", asked.value->large);
-        return v;
-    });
-}
-
-// One pupil's version of a sheet of so many pupils; empty, every one (0).
-val versionAsked(int pupils, const std::string& typed) {
-    return guarded([&] {
-        val v = val::object();
-        if (typed.find_first_not_of(" \t") == std::string::npos) {
-            v.set("value", 0);
-            return v;
-        }
-        const print::Checked<int> checked = print::checkVersion(pupils, typed);
-        if (checked.value) {
-            v.set("value", *checked.value);
-            return v;
-        }
-        v.set("field", val("version"));
-        v.set("error", checked.error);
-        return v;
-    });
+template <class... Args>
+void method(emscripten::class_<SheetForm>& form, const char* name, val (SheetForm::*entry)(Args...)) {
+    boundNames().push_back(std::string("SheetForm.") + name);
+    form.function(name, entry);
 }
 
 }  // namespace
@@ -323,12 +335,16 @@ EMSCRIPTEN_BINDINGS(torvelin_sheet_requests) {
     using namespace web;
     bind("sheetCode", &sheetCode);
     bind("readCode", &readCode);
-    bind("sheetForm", &sheetForm);
     bind("puzzlesPerPage", &puzzlesPerPage);
-    bind("numbersAsked", &numbersAsked);
-    bind("partText", &partText);
-    bind("partAsked", &partAsked);
-    bind("requestAsked", &requestAsked);
-    bind("codeAsked", &codeAsked);
-    bind("versionAsked", &versionAsked);
+    emscripten::class_<SheetForm> form("SheetForm");
+    method(form, "state", &SheetForm::state);
+    method(form, "edit", &SheetForm::edit);
+    method(form, "check", &SheetForm::check);
+    method(form, "choose", &SheetForm::choose);
+    method(form, "addPart", &SheetForm::addPart);
+    method(form, "removePart", &SheetForm::removePart);
+    method(form, "clearError", &SheetForm::clearError);
+    method(form, "ask", &SheetForm::ask);
+    bind("newSheetForm", &newSheetForm);
+    bind("sheetFormTexts", &sheetFormTexts);
 }

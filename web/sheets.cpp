@@ -198,13 +198,10 @@ val openSheet(const std::string& code, const std::string& paperName, const std::
         // A code read as the dialog reads it, its messages worded for a link.
         const print::Asked<print::SheetRequest> request = print::codeAsked(code, print::CodeFrom::Link);
         if (!request.value) throw std::invalid_argument(request.error);
-        int onlyVersion = 0;
-        if (pupil.find_first_not_of(" \t") != std::string::npos) {
-            const print::Checked<int> version = print::pupilAsked(request.value->pupils, pupil, print::CodeFrom::Link);
-            if (!version.value) throw std::invalid_argument(version.error);
-            onlyVersion = *version.value;
-        }
-        return val(std::make_unique<SheetPages>(print::makeSheet(*request.value), paper, printed, onlyVersion));
+        // A blank pupil, every one's version (0).
+        const print::Checked<int> version = print::pupilAsked(request.value->pupils, pupil, print::CodeFrom::Link);
+        if (!version.value) throw std::invalid_argument(version.error);
+        return val(std::make_unique<SheetPages>(print::makeSheet(*request.value), paper, printed, *version.value));
     });
 }
 

@@ -1,7 +1,8 @@
 // « Imprimer des fiches » in the browser: the desktop's dialog, field for
-// field, with the paper too. Every check, message, level and part text comes
-// from the logic (torvelin.sheetForm, partAsked, requestAsked, codeAsked …);
-// a wrong field shows its message under it, tied to it, and
+// field, with the paper too. Its flow is the logic's form
+// (torvelin.newSheetForm, print/logic/sheet_dialog_form.h), as the desktop's
+// is: the page draws its state and forwards each edit; the texts are the
+// logic's too. A wrong field shows its message under it, tied to it, and
 // takes the focus. « Aperçu » goes to the sheet's pages:
 // ?fiche=CODE&papier=A4|Letter, with &corrige=non (no key) or &corrige=seul
 // (the key alone), and &eleve=K for one pupil's version.
@@ -66,6 +67,30 @@ function element(tag, props = {}, ...children) {
   return e;
 }
 
+/**
+ * A control as the form has it (print::ControlState).
+ * @typedef {{text: string, checked: boolean, index: number, items: string[], enabled: boolean, shown: boolean}} ControlState
+ */
+/**
+ * The form's state: every control by name, the wrong field shown, what is printed.
+ * @typedef {{controls: Record<string, ControlState>,
+ *   error: null | {field: string, part: number, message: string},
+ *   printed: "puzzles" | "key" | "keyAlone"}} FormState
+ */
+/**
+ * The dialog's form (torvelin.newSheetForm): the flow of the desktop's dialog.
+ * @typedef {{state(): FormState, edit(field: string, text: string): void,
+ *   check(field: string, checked: boolean): void, choose(field: string, index: number): void,
+ *   addPart(): string | null, removePart(): string | null, clearError(): void,
+ *   ask(seed: number): null | {request: object, code: string, version: number}, delete(): void}} SheetForm
+ */
+
+/**
+ * Builds the dialog: every control drawn from the form's state after each
+ * edit it forwards; its texts the logic's.
+ * @param {any} torvelin the module
+ * @param {(url: string) => void} go
+ */
 async function build(torvelin, go) {
   if (!document.querySelector(`link[href="${stylesheet}"]`)) {
     const link = element("link", { rel: "stylesheet", href: stylesheet });
@@ -76,13 +101,16 @@ async function build(torvelin, go) {
     document.head.append(link);
     await loaded;
   }
-  const form = torvelin.sheetForm();
-  const games = form.games;
-  const gameOf = (name) => games.find((g) => g.name === name);
+  const texts = torvelin.sheetFormTexts();
+  /** @param {string} name */
+  const said = (name) => texts.controls[name];
+  /** @type {SheetForm} */
+  const form = torvelin.newSheetForm(paperFor(navigator.languages?.length ? navigator.languages : [navigator.language]));
 
   // ---------------------------------------------------------- the fields
   const rows = element("div", { className: "sheet-fields" });
   // A field named by its label; a box, by its own text, its row's title aside.
+  /** @param {string} label @param {HTMLElement} field */
   const row = (label, field) => {
     const r = element("div", { className: "sheet-row" });
     const named = field.id && !field.classList.contains("sheet-check");
@@ -90,262 +118,164 @@ async function build(torvelin, go) {
     rows.append(r);
     return r;
   };
-  const input = (id, props = {}) => element("input", { id, type: "text", autocomplete: "off", spellcheck: false, ...props });
-  const check = (id, text, checked = false) => {
-    const box = element("input", { id, type: "checkbox", checked });
-    return { box, label: element("label", { className: "sheet-check" }, box, text) };
+  /** @param {string} id @param {string} name @param {object} props */
+  const input = (id, name, props = {}) => element("input", { id, type: "text", autocomplete: "off", spellcheck: false,
+    placeholder: said(name).placeholder, title: said(name).tip, ...props });
+  /** @param {string} id @param {string} name */
+  const check = (id, name) => {
+    const box = element("input", { id, type: "checkbox" });
+    const label = element("label", { className: "sheet-check" }, box, said(name).text);
+    if (said(name).tip) label.title = said(name).tip;
+    return { box, label };
   };
 
   const game = element("select", { id: "fiche-jeu", name: "jeu" });
-  for (const g of games) game.append(element("option", { value: g.name }, g.caption));
-  row("Jeu :", game);
+  row(said("game").label, game);
   const prompt = element("p", { id: "fiche-consigne", className: "sheet-prompt" });
   rows.append(prompt);
-  const number = input("fiche-nombre", { name: "nombre" });
-  row("Nombre :", number);
-  const every = check("fiche-toutes", "toutes les grilles");
+  const number = input("fiche-nombre", "number", { name: "nombre" });
+  row(said("number").label, number);
+  const every = check("fiche-toutes", "every");
   const everyRow = row("", every.label);
-  const count = input("fiche-combien", { name: "combien", inputMode: "numeric" });
-  row("Exercices :", count);
-  const tables = input("fiche-tables", { name: "tables", placeholder: "2-9 ou 6,7,8 ; vide : jusqu'au nombre" });
-  const tablesRow = row("Tables :", tables);
+  const count = input("fiche-combien", "count", { name: "combien", inputMode: "numeric" });
+  row(said("count").label, count);
+  const tables = input("fiche-tables", "tables", { name: "tables" });
+  const tablesRow = row(said("tables").label, tables);
   const level = element("select", { id: "fiche-niveau", name: "niveau" });
-  const levelRow = row("Niveau :", level);
-  const parts = element("select", { id: "fiche-parties", name: "parties", size: 3,
-    title: "les jeux de la fiche, chacun sur ses pages ; les champs au-dessus sont ceux du jeu choisi" });
-  const addPart = element("button", { type: "button", id: "fiche-ajouter",
-    title: "ajoute à la fiche un jeu comme celui choisi, à changer ensuite" }, "Ajouter");
-  const removePart = element("button", { type: "button", id: "fiche-retirer",
-    title: "retire de la fiche le jeu choisi (Suppr dans la liste)" }, "Retirer");
+  const levelRow = row(said("level").label, level);
+  const parts = element("select", { id: "fiche-parties", name: "parties", size: 3, title: said("parts").tip });
+  const addPart = element("button", { type: "button", id: "fiche-ajouter", title: said("addPart").tip },
+    said("addPart").text);
+  const removePart = element("button", { type: "button", id: "fiche-retirer", title: said("removePart").tip },
+    said("removePart").text);
   const partsBox = element("div", { className: "sheet-parts" }, parts, element("div", {}, addPart, removePart));
-  row("Parties de la fiche :", partsBox).querySelector("span").replaceWith(
-    element("label", { htmlFor: parts.id }, "Parties de la fiche :"));
-  const pupils = input("fiche-eleves", { name: "eleves", value: "1", inputMode: "numeric",
-    title: "une fiche différente pour chaque élève, un seul corrigé" });
-  row("Élèves :", pupils);
-  const version = input("fiche-eleve", { name: "eleve", inputMode: "numeric", placeholder: "vide : toutes les fiches" });
-  row("Fiche d'un élève seule :", version);
-  const large = check("fiche-grand", "en grands caractères");
+  row(said("parts").label, partsBox).querySelector("span").replaceWith(
+    element("label", { htmlFor: parts.id }, said("parts").label));
+  const pupils = input("fiche-eleves", "pupils", { name: "eleves", inputMode: "numeric" });
+  row(said("pupils").label, pupils);
+  const version = input("fiche-eleve", "version", { name: "eleve", inputMode: "numeric" });
+  row(said("version").label, version);
+  const large = check("fiche-grand", "large");
   row("", large.label);
-  const key = check("fiche-corrige", "ajouter le corrigé, sur des pages à part", true);
-  row("Corrigé :", key.label);
-  const keyOnly = check("fiche-corrige-seul", "Corrigé seul");
-  keyOnly.label.title = "le corrigé sans les pages des élèves, pour l'imprimer une fois";
+  const key = check("fiche-corrige", "key");
+  row(said("key").label, key.label);
+  const keyOnly = check("fiche-corrige-seul", "keyOnly");
   row("", keyOnly.label);
-  const paper = element("select", { id: "fiche-papier", name: "papier" },
-    element("option", { value: "A4" }, "A4 (21 × 29,7 cm)"),
-    element("option", { value: "Letter" }, "Lettre US (21,6 × 27,9 cm)"));
-  paper.value = paperFor(navigator.languages?.length ? navigator.languages : [navigator.language]);
-  row("Papier :", paper);
-  const code = input("fiche-code", { name: "code", placeholder: "vide : une nouvelle fiche" });
-  row("Code de la fiche :", code);
+  const paper = element("select", { id: "fiche-papier", name: "papier" });
+  row(said("paper").label, paper);
+  const code = input("fiche-code", "code", { name: "code" });
+  row(said("code").label, code);
 
   const error = element("p", { id: "fiche-erreur", className: "sheet-error", hidden: true });
-  const preview = element("button", { type: "submit", value: "apercu", id: "fiche-apercu" }, "Aperçu");
-  const close = element("button", { type: "button", value: "fermer", id: "fiche-fermer" }, "Fermer");
-  const title = element("h2", { className: "title", id: "fiche-titre" }, "Imprimer des fiches");
+  const preview = element("button", { type: "submit", value: "apercu", id: "fiche-apercu" }, said("preview").text);
+  const close = element("button", { type: "button", value: "fermer", id: "fiche-fermer" }, said("close").text);
+  const title = element("h2", { className: "title", id: "fiche-titre" }, texts.title);
   rows.append(error);
   const formElement = element("form", { method: "dialog", noValidate: true }, title, rows,
     element("menu", {}, preview, close));
   const dialog = element("dialog", { id: "Fiches", className: "sheet-dialog", "aria-labelledby": title.id }, formElement);
   keepsFocus(dialog);
 
-  // ------------------------------------------------------------ the parts
-  // Each part's fields as typed, checked when the sheet is asked for.
-  let list = [];
-  let chosen = 0;
-  let countTyped = false;
-  let filling = false;
-
-  const chosenGame = () => gameOf(game.value);
-  const everyNumber = () => every.box.checked && chosenGame().severalNumbers;
-  const drawn = () => chosenGame().levelDraws[level.selectedIndex] === true;
-  const pageful = (name) => torvelin.puzzlesPerPage(name, paper.value, large.box.checked);
-  const fieldsNow = () => ({ game: game.value, number: number.value, count: count.value, tables: tables.value,
-    every: every.box.checked, level: Math.max(level.selectedIndex, 0) });
-
-  const numberState = () => {
-    number.disabled = drawn() || everyNumber() || tables.value.trim() !== "";
-    every.box.disabled = drawn() || !chosenGame().severalNumbers;
+  // ------------------------------------------------------------ drawing
+  // The game box's values, the games' short names, in the table's order.
+  const gameNames = torvelin.games().map((/** @type {{name: string}} */ g) => g.name);
+  /** @type {Record<string, HTMLInputElement | HTMLSelectElement | HTMLButtonElement>} */
+  const fields = { number, count, tables, pupils, version, code, game, every: every.box, level, parts, addPart,
+    removePart, large: large.box, key: key.box, keyOnly: keyOnly.box, paper };
+  /** @param {HTMLInputElement} edit @param {ControlState} s */
+  const drawText = (edit, s) => {
+    // Left as it is when the same: the caret stays where the teacher types.
+    if (edit.value !== s.text) edit.value = s.text;
+    edit.disabled = !s.enabled;
   };
-  // A grid of each number listed, unless the teacher typed how many.
-  const countFromNumbers = () => {
-    if (countTyped || !chosenGame().severalNumbers) return;
-    if (drawn()) {
-      count.value = String(pageful(game.value));
-      return;
+  /** @param {HTMLInputElement} box @param {ControlState} s */
+  const drawBox = (box, s) => {
+    box.checked = s.checked;
+    box.disabled = !s.enabled;
+  };
+  /** @param {HTMLSelectElement} select @param {ControlState} s @param {string[]} [values] */
+  const drawItems = (select, s, values) => {
+    const options = [...select.options];
+    if (options.length !== s.items.length) {
+      select.replaceChildren(...s.items.map((text, i) => element("option", values ? { value: values[i] } : {}, text)));
+    } else {
+      options.forEach((o, i) => (o.textContent !== s.items[i] ? (o.textContent = s.items[i]) : null));
     }
-    const numbers = torvelin.numbersAsked(game.value, everyNumber() ? "toutes" : number.value);
-    if (numbers.value) count.value = String(numbers.value.length);
+    select.selectedIndex = s.index;
+    select.disabled = !s.enabled;
   };
-  const keepFields = () => {
-    list[chosen] = { ...fieldsNow(), countTyped };
-    parts.options[chosen].textContent = torvelin.partText(list[chosen]);
-  };
-  // A field changed by the teacher asks for another sheet than the code's.
-  const fieldEdited = () => {
-    if (filling) return;
-    keepFields();
-    code.value = "";
-  };
-
-  const gameChosen = () => {
-    const g = chosenGame();
-    const was = filling;
-    filling = true;
-    prompt.textContent = g.promptLine;
-    everyRow.hidden = !g.severalNumbers;
-    every.box.checked = false;
-    number.value = g.defaultText;
-    number.inputMode = g.severalNumbers ? "text" : "numeric";
-    tables.value = "";
-    tablesRow.hidden = !g.tables;
-    level.replaceChildren(...g.levelItems.map((text) => element("option", {}, text)));
-    levelRow.hidden = g.levelItems.length === 0;
-    if (g.levelItems.length) level.selectedIndex = g.ownLevelItem;
-    countTyped = false;
-    count.value = String(g.severalNumbers ? 1 : pageful(g.name));
-    numberState();
-    countFromNumbers();
-    filling = was;
-    fieldEdited();
-  };
-
-  const showPart = (part) => {
-    const was = filling;
-    filling = true;
-    game.value = part.game;
-    gameChosen();
-    every.box.checked = part.every;
-    number.value = part.number;
-    tables.value = part.tables;
-    if (level.options.length) level.selectedIndex = part.level;
-    count.value = part.count;
-    countTyped = part.countTyped;
-    numberState();
-    countFromNumbers();
-    filling = was;
-  };
-  const partsChanged = () => {
-    addPart.disabled = list.length >= form.mostSections;
-    removePart.disabled = list.length <= 1;
-  };
-  const choosePart = (i) => {
-    chosen = i;
-    parts.selectedIndex = i;
-    showPart(list[i]);
-  };
-  const fill = (asked) => {
-    filling = true;
-    list = asked.parts.map((p) => ({ ...p, countTyped: true }));
-    parts.replaceChildren(...list.map((p) => element("option", {}, torvelin.partText(p))));
-    choosePart(0);
-    partsChanged();
-    pupils.value = String(asked.pupils);
-    large.box.checked = asked.large;
-    filling = false;
-  };
-
-  // ---------------------------------------------------- the messages
-  const fields = { number, count, tables, pupils, version, code };
   let wrongField = null;
-  const clearError = () => {
-    if (!wrongField) return;
-    wrongField.removeAttribute("aria-invalid");
-    wrongField.removeAttribute("aria-describedby");
-    wrongField = null;
-    error.hidden = true;
-    error.textContent = "";
-  };
-  // The message under the fields, the field marked as wrong and in focus,
-  // its text selected to be typed over.
-  const refuse = ({ field, error: text }) => {
-    clearError();
-    wrongField = fields[field];
-    error.textContent = text.replace(/\r\n|\r/g, "\n");
-    error.hidden = false;
+  /** @param {FormState["error"]} e */
+  const drawError = (e) => {
+    const field = e ? fields[e.field] : null;
+    if (wrongField && wrongField !== field) {
+      wrongField.removeAttribute("aria-invalid");
+      wrongField.removeAttribute("aria-describedby");
+    }
+    wrongField = field;
+    error.hidden = !e;
+    error.textContent = e ? e.message.replace(/\r\n|\r/g, "\n") : "";
+    if (!field) return;
     // Under the field it is about, in sight with it.
-    wrongField.closest(".sheet-row").after(error);
-    wrongField.setAttribute("aria-invalid", "true");
-    wrongField.setAttribute("aria-describedby", error.id);
-    wrongField.focus();
-    wrongField.select?.();
+    field.closest(".sheet-row").after(error);
+    field.setAttribute("aria-invalid", "true");
+    field.setAttribute("aria-describedby", error.id);
   };
-  const partRefused = (fault) => {
-    if (fault.field !== "pupils") choosePart(fault.part);
-    refuse(fault);
+  const draw = () => {
+    const { controls: s, error: e } = form.state();
+    drawItems(game, s.game, gameNames);
+    prompt.textContent = s.prompt.text;
+    drawText(number, s.number);
+    number.inputMode = s.every.shown ? "text" : "numeric";
+    drawBox(every.box, s.every);
+    everyRow.hidden = !s.every.shown;
+    drawText(count, s.count);
+    drawText(tables, s.tables);
+    tablesRow.hidden = !s.tables.shown;
+    drawItems(level, s.level);
+    levelRow.hidden = !s.level.shown;
+    drawItems(parts, s.parts);
+    addPart.disabled = !s.addPart.enabled;
+    removePart.disabled = !s.removePart.enabled;
+    drawText(pupils, s.pupils);
+    drawText(version, s.version);
+    drawBox(large.box, s.large);
+    drawBox(key.box, s.key);
+    drawBox(keyOnly.box, s.keyOnly);
+    drawItems(paper, s.paper, texts.papers);
+    drawText(code, s.code);
+    drawError(e);
+  };
+  // The keyboard to the control named, its text selected to be typed over.
+  /** @param {string | null} name */
+  const focusOn = (name) => {
+    if (!name) return;
+    const field = fields[name];
+    field.focus();
+    if (field instanceof HTMLInputElement && field.type === "text") field.select();
   };
 
   // ------------------------------------------------------- the events
-  game.addEventListener("change", gameChosen);
-  number.addEventListener("input", () => {
-    numberState();
-    countFromNumbers();
-    fieldEdited();
-  });
-  every.box.addEventListener("change", () => {
-    numberState();
-    countFromNumbers();
-    fieldEdited();
-  });
-  count.addEventListener("input", () => {
-    countTyped = true;
-    fieldEdited();
-  });
-  tables.addEventListener("input", () => {
-    numberState();
-    fieldEdited();
-  });
-  level.addEventListener("change", () => {
-    numberState();
-    countFromNumbers();
-    fieldEdited();
-  });
-  pupils.addEventListener("input", fieldEdited);
-  // A page of each part on the paper and print chosen, unless the teacher
-  // typed how many.
-  const pagefulAgain = () => {
-    list.forEach((part, i) => {
-      const g = gameOf(part.game);
-      if (part.countTyped || (g.severalNumbers && g.levelDraws[part.level] !== true)) return;
-      part.count = String(pageful(part.game));
-      if (i === chosen) count.value = part.count;
-      parts.options[i].textContent = torvelin.partText(part);
-    });
-    fieldEdited();
+  /** @param {() => void} edit */
+  const forward = (edit) => {
+    edit();
+    draw();
   };
-  large.box.addEventListener("change", pagefulAgain);
-  paper.addEventListener("change", pagefulAgain);
-  keyOnly.box.addEventListener("change", () => (key.box.disabled = keyOnly.box.checked));
-  // However the code got there, typed or pasted, the fields follow a valid one.
-  code.addEventListener("input", () => {
-    const asked = torvelin.codeAsked(code.value);
-    if (asked.parts) fill(asked);
-  });
-  parts.addEventListener("change", () => {
-    if (parts.selectedIndex >= 0 && parts.selectedIndex !== chosen) choosePart(parts.selectedIndex);
-  });
+  for (const [name, edit] of Object.entries({ number, count, tables, pupils, version, code }))
+    edit.addEventListener("input", () => forward(() => form.edit(name, edit.value)));
+  for (const [name, box] of Object.entries({ every: every.box, large: large.box, key: key.box, keyOnly: keyOnly.box }))
+    box.addEventListener("change", () => forward(() => form.check(name, box.checked)));
+  for (const [name, select] of Object.entries({ game, level, parts, paper }))
+    select.addEventListener("change", () => forward(() => form.choose(name, select.selectedIndex)));
   addPart.addEventListener("click", () => {
-    if (list.length >= form.mostSections) return;
-    // The part is checked as it is added, while the teacher has it in mind.
-    const asked = torvelin.partAsked(list[chosen]);
-    if (asked.field) return partRefused({ ...asked, part: chosen });
-    list.splice(chosen + 1, 0, { ...list[chosen] });
-    parts.options[chosen].after(element("option", {}, torvelin.partText(list[chosen])));
-    choosePart(chosen + 1);
-    partsChanged();
-    code.value = "";
-    // The new part is the chosen one's copy: its game is what to change first.
-    game.focus();
+    const next = form.addPart();
+    draw();
+    focusOn(next);
   });
   const removeChosen = () => {
-    if (list.length <= 1) return;
-    list.splice(chosen, 1);
-    parts.options[chosen].remove();
-    choosePart(Math.min(chosen, list.length - 1));
-    partsChanged();
-    code.value = "";
-    parts.focus();
+    const next = form.removePart();
+    draw();
+    focusOn(next);
   };
   removePart.addEventListener("click", removeChosen);
   parts.addEventListener("keydown", (e) => {
@@ -354,32 +284,23 @@ async function build(torvelin, go) {
       removeChosen();
     }
   });
-  formElement.addEventListener("input", (e) => (e.target === wrongField ? clearError() : null));
 
   // The sheet asked for: a typed code's, else the fields' with a new seed,
   // its code shown; then one pupil's version, if asked.
   const asked = () => {
-    clearError();
-    let sheet;
-    if (code.value.trim() !== "") {
-      sheet = torvelin.codeAsked(code.value);
-      if (sheet.field) return refuse(sheet);
-    } else {
-      sheet = torvelin.requestAsked(list, pupils.value, large.box.checked, drawSeed());
-      if (sheet.field) return partRefused(sheet);
-      // The code shown is the sheet's, to be printed again later.
-      code.value = sheet.code;
-    }
-    const only = torvelin.versionAsked(sheet.request.pupils, version.value);
-    if (only.field) return refuse(only);
-    go(sheetRoute(location.href, { code: sheet.code, paper: paper.value, key: key.box.checked,
-      keyOnly: keyOnly.box.checked, version: only.value }));
+    const sheet = form.ask(drawSeed());
+    const { error: wrong, printed } = form.state();
+    draw();
+    if (!sheet) return focusOn(wrong?.field ?? null);
+    go(sheetRoute(location.href, { code: sheet.code, paper: paper.value, key: printed !== "puzzles",
+      keyOnly: printed === "keyAlone", version: sheet.version }));
   };
 
   let before = null;
   const finish = () => {
     if (!dialog.open) return;
-    clearError();
+    form.clearError();
+    draw();
     dialog.close();
     if (before?.isConnected) before.focus();
   };
@@ -393,11 +314,7 @@ async function build(torvelin, go) {
     finish();
   });
 
-  list = [{ ...fieldsNow(), countTyped: false }];
-  parts.append(element("option", {}, ""));
-  parts.selectedIndex = 0;
-  gameChosen();
-  partsChanged();
+  draw();
   document.body.append(dialog);
 
   return {

@@ -142,44 +142,50 @@ test("a sheet's code gives its request back with all its choices, and a request 
     assert.throws(() => torvelin.sheetCode(wrong), Error, JSON.stringify(wrong));
 });
 
-test("the dialog's fields are checked by the logic, with the desktop's messages tied to their field", () => {
-  const form = torvelin.sheetForm();
-  assert.equal(form.mostSections, 6);
-  const crossed = form.games.find((g) => g.name === "croises");
-  assert.equal(crossed.severalNumbers, true);
-  assert.equal(crossed.levelItems[0], "aucun : les exercices du jeu, par leur numéro");
-  assert.equal(crossed.ownLevelItem, 0);
-  const square = form.games.find((g) => g.name === "carre3");
-  assert.equal(square.ownLevelItem, 1, "the squares' own level is level 2");
-  assert.equal(form.games.find((g) => g.name === "grille").tables, true);
+test("the dialog's form is the logic's: its edits, its state, its sheet and its refusals cross the edge", () => {
+  const texts = torvelin.sheetFormTexts();
+  assert.equal(texts.title, "Imprimer des fiches");
+  assert.equal(texts.controls.game.label, "Jeu :", "without the desktop's access key");
+  assert.equal(texts.controls.addPart.text, "Ajouter");
+  assert.equal(texts.controls.version.placeholder, "vide : toutes les fiches");
+  assert.deepEqual(texts.papers, ["A4", "Letter"]);
 
-  const parts = [
-    { game: "carre3", number: "50", count: "2", tables: "", every: false, level: 1 },
-    { game: "croises", number: "7", count: "1", tables: "", every: false, level: 0 },
-  ];
-  assert.equal(torvelin.partText(parts[0]), "Carré magique 9 cases : 50 ; 2 exercices ; niveau 2");
-  const asked = torvelin.requestAsked(parts, "3", true, 12 * 1024 + 34);
-  const expected = { game: "carre3", numbers: [50], count: 2, seed: 12 * 1024 + 34, pupils: 3, large: true,
-    further: [{ game: "croises", numbers: [7], count: 1 }] };
-  assert.deepEqual(asked, { request: whole(expected), code: torvelin.sheetCode(expected) });
-  // Its code fills the same fields again.
-  const filled = torvelin.codeAsked(` ${asked.code} `);
-  assert.deepEqual(filled.parts, parts);
-  assert.deepEqual([filled.pupils, filled.large, filled.code], [3, true, asked.code]);
+  const form = torvelin.newSheetForm("A4");
+  try {
+    const controls = () => form.state().controls;
+    assert.deepEqual(controls().game.items, torvelin.games().map((g) => g.caption));
+    assert.equal(controls().paper.index, 0);
+    form.edit("number", "50");
+    form.edit("count", "2");
+    assert.equal(form.addPart(), "game");
+    form.choose("game", torvelin.games().findIndex((g) => g.name === "croises"));
+    assert.equal(controls().every.shown, true);
+    assert.equal(controls().level.items[0], "aucun : les exercices du jeu, par leur numéro");
+    form.edit("number", "7");
+    form.edit("pupils", "3");
+    form.check("large", true);
+    assert.deepEqual(controls().parts.items,
+      ["Carré magique 9 cases : 50 ; 2 exercices ; niveau 2", "Calculs croisés : 7 ; 1 exercice"]);
+    const asked = form.ask(12 * 1024 + 34);
+    const expected = { game: "carre3", numbers: [50], count: 2, seed: 12 * 1024 + 34, pupils: 3, large: true,
+      further: [{ game: "croises", numbers: [7], count: 1 }] };
+    assert.deepEqual(asked, { request: whole(expected), code: torvelin.sheetCode(expected), version: 0 });
+    assert.equal(controls().code.text, asked.code, "the code shown");
+    assert.equal(form.state().printed, "key");
 
-  assert.deepEqual(torvelin.requestAsked([parts[0], { ...parts[1], number: "40" }], "1", false, 0),
-    { field: "number", part: 1, error: torvelin.games()[4].start.prompt });
-  assert.deepEqual(torvelin.partAsked({ ...parts[0], count: "deux" }),
-    { field: "count", part: 0, error: "'deux' n'est pas une valeur entière correcte" });
-  assert.equal(torvelin.requestAsked(parts, "41", false, 0).field, "pupils");
-  assert.equal(torvelin.codeAsked("K7QF-2MXB-P").field, "code");
-  assert.match(torvelin.codeAsked("V00R-91CA-700R").error, /version plus récente/);
-  assert.deepEqual(torvelin.versionAsked(3, " "), { value: 0 });
-  assert.deepEqual(torvelin.versionAsked(3, "2"), { value: 2 });
-  assert.equal(torvelin.versionAsked(3, "4").field, "version");
-  assert.throws(() => torvelin.requestAsked([], "1", false, 0), Error);
-  assert.throws(() => torvelin.requestAsked(parts, "1", false, 2 ** 20), Error, "a seed past a code's");
-  assert.throws(() => torvelin.partText({ ...parts[0], level: 3 }), Error, "no such item in the box");
+    form.edit("number", "40");
+    assert.equal(form.ask(0), null);
+    assert.deepEqual(form.state().error, { field: "number", part: 1, message: torvelin.games()[4].start.prompt });
+    form.clearError();
+    assert.equal(form.state().error, null);
+    assert.throws(() => form.ask(2 ** 20), Error, "a seed past a code's");
+    assert.throws(() => form.edit("jeu", "x"), Error, "no such control");
+    assert.throws(() => form.choose("level", 9), Error, "no such item in the box");
+    assert.throws(() => form.edit("game", "x"), Error, "the game box is no line edit");
+  } finally {
+    form.delete();
+  }
+  assert.throws(() => torvelin.newSheetForm("A5"), Error);
 
   // A page of squares on A4 and on Letter, and in large print.
   assert.ok(torvelin.puzzlesPerPage("carre3", "A4", false) > torvelin.puzzlesPerPage("carre3", "A4", true));

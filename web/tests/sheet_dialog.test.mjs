@@ -152,6 +152,17 @@ test("the dialog filled by the keyboard alone goes to the sheet of the desktop's
       query: { corrige: "non" },
     },
     {
+      // Blank as on the desktop: white space alone, the no-break space too.
+      what: "one pupil's version of a no-break space alone, every pupil's",
+      fill: async (page) => {
+        await squareAtLevel3(page);
+        await typeInto(page, "fiche-eleves", "3");
+        await typeInto(page, "fiche-eleve", "\u00a0");
+      },
+      expected: { game: "carre4", numbers: [34], count: 3, level: 3, pupils: 3 },
+      query: {},
+    },
+    {
       what: "crossed grids drawn at a level in place of their number",
       fill: async (page) => {
         await choose(page, "fiche-jeu", gameIndex("croises"));
@@ -186,7 +197,7 @@ test("a wrong field shows the desktop's message tied to it, and takes the focus"
       error: "'deux' n'est pas une valeur entière correcte" },
     { fill: (p) => typeInto(p, "fiche-eleves", "41"), field: "fiche-eleves", error: "Donnez le nombre d'élèves, de 1 à 40." },
     { fill: async (p) => { await typeInto(p, "fiche-eleves", "3"); await typeInto(p, "fiche-eleve", "4"); },
-      field: "fiche-eleve", error: torvelin.versionAsked(3, "4").error },
+      field: "fiche-eleve", error: "Donnez le numéro de la fiche d'un élève, de 1 à 3." },
     { fill: (p) => typeInto(p, "fiche-code", "K7QF-2MXB-P"), field: "fiche-code",
       error: "Ce code ne correspond à aucune fiche :\nvérifiez-le, ou effacez-le pour une nouvelle fiche." },
     {
