@@ -76,10 +76,37 @@ export function facesOfSite(torvelin) {
     f.typing = true;
     // The logic's texts the page shows in dialogs and menus, and on sheets.
     f.texts.add(JSON.stringify([torvelin.games(), torvelin.chooserLayout(),
-      torvelin.games().map((g) => torvelin.gameLayout(g.name).menuBar), torvelin.sheetForm()]));
+      torvelin.games().map((g) => torvelin.gameLayout(g.name).menuBar), sheetDialogTexts(torvelin)]));
     f.texts.add(sheets);
   }
   return [...faces.values()];
+}
+
+// The sheet dialog's texts, and its form's for each game: its prompt, its
+// level box, its part in the list.
+function sheetDialogTexts(torvelin) {
+  const form = torvelin.newSheetForm("A4");
+  try {
+    return [torvelin.sheetFormTexts(), torvelin.games().map((g, i) => {
+      form.choose("game", i);
+      return form.state().controls;
+    })];
+  } finally {
+    form.delete();
+  }
+}
+
+// The level box's items of each game, as the sheet dialog's form lists them.
+function levelItems(torvelin) {
+  const form = torvelin.newSheetForm("A4");
+  try {
+    return torvelin.games().map((g, i) => {
+      form.choose("game", i);
+      return form.state().controls.level.items;
+    });
+  } finally {
+    form.delete();
+  }
 }
 
 // Every text of a sheet of each game at each of its levels, its key too:
@@ -87,9 +114,10 @@ export function facesOfSite(torvelin) {
 // grids among them).
 function sheetTexts(torvelin) {
   let texts = "";
-  for (const game of torvelin.sheetForm().games)
-    for (let level = 0; level <= game.levelItems.length; level++)
-      for (const numbers of [[Number(game.defaultText)], []]) {
+  const levels = levelItems(torvelin);
+  for (const [i, game] of torvelin.games().entries())
+    for (let level = 0; level <= levels[i].length; level++)
+      for (const numbers of [[Number(game.start.defaultText)], []]) {
         let code;
         try {
           code = torvelin.sheetCode({ game: game.name, numbers, count: 3, level, tables: [], seed: 5, pupils: 2 });
