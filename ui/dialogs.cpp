@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/logic/texts.h"
 #include "rt/runtime.h"
 
 namespace ui {
@@ -26,7 +27,7 @@ namespace ui {
 namespace {
 
 Dialogs* replacement = nullptr;
-QString title = QStringLiteral("Torvélin");
+QString title = ui::text(app::kProgramName);
 
 // The window the last dialog gave the keyboard back to. The desktop activates
 // it only later, so a dialog that follows another in the same handler (the
@@ -137,10 +138,10 @@ bool runPrompt(const QString& caption, const QString& prompt, QString& value, co
     edit->setMinimumWidth(label->fontMetrics().averageCharWidth() * 36);
     label->setBuddy(edit);
     auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(ui::text(app::kOkButton), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole)
+    buttons->addButton(ui::text(app::kCancelButton), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("Annuler"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -368,19 +369,19 @@ void setApplicationTitle(const QString& t) { title = t; }
 
 QString captionOf(MsgType type) {
     switch (type) {
-    case MsgType::Warning: return QStringLiteral("Avertissement");
-    case MsgType::Error: return QStringLiteral("Erreur");
-    case MsgType::Information: return QStringLiteral("Information");
-    case MsgType::Confirmation: return QStringLiteral("Confirmation");
+    case MsgType::Warning: return ui::text(app::kWarningCaption);
+    case MsgType::Error: return ui::text(app::kErrorCaption);
+    case MsgType::Information: return ui::text(app::kInformationCaption);
+    case MsgType::Confirmation: return ui::text(app::kConfirmationCaption);
     }
     return {};
 }
 
 QString textOf(Button button) {
     switch (button) {
-    case mbYes: return QStringLiteral("&Oui");
-    case mbNo: return QStringLiteral("&Non");
-    case mbOK: return QStringLiteral("OK");
+    case mbYes: return ui::text(app::kYesButton);
+    case mbNo: return ui::text(app::kNoButton);
+    case mbOK: return ui::text(app::kOkButton);
     }
     return {};
 }

@@ -2,7 +2,7 @@
 // sheet_drawing.h), each drawn when asked for, to be written as SVG or PDF:
 //
 //   const sheet = torvelin.openSheet("F4M2-RB2H-R0E", "A4", "key", "");
-//   sheet.about();  // {code, title, paper: {name, width, height}, margin, family, pages}
+//   sheet.about();  // {code, title, creator, paper: {name, width, height}, margin, family, pages}
 //   JSON.parse(sheet.page(0));  // the first page's marks, [mark, …]
 //   sheet.delete(); // once the page is done with it
 //   // mark: {kind: "line", x1, y1, x2, y2, width}
@@ -24,6 +24,7 @@
 #include <utility>
 #include <variant>
 
+#include "app/logic/texts.h"
 #include "print/logic/page_layout.h"
 #include "print/logic/sheet.h"
 #include "print/logic/sheet_drawing.h"
@@ -168,6 +169,7 @@ public:
             val about = val::object();
             about.set("code", sheet_.code);
             about.set("title", std::string(app::gameInfo(sheet_.request.game).caption()) + " — " + sheet_.code);
+            about.set("creator", text(app::kProgramName));
             about.set("paper", paper);
             about.set("margin", print::kMargin);
             about.set("family", std::string(print::kSheetFamily));

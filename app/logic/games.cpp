@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/logic/texts.h"
 #include "crossed/logic/hint.h"
 #include "rt/runtime.h"
 
@@ -139,7 +140,7 @@ const std::vector<GameInfo>& table() {
         magicSquare<3>(
             Game::Magic3, 0, "carre3", 1,
             {.name = "BitBtn1", .caption = "Carré magique 9 cases", .tabOrder = 4, .glyph = ":/pictures/chooser1.svg"},
-            123, "Torvélin"),
+            123, kProgramName),
         magicSquare<4>(
             Game::Magic4, 1, "carre4", 2,
             {.name = "BitBtn2", .caption = "Carré magique 16 cases", .tabOrder = 2, .glyph = ":/pictures/chooser2.svg"},
@@ -224,7 +225,7 @@ const std::vector<GameInfo>& table() {
                    .texte2 = kG2,
                    .texte2EndsWithNombre = false,
                    .resetCount = 90,
-                   .promptCaption = "Torvélin",
+                   .promptCaption = kProgramName,
                    .promptText = kNumberPrompt,
                    .failure = [](std::string_view) -> std::string { return "Les résultats ne sont pas corrects !."; }},
          .rule = &kGridRule,

@@ -34,6 +34,9 @@ std::string windowDescription(const Puzzle& puzzle);
 // without the leading blanks of the crawl.
 std::string tickerName(Game game, std::string_view nombre);
 
+// The accessible name of a game window's grid of cells.
+inline constexpr std::string_view kGridName = "Grille";
+
 // Said of a key on the grid that the focus alone does not answer: an arrow
 // at the grid's edge, Ctrl+arrow with no cell to fill that way, a move over
 // a black square, a key that would write into a given cell.

@@ -40,7 +40,7 @@ void GameWindow::buildControls() {
     Info1 = menuNamed("Info1");
 
     cellPanel = makePanel(client(), layout_.cellPanel);
-    cellPanel->setAccessibleName(QStringLiteral("Grille"));
+    cellPanel->setAccessibleName(ui::text(app::kGridName));
     QWidget* cellParent = cellPanel;
     if (layout_.hasInnerPanel) cellParent = makePanel(cellPanel, layout_.innerPanel);
     for (const layouts::Cell& c : layout_.cells) {

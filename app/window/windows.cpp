@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "about/window/copyright.h"
+#include "app/logic/texts.h"
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
 #include "crossed/window/calculs.h"
@@ -44,7 +45,7 @@ bool gameShown() {
 }
 
 void createWindows(const std::function<void(const char* name)>& created) {
-    ui::setApplicationTitle(QStringLiteral("Torvélin"));
+    ui::setApplicationTitle(ui::text(app::kProgramName));
     const auto make = [&created](auto*& instance, const char* name) {
         using Window = std::remove_reference_t<decltype(*instance)>;
         instance = new Window;

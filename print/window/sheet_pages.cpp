@@ -14,6 +14,7 @@
 #include <functional>
 #include <variant>
 
+#include "app/logic/texts.h"
 #include "print/logic/page_layout.h"
 #include "print/logic/sheet_drawing.h"
 #include "print/logic/sheet_face.h"
@@ -199,7 +200,7 @@ bool writeSheetPdf(const Sheet& sheet, Printed printed, const QPageLayout& layou
     QPdfWriter writer(&device);
     writer.setPageLayout(layout);
     writer.setResolution(resolution);
-    writer.setCreator(QStringLiteral("Torvélin"));
+    writer.setCreator(ui::text(app::kProgramName));
     writer.setTitle(ui::text(app::gameInfo(sheet.request.game).caption()) + QStringLiteral(" — ") +
                     QString::fromStdString(sheet.code));
     return paintPages(sheet, printed, writer, choice, onlyVersion, [&] { return !device.failed(); }) &&

@@ -38,6 +38,7 @@ JS_SUFFIXES = (".mjs", ".js")
 ALLOWED = {
     ("Page", "web/site/sheet_pdf.mjs"): "a PDF object's type, not shown",
     ("Liberation Sans", "web/tools/fonts.mjs"): "the face the page's own texts are drawn in, a family's name",
+    ("Letter", "web/site/sheet_dialog.mjs"): "a paper's name in a sheet's address (papier=Letter), shown as « Lettre US »",
 }
 
 FRENCH_LETTER = re.compile(r"[àâäçéèêëîïôöùûüÿœæÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸŒÆ«»]")

@@ -7,6 +7,11 @@ let openDialog = null;
 
 export const dialogOpen = () => openDialog !== null;
 
+// The captions and buttons the desktop shows too, the logic's (torvelin.texts()),
+// set once the module is loaded; "&" marks a button's access key.
+let texts = null;
+export const setTexts = (shared) => (texts = shared);
+
 function paragraph(id, text, unseen) {
   const p = document.createElement("p");
   p.id = id;
@@ -55,7 +60,8 @@ function buttons(form, labels) {
   const made = labels.map(([label, value]) => {
     const b = document.createElement("button");
     b.value = value;
-    b.textContent = label;
+    b.textContent = label.replace(/&(.)/g, "$1");
+    b.dataset.key = (label.match(/&(.)/)?.[1] ?? "").toLowerCase();
     menu.append(b);
     return b;
   });
@@ -112,7 +118,7 @@ export async function prompt({ caption, text, value = "", typed = null, numeric 
   input.setAttribute("aria-labelledby", lines.map((_, i) => `dialog-text-${i}`).join(" "));
   input.value = typed ?? value;
   form.insertBefore(input, null);
-  const [ok] = buttons(form, [["OK", "ok"], ["Annuler", "cancel"]]);
+  const [ok] = buttons(form, [[texts.buttons.ok, "ok"], [texts.buttons.cancel, "cancel"]]);
   ok.type = "submit";
   input.addEventListener("focus", () => (typed === null ? input.select() : input.setSelectionRange(input.value.length, input.value.length)), { once: true });
   const answer = await run(dialog, input);
@@ -124,16 +130,17 @@ export async function prompt({ caption, text, value = "", typed = null, numeric 
 // spoken: what a screen reader says in place of the text, when not empty.
 export async function message(kind, text, spoken = "") {
   if (openDialog) return false;
-  const caption = { information: "Information", question: "Avertissement", failure: "Torvélin", fault: "Torvélin" }[kind];
+  const { captions, buttons: words, program } = texts;
+  const caption = { information: captions.information, question: captions.warning, failure: program, fault: program }[kind];
   const { dialog, form } = build({ role: "alertdialog", caption, lines: linesOf(text), spoken });
-  const labels = kind === "question" ? [["Oui", "yes"], ["Non", "no"]] : [["OK", "ok"]];
+  const labels = kind === "question" ? [[words.yes, "yes"], [words.no, "no"]] : [[words.ok, "ok"]];
   const made = buttons(form, labels);
   const [first] = made;
   if (kind === "question") {
-    // The desktop's « &Oui » and « &Non »: their letter, alone or with Alt, answers.
+    // The desktop's « &Oui » and « &Non »: their access key, alone or with Alt, answers.
     dialog.addEventListener("keydown", (e) => {
       if (e.ctrlKey || e.metaKey) return;
-      const b = made.find((m) => m.textContent[0].toLowerCase() === e.key.toLowerCase());
+      const b = made.find((m) => m.dataset.key === e.key.toLowerCase());
       if (!b) return;
       e.preventDefault();
       b.click();

@@ -55,7 +55,7 @@ export class GameWindow {
     }
     const grid = document.createElement("div");
     grid.setAttribute("role", "grid");
-    grid.setAttribute("aria-label", "Grille");
+    grid.setAttribute("aria-label", this.torvelin.texts().grid);
     grid.className = "row";
     this.description = document.createElement("p");
     this.description.className = "unseen";

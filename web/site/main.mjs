@@ -2,7 +2,7 @@
 // its tables. window.torvelin is the loaded module and
 // window.torvelinChooser the chooser with its game windows, for what drives the page.
 import { chooser } from "./chooser.mjs";
-import { message } from "./dialogs.mjs";
+import { message, setTexts } from "./dialogs.mjs";
 import { setFaces } from "./draw.mjs";
 import { addressHooks, openLinked } from "./links.mjs";
 import { holdPresses } from "./prerendered.mjs";
@@ -29,6 +29,7 @@ try {
   const torvelin = await createTorvelin();
   window.torvelin = torvelin;
   setFaces(torvelin.faces());
+  setTexts(torvelin.texts());
   const query = new URLSearchParams(location.search);
   if (query.has("fiche")) {
     // A worksheet's pages in place of the games.

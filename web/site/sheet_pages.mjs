@@ -16,19 +16,20 @@ const PX_PER_MM = 96 / 25.4;
 const GAP = 12;
 const AHEAD = 1;
 
-// The page's texts.
+// The page's texts; the words the desktop shows too are the logic's
+// (torvelin.texts()), set by showSheet.
+let shared = null;
 const TEXT = {
-  print: "Imprimer",
+  print: () => shared.buttons.print.replace(/&(.)/g, "$1"),
   save: "Enregistrer le PDF",
   back: "Retour aux jeux",
-  cancel: "Annuler",
   bar: "Fiche",
-  title: "Torvélin — fiche",
+  title: () => `${shared.program} — fiche`,
   page: (n, of) => `Page ${n} sur ${of}`,
   making: (done, of) => `PDF de la fiche : ${done.toLocaleString("fr-FR")} pages sur ${of.toLocaleString("fr-FR")}`,
   failed: (why) => `Le PDF de la fiche n'a pas pu être fait : ${why}`,
   corrige: (value) => `corrige=${value} : « oui », « non » ou « seul ».`,
-  printed: "Pour imprimer cette fiche, utilisez son bouton « Imprimer » : il en fait un PDF de toutes ses pages.",
+  printed: () => `Pour imprimer cette fiche, utilisez son bouton « ${TEXT.print()} » : il en fait un PDF de toutes ses pages.`,
 };
 
 // What each value of corrige= prints; a Map, so that no other name
@@ -222,7 +223,7 @@ function progressBox() {
   label.id = "sheet-progress-label";
   const bar = document.createElement("progress");
   bar.setAttribute("aria-labelledby", label.id);
-  const cancel = button(TEXT.cancel);
+  const cancel = button(shared.buttons.cancel);
   box.append(label, bar, cancel);
   const step = (done, of) => {
     bar.max = Math.max(1, of);
@@ -242,7 +243,7 @@ function printPdf(url) {
   if (!frame) {
     frame = document.createElement("iframe");
     frame.className = "sheet-print";
-    frame.title = TEXT.print;
+    frame.title = TEXT.print();
     frame.setAttribute("aria-hidden", "true");
     frame.tabIndex = -1;
     document.body.append(frame);
@@ -273,7 +274,7 @@ function savePdf(url, code) {
  */
 function pdfButtons(sheet, about, bar) {
   const state = { url: "", making: null };
-  const print = button(TEXT.print);
+  const print = button(TEXT.print());
   const save = button(TEXT.save);
   const progress = progressBox();
   // Why the PDF could not be made, under the bar until the next try.
@@ -334,7 +335,7 @@ function showFault(view, bar, text) {
   message.textContent = text.replaceAll("\r", "\n");
   bar.append(back);
   view.append(message);
-  document.title = TEXT.title;
+  document.title = TEXT.title();
   back.focus();
 }
 
@@ -369,6 +370,7 @@ function loadStyle() {
  * @param {HTMLElement} root
  */
 export async function showSheet(torvelin, query, root) {
+  shared = torvelin.texts();
   const styled = loadStyle();
   const view = document.createElement("main");
   view.className = "sheet-view";
@@ -395,7 +397,7 @@ export async function showSheet(torvelin, query, root) {
   document.title = about.title;
   const notice = document.createElement("p");
   notice.className = "sheet-printed";
-  notice.textContent = TEXT.printed;
+  notice.textContent = TEXT.printed();
   const pages = pageColumn(sheet, about);
   view.append(notice, pages.column);
   pages.update();

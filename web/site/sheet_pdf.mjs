@@ -20,7 +20,7 @@ const PIECE = 1 << 20;
 
 /**
  * @typedef {{name: string, width: number, height: number}} Paper
- * @typedef {{code: string, title: string, paper: Paper, margin: number, family: string, pages: number}} SheetAbout
+ * @typedef {{code: string, title: string, creator: string, paper: Paper, margin: number, family: string, pages: number}} SheetAbout
  * @typedef {{text: string, x: number, baseline: number}} SetLine
  * @typedef {{kind: "line", x1: number, y1: number, x2: number, y2: number, width: number}
  *   | {kind: "box", x: number, y: number, width: number, height: number, line: number}
@@ -180,7 +180,7 @@ export class SheetPdf {
     this.faces = faces;
     this.output = output;
     doc.setTitle(about.title);
-    doc.setCreator("Torvélin");
+    doc.setCreator(about.creator);
     doc.setLanguage("fr");
     const { width, height } = about.paper;
     const k = num(POINTS_PER_MM);
