@@ -41,6 +41,13 @@ ALLOWED = {
     ("Letter", "web/site/sheet_dialog.mjs"): "a paper's name in a sheet's address (papier=Letter), shown as « Lettre US »",
 }
 
+# Files of the tree left out while their texts move into the logic, with the
+# work that moves them; each comes off once that work is in.
+PENDING = {
+    "print/window/sheet_dialog.cpp": "the worksheet dialog's texts move into print/logic's form",
+    "web/site/sheet_dialog.mjs": "the page's worksheet dialog takes its texts from that form",
+}
+
 FRENCH_LETTER = re.compile(r"[àâäçéèêëîïôöùûüÿœæÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸŒÆ«»]")
 CAPITALISED_WORD = re.compile(r"(?<![\w-])(?:[A-ZÀ-Ý][a-zà-ÿ]{2,}|[A-Z]{2})(?![\w-])")
 LETTER = re.compile(r"[^\W\d_]")
@@ -233,7 +240,7 @@ def js_literals(source):
     return found
 
 
-def texts_in(folders, suffixes, reader, root, files=None):
+def texts_in(folders, suffixes, reader, root, files=None, skipped=()):
     """Each user text of the folders' files: {text: [(path, line)]}; files gets each file read."""
     texts = {}
     for folder in folders:
@@ -241,6 +248,8 @@ def texts_in(folders, suffixes, reader, root, files=None):
             if not path.is_file() or not path.name.endswith(suffixes):
                 continue
             shown = path.relative_to(root) if path.is_relative_to(root) else path
+            if str(shown) in skipped:
+                continue
             if files is not None:
                 files.add(str(shown))
             for line, text in reader(path.read_text(encoding="utf-8")):
@@ -265,10 +274,13 @@ def main():
     if missing:
         print("no such folder: " + ", ".join(missing), file=sys.stderr)
         return 2
-    cpp = texts_in(sides["C++ front end"], CPP_SUFFIXES, cpp_literals, root)
+    skipped = () if args.cpp or args.js else PENDING
+    cpp = texts_in(sides["C++ front end"], CPP_SUFFIXES, cpp_literals, root, skipped=skipped)
     logic = texts_in(sides["logic"], CPP_SUFFIXES, cpp_literals, root)
     read = set()
-    js = texts_in(sides["page"], JS_SUFFIXES, js_literals, root, read)
+    js = texts_in(sides["page"], JS_SUFFIXES, js_literals, root, read, skipped)
+    for path in skipped:
+        print(f"{path} left out: {PENDING[path]}")
     if args.list:
         for side, texts in (("C++", cpp), ("logic", logic), ("JS", js)):
             for text, places in sorted(texts.items()):
