@@ -44,8 +44,6 @@ ALLOWED = {
 # Files of the tree left out while their texts move into the logic, with the
 # work that moves them; each comes off once that work is in.
 PENDING = {
-    "print/window/sheet_dialog.cpp": "the worksheet dialog's texts move into print/logic's form",
-    "web/site/sheet_dialog.mjs": "the page's worksheet dialog takes its texts from that form",
 }
 
 FRENCH_LETTER = re.compile(r"[àâäçéèêëîïôöùûüÿœæÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸŒÆ«»]")
