@@ -8,7 +8,8 @@
 // a thrown Error. Throwing from here instead would leave the C++ frames
 // without unwinding them, and every argument of the call unfreed. Entry
 // points are bound through `bind`, which lists them for guard.js.
-// embind takes no std::string_view: texts come in as std::string.
+// embind takes no std::string_view: texts come in as std::string. Values go
+// out as the shapes of shape.h.
 #pragma once
 
 #include <emscripten/bind.h>
@@ -22,10 +23,10 @@
 #include <vector>
 
 #include "app/logic/games.h"
-#include "app/logic/grid_moves.h"
 #include "app/logic/puzzle.h"
 #include "layout/colours.h"
 #include "print/logic/page_layout.h"
+#include "web/shape.h"
 
 namespace web {
 
@@ -44,7 +45,8 @@ val guarded(F&& f) {
     }
 }
 
-// The entry points bound so far, as "name" or "Class.method", for guard.js.
+// The entry points bound so far, as "name" or "Class.method", for guard.js,
+// which keeps them as the module's boundNames.
 std::vector<std::string>& boundNames();
 
 template <class... Args>
@@ -83,15 +85,7 @@ std::uint64_t seedFrom(double seed);
 // "#rrggbb", as a style sheet takes it.
 std::string cssColour(layouts::Colour colour);
 
-// The logic's puzzle again from the object puzzleObject gave: its game and
-// board, from which the game rebuilds it.
-app::Puzzle puzzleFrom(const val& puzzle);
-
-// "up", "down", "left", "right"; std::invalid_argument for another name.
-app::Direction directionNamed(const std::string& name);
-
-// {game, rows, cols, number, cells: [{button, row, col, kind, given,
-// solution}], board: {number, values, variant}}.
-val puzzleObject(const app::Puzzle& puzzle);
+// "number", "operation", "equals", "factor", "corner".
+const char* cellKindName(app::CellKind kind);
 
 }  // namespace web

@@ -6,10 +6,11 @@
 //
 //   torvelin.chooserLayout();  // {form, panel, buttons: [{button, tabOrder, glyph, spacing, game}], menuBar}
 //   torvelin.gameLayout("carre3");
-//   torvelin.aboutLayout();  // {form, panel, image, labels: [{name, left, top, caption, font, greyBackground}], ok,
-//   open, closed} torvelin.highContrastLook(given);  // {colour, bold} torvelin.contrastRatio("#000080", "#c0c0c0");
-//   // 8.8
-#include <cstdint>
+//   torvelin.aboutLayout();  // {form, panel, image, labels: [{name, left, top, caption, font, background}], ok,
+//                            //  open, closed}
+//   torvelin.highContrastLook(given);  // {colour, bold}
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,14 +19,13 @@
 #include "app/logic/menus.h"
 #include "layout/colours.h"
 #include "layout/contrast.h"
+#include "layout/menus.h"
 #include "layout/windows.h"
 #include "web/bindings.h"
 
 namespace web {
 
 namespace {
-
-val colourObject(layouts::Colour colour) { return val(cssColour(colour)); }
 
 const char* bevelName(layouts::Bevel bevel) {
     switch (bevel) {
@@ -34,71 +34,6 @@ const char* bevelName(layouts::Bevel bevel) {
     case layouts::Bevel::Raised: return "raised";
     }
     return "none";
-}
-
-// A resource ":/pictures/name.svg" as the site serves it: "name.svg".
-val pictureFile(const char* resource) {
-    if (!resource) return val::null();
-    const std::string_view r(resource);
-    const std::size_t slash = r.rfind('/');
-    return text(slash == std::string_view::npos ? r : r.substr(slash + 1));
-}
-
-val rectObject(const layouts::Rect& r) {
-    val v = val::object();
-    v.set("left", r.left);
-    v.set("top", r.top);
-    v.set("width", r.width);
-    v.set("height", r.height);
-    return v;
-}
-
-val fontObject(const layouts::FontSpec& f) {
-    val v = val::object();
-    v.set("face", text(f.face));
-    v.set("height", f.height);
-    v.set("colour", colourObject(f.colour));
-    v.set("bold", f.bold);
-    return v;
-}
-
-val formObject(const layouts::FormSpec& f) {
-    val v = val::object();
-    v.set("name", text(f.name));
-    v.set("caption", text(f.caption));
-    v.set("clientWidth", f.clientWidth);
-    v.set("clientHeight", f.clientHeight);
-    v.set("designDpi", f.designDpi);
-    v.set("font", fontObject(f.font));
-    v.set("icon", pictureFile(f.icon));
-    return v;
-}
-
-val panelObject(const layouts::PanelSpec& p) {
-    val v = val::object();
-    v.set("name", text(p.name));
-    v.set("rect", rectObject(p.rect));
-    v.set("caption", text(p.caption));
-    val style = val::object();
-    style.set("outer", val(bevelName(p.style.outer)));
-    style.set("inner", val(bevelName(p.style.inner)));
-    style.set("bevelWidth", p.style.bevelWidth);
-    style.set("borderWidth", p.style.borderWidth);
-    v.set("style", style);
-    v.set("font", fontObject(p.font));
-    v.set("colour", colourObject(p.colour));
-    v.set("rightAligned", p.rightAligned);
-    return v;
-}
-
-val buttonObject(const layouts::ButtonSpec& b) {
-    val v = val::object();
-    v.set("name", text(b.name));
-    v.set("rect", rectObject(b.rect));
-    v.set("caption", text(b.caption));
-    v.set("font", fontObject(b.font));
-    v.set("win31", b.style == layouts::ButtonStyle::Win31);
-    return v;
 }
 
 const char* actionName(layouts::MenuAction action) {
@@ -116,144 +51,183 @@ const char* actionName(layouts::MenuAction action) {
     return "none";
 }
 
-// {name, menus: [{name, text, items: [{name, text, action, shortcut,
-// separatorBefore, checkable, game (startLevel), message (showRule)}]}]}
-val menuBarObject(const layouts::MenuBar& bar) {
-    val menus = val::array();
-    for (const layouts::Menu& m : bar.menus) {
-        val items = val::array();
-        for (const layouts::MenuItem& item : m.items) {
-            val i = val::object();
-            i.set("name", text(item.name));
-            i.set("text", text(item.text));
-            i.set("action", val(actionName(item.action)));
-            i.set("shortcut", text(item.shortcut));
-            i.set("separatorBefore", item.separatorBefore);
-            i.set("checkable", item.checkable());
-            const auto subject = static_cast<std::size_t>(item.subject);
-            if (item.action == layouts::MenuAction::StartLevel) i.set("game", text(app::games()[subject].cliName));
-            if (item.action == layouts::MenuAction::ShowRule) i.set("message", text(app::rules().at(subject)->message));
-            items.call<void>("push", i);
-        }
-        val menu = val::object();
-        menu.set("name", text(m.name));
-        menu.set("text", text(m.text));
-        menu.set("items", items);
-        menus.call<void>("push", menu);
-    }
-    val v = val::object();
-    v.set("name", text(bar.name));
-    v.set("menus", menus);
-    return v;
+// A resource ":/pictures/name.svg" as the site serves it: "name.svg"; null for none.
+std::optional<std::string_view> pictureFile(const char* resource) {
+    if (!resource) return std::nullopt;
+    const std::string_view r(resource);
+    const std::size_t slash = r.rfind('/');
+    return slash == std::string_view::npos ? r : r.substr(slash + 1);
 }
 
+using namespace layouts;
+
+const Shape<Rect> kRect{
+    "Rect", {{"left", &Rect::left}, {"top", &Rect::top}, {"width", &Rect::width}, {"height", &Rect::height}}};
+
+const Shape<FontSpec> kFont{"Font",
+                            {{"face", &FontSpec::face},
+                             {"height", &FontSpec::height},
+                             {"colour", [](const FontSpec& f) { return cssColour(f.colour); }},
+                             {"bold", &FontSpec::bold}}};
+
+const Shape<FormSpec> kForm{"Form",
+                            {{"name", &FormSpec::name},
+                             {"caption", &FormSpec::caption},
+                             {"clientWidth", &FormSpec::clientWidth},
+                             {"clientHeight", &FormSpec::clientHeight},
+                             {"designDpi", &FormSpec::designDpi},
+                             {"font", &FormSpec::font, kFont},
+                             {"icon", [](const FormSpec& f) { return pictureFile(f.icon); }}}};
+
+const Shape<PanelStyle> kPanelStyle{"PanelStyle",
+                                    {{"outer", [](const PanelStyle& s) { return bevelName(s.outer); }},
+                                     {"inner", [](const PanelStyle& s) { return bevelName(s.inner); }},
+                                     {"bevelWidth", &PanelStyle::bevelWidth},
+                                     {"borderWidth", &PanelStyle::borderWidth}}};
+
+const Shape<PanelSpec> kPanel{"Panel",
+                              {{"name", &PanelSpec::name},
+                               {"rect", &PanelSpec::rect, kRect},
+                               {"caption", &PanelSpec::caption},
+                               {"style", &PanelSpec::style, kPanelStyle},
+                               {"font", &PanelSpec::font, kFont},
+                               {"colour", [](const PanelSpec& p) { return cssColour(p.colour); }},
+                               {"rightAligned", &PanelSpec::rightAligned}}};
+
+const Shape<ButtonSpec> kButton{"Button",
+                                {{"name", &ButtonSpec::name},
+                                 {"rect", &ButtonSpec::rect, kRect},
+                                 {"caption", &ButtonSpec::caption},
+                                 {"font", &ButtonSpec::font, kFont},
+                                 {"win31", [](const ButtonSpec& b) { return b.style == ButtonStyle::Win31; }}}};
+
+// A game window's cell, drawn as a button.
+const Shape<Cell> kCell{"GameCell",
+                        {{"button", &Cell::button},
+                         {"row", &Cell::row},
+                         {"col", &Cell::col},
+                         {"rect", &Cell::rect, kRect},
+                         {"caption", &Cell::caption},
+                         {"font", &Cell::font, kFont},
+                         {"win31", [](const Cell& c) { return c.style == ButtonStyle::Win31; }}}};
+
+// An item's game (startLevel) and message (showRule) only where its action
+// has them.
+const Shape<MenuItem> kMenuItem{"MenuItem",
+                                {{"name", &MenuItem::name},
+                                 {"text", &MenuItem::text},
+                                 {"action", [](const MenuItem& i) { return actionName(i.action); }},
+                                 {"shortcut", &MenuItem::shortcut},
+                                 {"separatorBefore", &MenuItem::separatorBefore},
+                                 {"checkable", [](const MenuItem& i) { return i.checkable(); }},
+                                 {"game",
+                                  [](const MenuItem& i) {
+                                      return i.action == MenuAction::StartLevel
+                                                 ? text(app::games()[static_cast<std::size_t>(i.subject)].cliName)
+                                                 : val::undefined();
+                                  }},
+                                 {"message", [](const MenuItem& i) {
+                                      return i.action == MenuAction::ShowRule
+                                                 ? text(app::rules().at(static_cast<std::size_t>(i.subject))->message)
+                                                 : val::undefined();
+                                  }}}};
+
+const Shape<Menu> kMenu{"Menu", {{"name", &Menu::name}, {"text", &Menu::text}, {"items", &Menu::items, kMenuItem}}};
+
+const Shape<MenuBar> kMenuBar{"MenuBar", {{"name", &MenuBar::name}, {"menus", &MenuBar::menus, kMenu}}};
+
+// A chooser's button with the game it starts.
+struct GameButton {
+    const app::GameInfo* game;
+    ChooserButton button;
+};
+
+const Shape<GameButton> kChooserButton{
+    "ChooserButton",
+    {{"button", [](const GameButton& b) { return kButton(b.button.button); }},
+     {"tabOrder", [](const GameButton& b) { return b.button.tabOrder; }},
+     {"glyph", [](const GameButton& b) { return pictureFile(b.button.glyph.resource); }},
+     {"glyphWidth", [](const GameButton& b) { return b.button.glyph.width; }},
+     {"glyphHeight", [](const GameButton& b) { return b.button.glyph.height; }},
+     {"spacing", [](const GameButton& b) { return b.button.spacing; }},
+     {"game", [](const GameButton& b) { return b.game->cliName; }}}};
+
+const Shape<Chooser> kChooser{"ChooserLayout",
+                              {{"form", &Chooser::form, kForm},
+                               {"panel", &Chooser::panel, kPanel},
+                               {"buttons",
+                                [](const Chooser&) {
+                                    std::vector<GameButton> buttons;
+                                    for (const app::GameInfo& game : app::games())
+                                        buttons.push_back({&game, game.button()});
+                                    return kChooserButton(buttons);
+                                }},
+                               {"menuBar", [](const Chooser&) { return kMenuBar(app::chooserMenus(Edge::Page)); }}}};
+
+// A game's window with the game it is for.
+struct GameWindow {
+    const app::GameInfo* game;
+    const GameLayout* layout;
+};
+
+const Shape<GameWindow> kGameLayout{
+    "GameLayout",
+    {{"form", [](const GameWindow& g) { return kForm(g.layout->form); }},
+     {"blackBackground", [](const GameWindow& g) { return g.layout->blackBackground; }},
+     {"ticker", [](const GameWindow& g) { return kPanel(g.layout->ticker); }},
+     {"verifPanel", [](const GameWindow& g) { return kPanel(g.layout->verifPanel); }},
+     {"verifButton", [](const GameWindow& g) { return kButton(g.layout->verifButton); }},
+     {"verifIsDefault", [](const GameWindow& g) { return g.layout->verifIsDefault; }},
+     {"cellPanel", [](const GameWindow& g) { return kPanel(g.layout->cellPanel); }},
+     {"innerPanel",
+      [](const GameWindow& g) { return g.layout->hasInnerPanel ? kPanel(g.layout->innerPanel) : val::null(); }},
+     {"cells", [](const GameWindow& g) { return kCell(g.layout->cells); }},
+     {"marker",
+      [](const GameWindow& g) { return g.layout->hasMarker ? pictureFile(g.layout->marker.resource) : std::nullopt; }},
+     {"markerWidth", [](const GameWindow& g) { return g.layout->marker.width; }},
+     {"markerHeight", [](const GameWindow& g) { return g.layout->marker.height; }},
+     {"menuBar", [](const GameWindow& g) { return kMenuBar(app::gameMenus(*g.game, Edge::Page)); }}}};
+
+const Shape<Label> kLabel{"Label",
+                          {{"name", &Label::name},
+                           {"left", &Label::left},
+                           {"top", &Label::top},
+                           {"caption", &Label::caption},
+                           {"font", &Label::font, kFont},
+                           {"background", [](const Label& l) {
+                                return l.greyBackground ? std::optional(cssColour(Colour::clGray)) : std::nullopt;
+                            }}}};
+
+const Shape<About> kAbout{"AboutLayout",
+                          {{"form", &About::form, kForm},
+                           {"panel", &About::panel, kPanel},
+                           {"image", &About::image3, kRect},
+                           {"labels", [](const About& a) { return kLabel(a.labels); }},
+                           {"ok", &About::ok, kButton},
+                           {"open", [](const About& a) { return pictureFile(a.open.resource); }},
+                           {"closed", [](const About& a) { return pictureFile(a.closed.resource); }}}};
+
+const Shape<CellLook> kCellLook{
+    "CellLook", {{"colour", [](const CellLook& l) { return cssColour(l.colour); }}, {"bold", &CellLook::bold}}};
+
 val chooserLayout() {
-    return guarded([] {
-        const layouts::Chooser& c = app::chooserLayout();
-        val v = val::object();
-        v.set("form", formObject(c.form));
-        v.set("panel", panelObject(c.panel));
-        val buttons = val::array();
-        for (const app::GameInfo& game : app::games()) {
-            const layouts::ChooserButton b = game.button();
-            val button = val::object();
-            button.set("button", buttonObject(b.button));
-            button.set("tabOrder", b.tabOrder);
-            button.set("glyph", pictureFile(b.glyph.resource));
-            button.set("glyphWidth", b.glyph.width);
-            button.set("glyphHeight", b.glyph.height);
-            button.set("spacing", b.spacing);
-            button.set("game", text(game.cliName));
-            buttons.call<void>("push", button);
-        }
-        v.set("buttons", buttons);
-        v.set("menuBar", menuBarObject(app::chooserMenus(layouts::Edge::Page)));
-        return v;
-    });
+    return guarded([] { return kChooser(app::chooserLayout()); });
 }
 
 val gameLayout(const std::string& game) {
     return guarded([&] {
-        const layouts::GameLayout& g = gameNamed(game).layout();
-        val v = val::object();
-        v.set("form", formObject(g.form));
-        v.set("blackBackground", g.blackBackground);
-        v.set("ticker", panelObject(g.ticker));
-        v.set("verifPanel", panelObject(g.verifPanel));
-        v.set("verifButton", buttonObject(g.verifButton));
-        v.set("verifIsDefault", g.verifIsDefault);
-        v.set("cellPanel", panelObject(g.cellPanel));
-        v.set("innerPanel", g.hasInnerPanel ? panelObject(g.innerPanel) : val::null());
-        val cells = val::array();
-        for (const layouts::Cell& c : g.cells) {
-            val cell = buttonObject({"", c.rect, c.caption, c.font, c.style});
-            cell.set("button", c.button);
-            cell.set("row", c.row);
-            cell.set("col", c.col);
-            cells.call<void>("push", cell);
-        }
-        v.set("cells", cells);
-        v.set("marker", g.hasMarker ? pictureFile(g.marker.resource) : val::null());
-        v.set("markerWidth", g.marker.width);
-        v.set("markerHeight", g.marker.height);
-        v.set("menuBar", menuBarObject(app::gameMenus(gameNamed(game), layouts::Edge::Page)));
-        return v;
+        const app::GameInfo& info = gameNamed(game);
+        return kGameLayout({&info, &info.layout()});
     });
 }
 
 val aboutLayout() {
-    return guarded([] {
-        const layouts::About& a = layouts::about();
-        val v = val::object();
-        v.set("form", formObject(a.form));
-        v.set("panel", panelObject(a.panel));
-        v.set("image", rectObject(a.image3));
-        val labels = val::array();
-        for (const layouts::Label& l : a.labels) {
-            val label = val::object();
-            label.set("name", text(l.name));
-            label.set("left", l.left);
-            label.set("top", l.top);
-            label.set("caption", text(l.caption));
-            label.set("font", fontObject(l.font));
-            label.set("background", l.greyBackground ? colourObject(layouts::Colour::clGray) : val::null());
-            labels.call<void>("push", label);
-        }
-        v.set("labels", labels);
-        v.set("ok", buttonObject(a.ok));
-        v.set("open", pictureFile(a.open.resource));
-        v.set("closed", pictureFile(a.closed.resource));
-        return v;
-    });
+    return guarded([] { return kAbout(layouts::about()); });
 }
 
 // A cell's text in high contrast, given or to fill.
 val highContrastLook(bool given) {
-    return guarded([&] {
-        const layouts::CellLook look = layouts::highContrastLook(given);
-        val v = val::object();
-        v.set("colour", colourObject(look.colour));
-        v.set("bold", look.bold);
-        return v;
-    });
-}
-
-// "#rrggbb" as the colour it names.
-layouts::Rgb rgbOf(const std::string& css) {
-    const auto digit = [&](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        throw std::invalid_argument("not a colour: '" + css + "'");
-    };
-    if (css.size() != 7 || css[0] != '#') throw std::invalid_argument("not a colour: '" + css + "'");
-    const auto part = [&](std::size_t i) { return static_cast<std::uint8_t>(digit(css[i]) * 16 + digit(css[i + 1])); };
-    return {part(1), part(3), part(5)};
-}
-
-// The contrast ratio of two "#rrggbb" colours, 1 to 21.
-val contrastRatio(const std::string& a, const std::string& b) {
-    return guarded([&] { return layouts::contrastRatio(rgbOf(a), rgbOf(b)); });
+    return guarded([&] { return kCellLook(layouts::highContrastLook(given)); });
 }
 
 }  // namespace
@@ -266,5 +240,4 @@ EMSCRIPTEN_BINDINGS(torvelin_layouts) {
     bind("gameLayout", &gameLayout);
     bind("aboutLayout", &aboutLayout);
     bind("highContrastLook", &highContrastLook);
-    bind("contrastRatio", &contrastRatio);
 }

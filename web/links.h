@@ -10,4 +10,8 @@ namespace web {
 
 val linkObject(const app::GameLink& link);
 
+// The link again from the object linkObject gave, read as readLink reads
+// one; std::invalid_argument, with the logic's message, for one it refuses.
+app::GameLink linkFrom(const val& link);
+
 }  // namespace web

@@ -8,7 +8,8 @@
 //   step = session.key(5, {name: "typed", text: "7"});  // a key on cell 5: name "up" … "right", "enter",
 //                                 // "space", "backspace", "delete" or "typed"; ctrl, shift, alt, meta, repeat
 //   step = session.answerPrompt(step.ask.id, "100");
-//   session.state();              // {playing, number, cells: [{caption, colour}], numberSize, ticker, puzzle, open}
+//   session.state();              // {game, playing, number, confirmed, open, cells: [{caption, colour, kind,
+//                                 //  given, name}], numberSize, ticker, tickerName, description, link}
 //   session.firstCell();          // the cell the keyboard starts a game on
 //   session.dealLink(torvelin.readLink("carre3", "15", null, "42"));  // that square, no prompt
 //   session.state().link;         // {game, number, level, seed} of the deal on the board, or null
@@ -21,11 +22,12 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/logic/deal_seeds.h"
-#include "app/logic/game_link.h"
 #include "app/logic/grid_moves.h"
 #include "app/logic/session.h"
+#include "app/logic/speech.h"
 #include "web/bindings.h"
 #include "web/links.h"
 
@@ -46,39 +48,86 @@ const char* kindName(app::RequestKind kind) {
     throw std::logic_error("unknown request kind");
 }
 
-val requestObject(const app::Request& request) {
-    val r = val::object();
-    r.set("id", request.id);
-    r.set("kind", val(kindName(request.kind)));
-    r.set("caption", request.caption);
-    r.set("text", request.text);
-    r.set("spoken", request.spoken);
-    r.set("defaultText", request.defaultText);
-    r.set("notice", request.notice);
-    r.set("cell", request.cell);
-    r.set("typed", request.typed ? val(*request.typed) : val::null());
-    return r;
+using app::Request;
+using app::Step;
+
+const Shape<Request> kRequest{"Request",
+                              {{"id", &Request::id},
+                               {"kind", [](const Request& r) { return kindName(r.kind); }},
+                               {"caption", &Request::caption},
+                               {"text", &Request::text},
+                               {"spoken", &Request::spoken},
+                               {"defaultText", &Request::defaultText},
+                               {"notice", &Request::notice},
+                               {"cell", &Request::cell},
+                               {"typed", &Request::typed}}};
+
+// Most keys ask nothing: the page is sent no empty request.
+const Shape<Request> kNoRequest{"NoRequest",
+                                {{"id", &Request::id}, {"kind", [](const Request& r) { return kindName(r.kind); }}}};
+
+const Shape<Step> kStep{
+    "Step",
+    {{"ask", [](const Step& s) { return s.ask.kind == app::RequestKind::None ? kNoRequest(s.ask) : kRequest(s.ask); }},
+     {"started", &Step::started},
+     {"over", &Step::over},
+     {"changedCell", &Step::changedCell},
+     {"focus", &Step::focus},
+     {"notice", &Step::notice},
+     {"taken", &Step::taken}}};
+
+val stepObject(const Step& step) { return kStep(step); }
+
+// A cell as the page draws and names it: its caption and colour, and for a
+// cell of the puzzle its kind, whether it was given and what a screen reader
+// calls it; never what it should hold.
+struct DrawnCell {
+    const layouts::CellView* view;
+    const app::Puzzle* puzzle;    // none: the board builds no puzzle
+    const app::PuzzleCell* cell;  // none: a cell of no puzzle
+};
+
+const Shape<DrawnCell> kDrawnCell{
+    "DrawnCell",
+    {{"caption", [](const DrawnCell& c) { return c.view->caption; }},
+     {"colour", [](const DrawnCell& c) { return cssColour(c.view->colour); }},
+     {"kind", [](const DrawnCell& c) { return c.cell ? cellKindName(c.cell->kind) : nullptr; }},
+     {"given", [](const DrawnCell& c) { return c.cell && c.cell->given; }},
+     {"name", [](const DrawnCell& c) {
+          return c.cell ? std::optional(app::cellName(*c.puzzle, *c.cell, c.view->caption)) : std::nullopt;
+      }}}};
+
+// Everything the page draws of a session, by button from 1 for its cells.
+std::vector<DrawnCell> drawnCells(const app::Session& session) {
+    const std::optional<app::Puzzle>& puzzle = session.puzzle();
+    std::vector<DrawnCell> cells;
+    for (const layouts::CellView& view : session.cells())
+        cells.push_back({&view, puzzle ? &*puzzle : nullptr, nullptr});
+    if (puzzle)
+        for (const app::PuzzleCell& cell : puzzle->cells)
+            if (cell.button >= 1 && cell.button <= static_cast<int>(cells.size())) cells[cell.button - 1].cell = &cell;
+    return cells;
 }
 
-val stepObject(const app::Step& step) {
-    val s = val::object();
-    if (step.ask.kind == app::RequestKind::None) {
-        // Most keys ask nothing: the page is sent no empty request.
-        val none = val::object();
-        none.set("id", 0);
-        none.set("kind", val(kindName(step.ask.kind)));
-        s.set("ask", none);
-    } else {
-        s.set("ask", requestObject(step.ask));
-    }
-    s.set("started", step.started);
-    s.set("over", step.over);
-    s.set("changedCell", step.changedCell);
-    s.set("focus", step.focus);
-    s.set("notice", step.notice);
-    s.set("taken", step.taken);
-    return s;
-}
+const Shape<app::Session> kState{
+    "SessionState",
+    {{"game", [](const app::Session& s) { return s.info().cliName; }},
+     {"playing", [](const app::Session& s) { return s.playing(); }},
+     {"number", [](const app::Session& s) { return s.number(); }},
+     {"confirmed", [](const app::Session& s) { return s.confirmed(); }},
+     {"open", [](const app::Session& s) { return kRequest(s.open()); }},
+     {"cells", [](const app::Session& s) { return kDrawnCell(drawnCells(s)); }},
+     // The pixel size of every cell's caption at the window's design size.
+     {"numberSize", [](const app::Session& s) { return s.info().numberPixels(s.board(), 1.0); }},
+     {"ticker", [](const app::Session& s) { return s.tickerCaption(); }},
+     {"tickerName", [](const app::Session& s) { return app::tickerName(s.game(), s.number()); }},
+     {"description",
+      [](const app::Session& s) { return s.puzzle() ? app::windowDescription(*s.puzzle()) : std::string(); }},
+     // The last deal's link, null before any.
+     {"link", [](const app::Session& s) {
+          const std::optional<app::GameLink> link = s.link();
+          return link ? linkObject(*link) : val::null();
+      }}}};
 
 app::Key::Name keyNamed(const std::string& name) {
     using Name = app::Key::Name;
@@ -173,15 +222,9 @@ public:
     // start prompt for a link that names only the game.
     val dealLink(const val& link) {
         return guarded([&] {
-            if (link["game"].as<std::string>() != session_.info().cliName)
-                throw std::invalid_argument("a link of another game");
-            const val number = link["number"], level = link["level"], seed = link["seed"];
-            const app::LinkReading reading = app::readLink(
-                session_.info().cliName, optionalText(number),
-                level.as<int>() ? std::optional(std::to_string(level.as<int>())) : std::nullopt,
-                seed.isNull() ? std::nullopt : std::optional(std::to_string(seedFrom(seed.as<double>()))));
-            if (!reading.link) throw std::invalid_argument(reading.error);
-            return stepObject(session_.dealLink(*reading.link));
+            const app::GameLink dealt = linkFrom(link);
+            if (dealt.game != &session_.info()) throw std::invalid_argument("a link of another game");
+            return stepObject(session_.dealLink(dealt));
         });
     }
     val withdraw(int id) {
@@ -191,35 +234,9 @@ public:
         });
     }
 
-    // Everything the page draws: {game, playing, number, confirmed, open,
-    // cells: [{caption, colour}] by button from 1, numberSize (the pixel
-    // size of every cell's caption at the window's design size), ticker,
-    // puzzle (null when the board builds none), link (the last deal's, null
-    // before any)}.
+    // Everything the page draws, as kState sends it.
     val state() {
-        return guarded([&] {
-            val s = val::object();
-            s.set("game", text(session_.info().cliName));
-            s.set("playing", session_.playing());
-            s.set("number", session_.number());
-            s.set("confirmed", session_.confirmed());
-            s.set("open", requestObject(session_.open()));
-            val cells = val::array();
-            for (const layouts::CellView& cell : session_.cells()) {
-                val c = val::object();
-                c.set("caption", cell.caption);
-                c.set("colour", cssColour(cell.colour));
-                cells.call<void>("push", c);
-            }
-            s.set("cells", cells);
-            s.set("numberSize", session_.info().numberPixels(session_.board(), 1.0));
-            s.set("ticker", session_.tickerCaption());
-            const std::optional<app::Puzzle>& puzzle = session_.puzzle();
-            s.set("puzzle", puzzle ? puzzleObject(*puzzle) : val::null());
-            const std::optional<app::GameLink> link = session_.link();
-            s.set("link", link ? linkObject(*link) : val::null());
-            return s;
-        });
+        return guarded([&] { return kState(session_); });
     }
 
 private:

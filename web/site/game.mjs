@@ -74,7 +74,7 @@ export class GameWindow {
       cell.setAttribute("role", "gridcell");
       cell.dataset.name = `BitBtn${spec.button}`;
       cell.tabIndex = -1;
-      cell.weight = cell.style.fontWeight;
+      cell.dataset.weight = cell.style.fontWeight;
       cell.addEventListener("click", () => this.press(spec.button, null));
       cell.addEventListener("keydown", (e) => this.key(spec.button, e));
       rows.get(spec.row).append(cell);
@@ -145,21 +145,21 @@ export class GameWindow {
     // Every number of the grid at the logic's one size, at which the widest
     // the game can show fits its cell.
     for (const c of this.cells.values()) c.style.fontSize = `${state.numberSize}px`;
-    state.cells.forEach((view, i) => this.drawCell(i + 1, view, state.puzzle));
+    state.cells.forEach((view, i) => this.drawCell(i + 1, view));
     this.ticker.caption.textContent = state.ticker;
   }
 
-  drawCell(button, view, puzzle) {
+  // A cell as the session draws it: a cell of the puzzle has a kind and a name.
+  drawCell(button, view) {
     const c = this.cells.get(button);
     if (!c) return;
     setCaption(c, view.caption);
     // The cell's name says what it holds: its caption is not read besides.
     c.querySelector(":scope > .caption")?.setAttribute("aria-hidden", "true");
-    const known = puzzle?.cells.find((p) => p.button === button);
-    const look = known && highContrast() ? this.looks[known.given ? "given" : "toFill"] : null;
+    const look = view.kind && highContrast() ? this.looks[view.given ? "given" : "toFill"] : null;
     c.style.color = look ? look.colour : view.colour;
-    c.style.fontWeight = look ? (look.bold ? "bold" : "normal") : c.weight;
-    if (known) c.setAttribute("aria-label", this.torvelin.cellName(puzzle, button, view.caption));
+    c.style.fontWeight = look ? (look.bold ? "bold" : "normal") : c.dataset.weight;
+    if (view.name !== null) c.setAttribute("aria-label", view.name);
     else c.removeAttribute("aria-label");
   }
 
@@ -169,8 +169,8 @@ export class GameWindow {
     this.shown = true;
     this.element.hidden = false;
     this.drawCells();
-    this.ticker.setAttribute("aria-label", this.torvelin.tickerName(this.game.name, state.number));
-    this.description.textContent = state.puzzle ? this.torvelin.windowDescription(state.puzzle) : "";
+    this.ticker.setAttribute("aria-label", state.tickerName);
+    this.description.textContent = state.description;
     clearInterval(this.timer);
     this.timer = setInterval(() => (this.ticker.caption.textContent = this.session.tick()), 200);
     this.focusCell(this.session.firstCell());
@@ -193,7 +193,7 @@ export class GameWindow {
       if (step.started) this.onStart(this);
       if (step.changedCell) {
         const state = this.session.state();
-        this.drawCell(step.changedCell, state.cells[step.changedCell - 1], state.puzzle);
+        this.drawCell(step.changedCell, state.cells[step.changedCell - 1]);
       }
       if (step.focus) this.focusCell(step.focus);
       if (step.ask.kind === "none") return;
@@ -211,7 +211,7 @@ export class GameWindow {
           return this.session.answerPrompt(r.id, text);
         }
         case "cellPrompt": {
-          const cell = this.session.state().puzzle?.cells.find((c) => c.button === r.cell);
+          const cell = this.session.state().cells[r.cell - 1];
           const marker = this.showMarker(r.cell);
           try {
             const text = await prompt({ caption: r.caption, text: r.text, typed: r.typed, numeric: cell?.kind !== "operation" });

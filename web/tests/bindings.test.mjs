@@ -1,6 +1,7 @@
 // The logic's bindings under node: every entry point reached with plain
 // JavaScript values, faults handed back as Errors with the logic's message.
-//   node web/tests/bindings.test.mjs build-web/site/torvelin.js
+// The tests' module, which has the page's bindings and those only tests reach.
+//   node web/tests/bindings.test.mjs build-web/tests/torvelin-tests.js
 import assert from "node:assert/strict";
 import { resolve } from "node:path";
 import { test } from "node:test";
@@ -50,11 +51,16 @@ test("the check and the hint work on the puzzle as the page holds it", () => {
 });
 
 test("cells are named and moved between as on the desktop", () => {
-  const puzzle = torvelin.newPuzzle("carre3", "100", 3);
+  const session = torvelin.newSession("carre3", 3);
+  session.answerPrompt(session.start().ask.id, "100");
+  const puzzle = torvelin.dealtPuzzle(session.state().link);
   const blank = puzzle.cells.find((c) => !c.given);
-  assert.equal(torvelin.cellName(puzzle, blank.button, ""), `ligne ${blank.row}, colonne ${blank.col}, à remplir, vide`);
-  assert.match(torvelin.cellName(puzzle, blank.button, "42"), /, 42$/);
-  assert.equal(torvelin.windowDescription(puzzle), "Carré magique 3 × 3, chaque ligne et chaque colonne font 100");
+  const named = () => session.state().cells[blank.button - 1].name;
+  assert.equal(named(), `ligne ${blank.row}, colonne ${blank.col}, à remplir, vide`);
+  session.answerPrompt(session.press(blank.button, null).ask.id, "42");
+  assert.match(named(), /, 42$/);
+  assert.equal(session.state().description, "Carré magique 3 × 3, chaque ligne et chaque colonne font 100");
+  session.delete();
   assert.equal(torvelin.moveFrom(puzzle, 1, "right", false), 2);
   assert.equal(torvelin.moveFrom(puzzle, 1, "up", false), 0, "the grid's edge keeps the focus");
   assert.equal(torvelin.cellCaption("  12\t"), "12");
@@ -76,9 +82,8 @@ test("faults come back as Errors with the logic's message, and the module goes o
   const puzzle = torvelin.newPuzzle("carre4", "100", 1);
   assert.throws(() => torvelin.solves({ ...puzzle, board: { ...puzzle.board, values: [1, 2] } }, []), Error);
   assert.throws(() => torvelin.solves(puzzle, "not an array"), Error);
-  assert.throws(() => torvelin.cellName(puzzle, 99, ""), { message: "no cell 99" });
   assert.throws(() => torvelin.moveFrom(puzzle, 1, "north", false), Error);
-  for (let i = 0; i < 2000; ++i) assert.throws(() => torvelin.tickerName("none", "1"), Error);
+  for (let i = 0; i < 2000; ++i) assert.throws(() => torvelin.gameLayout("none"), { message: "unknown game: 'none'" });
   assert.equal(torvelin.solves(puzzle, puzzle.cells.map((c) => c.solution)), true);
 });
 

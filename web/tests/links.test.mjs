@@ -8,8 +8,11 @@ import { resolve } from "node:path";
 import { after, before, test } from "node:test";
 
 import { siteInBrowser } from "./browser.mjs";
+import { loadTestsModule } from "./load.mjs";
 
 const held = siteInBrowser(resolve(process.argv[2]), { before, after });
+// The puzzles' solutions, which the page has not.
+const tests = await loadTestsModule();
 
 async function openPage(query = "", device = null) {
   const page = await held.chromium.browser.newPage();
@@ -66,7 +69,7 @@ test("a game's address, opened in a new page, gives the same puzzle without the 
     assert.equal(await shared.page.$("dialog"), null, `${name}: no start prompt`);
     assert.deepEqual(await drawnCells(shared.page), played, name);
     assert.equal(await search(shared.page), query, `${name}: the address names the same game`);
-    const firstToFill = await shared.page.evaluate(() => window.torvelinChooser.current().session.state().puzzle.cells.find((c) => !c.given).button);
+    const firstToFill = await shared.page.evaluate(() => window.torvelinChooser.current().session.state().cells.findIndex((c) => c.kind !== null && !c.given) + 1);
     assert.equal(await shared.page.evaluate(() => document.activeElement.dataset.name), `BitBtn${firstToFill}`, name);
     assert.deepEqual(shared.problems, [], name);
     await shared.page.close();
@@ -149,10 +152,9 @@ test("a tap on a cell opens its entry, with a number pad where only a number goe
   for (const c of cases) {
     const name = `${c.query} ${c.kind}`;
     const { page, problems } = await openPage(c.query, tablet(768, 1024));
-    const { toFill, given } = await page.evaluate((kind) => {
-      const cells = window.torvelinChooser.current().session.state().puzzle.cells;
-      return { toFill: cells.find((x) => !x.given && x.kind === kind)?.button, given: cells.find((x) => x.given && x.solution !== "")?.button };
-    }, c.kind);
+    const { cells } = tests.dealtPuzzle(await page.evaluate(() => window.torvelinChooser.current().session.state().link));
+    const toFill = cells.find((x) => !x.given && x.kind === c.kind)?.button;
+    const given = cells.find((x) => x.given && x.solution !== "")?.button;
     assert.ok(toFill, name);
     const tap = async (button) => {
       const box = await (await page.$(`.window:not([hidden]) [data-name="BitBtn${button}"]`)).boundingBox();

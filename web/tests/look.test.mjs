@@ -8,9 +8,12 @@ import { resolve } from "node:path";
 import { after, before, test } from "node:test";
 
 import { openSite, siteInBrowser } from "./browser.mjs";
+import { loadTestsModule } from "./load.mjs";
 import { decodePng } from "./png.mjs";
 
 const held = siteInBrowser(resolve(process.argv[2]), { before, after });
+// The logic's measures and the puzzles' solutions, which the page has not.
+const tests = await loadTestsModule();
 
 // Media features as the system would give them, through the protocol:
 // puppeteer's own emulateMediaFeatures knows no prefers-contrast.
@@ -145,10 +148,10 @@ test("a magic square's cell shows the window's marker while its prompt is open, 
 const cellLooks = (page) =>
   page.evaluate(() => {
     const w = window.torvelinChooser.current();
-    const { puzzle } = w.session.state();
-    return puzzle.cells.map((c) => {
-      const style = getComputedStyle(w.cells.get(c.button));
-      return { button: c.button, given: c.given, colour: style.color, bold: Number(style.fontWeight) >= 700 };
+    return w.session.state().cells.flatMap((c, i) => {
+      if (c.kind === null) return [];
+      const style = getComputedStyle(w.cells.get(i + 1));
+      return [{ button: i + 1, given: c.given, colour: style.color, bold: Number(style.fontWeight) >= 700 }];
     });
   });
 
@@ -183,7 +186,7 @@ async function assertReadable(page, where) {
   const texts = await textsShown(page);
   assert.ok(texts.length > 0, where);
   for (const t of texts) {
-    const ratio = await page.evaluate((a, b) => window.torvelin.contrastRatio(a, b), t.colour, t.on);
+    const ratio = tests.contrastRatio(t.colour, t.on);
     assert.ok(ratio >= 4.5, `${where}: « ${t.text} » ${t.colour} on ${t.on} is ${ratio.toFixed(2)} : 1`);
   }
 }
@@ -482,7 +485,9 @@ test("each game at its widest number draws every number of its grid inside its c
   for (const query of ["?jeu=grille&nombre=90&graine=1", ...widest]) {
     await page.goto(`${held.site.url}${query}`, { waitUntil: "load" });
     await page.waitForFunction(() => window.torvelinChooser?.current() && !document.querySelector("dialog[open]"));
-    const drawn = await page.evaluate(async () => {
+    const solutions = tests.dealtPuzzle((await state(page)).link).cells.map((c) => [c.button, c.solution]);
+    const drawn = await page.evaluate(async (solutions) => {
+      const solution = new Map(solutions);
       const game = window.torvelinChooser.current();
       await game.faces;
       const state = game.session.state();
@@ -490,11 +495,10 @@ test("each game at its widest number draws every number of its grid inside its c
       const sizes = new Set();
       for (const [button, cell] of game.cells) {
         const spec = game.layout.cells.find((s) => s.button === button);
-        const known = state.puzzle?.cells.find((p) => p.button === button);
-        for (const text of new Set([state.cells[button - 1].caption, known?.solution])) {
+        for (const text of new Set([state.cells[button - 1].caption, solution.get(button)])) {
           if (!text) continue;
           for (const bold of [false, true]) {
-            game.drawCell(button, { ...state.cells[button - 1], caption: text }, state.puzzle);
+            game.drawCell(button, { ...state.cells[button - 1], caption: text });
             if (bold) cell.style.fontWeight = "bold";
             const range = document.createRange();
             range.selectNodeContents(cell.querySelector(":scope > .caption"));
@@ -509,7 +513,7 @@ test("each game at its widest number draws every number of its grid inside its c
       }
       game.drawCells();
       return { outside, sizes: [...sizes], numberSize: state.numberSize, fonts: game.layout.cells.map((s) => s.font.height) };
-    });
+    }, solutions);
     assert.deepEqual(drawn.outside, [], query);
     assert.deepEqual(drawn.sizes, [`${drawn.numberSize}px`], `${query}: every cell at the logic's size`);
     if (query.includes("grille")) assert.ok(drawn.numberSize < Math.min(...drawn.fonts), `${query}: four digits drawn smaller`);

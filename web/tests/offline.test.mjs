@@ -13,10 +13,13 @@ import { fileURLToPath } from "node:url";
 
 import { serve } from "../serve.mjs";
 import { launch } from "./browser.mjs";
+import { loadTestsModule } from "./load.mjs";
 
 const built = resolve(process.argv[2]);
 const desktopEntry = resolve(process.argv[3]);
 const generator = join(dirname(fileURLToPath(import.meta.url)), "..", "offline.mjs");
+// The logic's answers and texts, which the page has not.
+const tests = await loadTestsModule();
 
 let chromium;
 const copies = [];
@@ -78,8 +81,8 @@ async function playFirstGame(page) {
   await page.keyboard.type(number);
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => window.torvelinChooser.current() !== null);
-  const { puzzle } = await page.evaluate(() => window.torvelinChooser.current().session.state());
-  for (const cell of puzzle.cells.filter((c) => !c.given)) {
+  const { link } = await page.evaluate(() => window.torvelinChooser.current().session.state());
+  for (const cell of tests.dealtPuzzle(link).cells.filter((c) => !c.given)) {
     const element = await page.evaluateHandle((b) => window.torvelinChooser.current().cells.get(b), cell.button);
     await element.click();
     await page.waitForSelector("dialog[open] input");
@@ -116,7 +119,7 @@ test("after a first visit, the site reloads, opens any of its links and plays wi
   }
   await page.goto(site.url, { waitUntil: "load" });
   await shown(page);
-  assert.equal(await playFirstGame(page), await page.evaluate(() => window.torvelin.bravo()));
+  assert.equal(await playFirstGame(page), tests.bravo());
   assert.deepEqual(problems, []);
   await page.close();
 });

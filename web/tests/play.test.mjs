@@ -8,8 +8,11 @@ import { resolve } from "node:path";
 import { after, before, test } from "node:test";
 
 import { siteInBrowser } from "./browser.mjs";
+import { loadTestsModule } from "./load.mjs";
 
 const held = siteInBrowser(resolve(process.argv[2]), { before, after });
+// The logic's answers and texts, which the page has not.
+const tests = await loadTestsModule();
 
 async function openPage() {
   const page = await held.chromium.browser.newPage();
@@ -26,6 +29,8 @@ const focused = (page) => page.evaluate(() => document.activeElement?.dataset.na
 const dialogText = (page) => page.$eval("dialog[open]", (d) => [...d.querySelectorAll("p:not(.unseen)")].map((p) => p.textContent).join("\r"));
 const closed = (page) => page.waitForFunction(() => !document.querySelector("dialog"));
 const state = (page) => page.evaluate(() => window.torvelinChooser.current().session.state());
+// The puzzle on the page's board, with its solutions, dealt again from its link.
+const dealt = async (page) => tests.dealtPuzzle((await state(page)).link);
 
 // From the chooser's first button, Tab to the game's and Enter; the number typed
 // over the prompt's default.
@@ -38,25 +43,22 @@ async function startGame(page, place, number) {
   await page.waitForFunction(() => window.torvelinChooser.current() !== null);
 }
 
-// The arrow keys from one cell to another, found over the logic's moves.
-async function keysTo(page, from, to) {
-  return page.evaluate((from, to) => {
-    const { puzzle } = window.torvelinChooser.current().session.state();
-    const keys = { up: "ArrowUp", down: "ArrowDown", left: "ArrowLeft", right: "ArrowRight" };
-    const paths = new Map([[from, []]]);
-    for (const queue = [from]; queue.length; ) {
-      const at = queue.shift();
-      if (at === to) return paths.get(at);
-      for (const d of Object.keys(keys)) {
-        const next = window.torvelin.moveFrom(puzzle, at, d, false);
-        if (next && !paths.has(next)) {
-          paths.set(next, [...paths.get(at), keys[d]]);
-          queue.push(next);
-        }
+// The arrow keys from one cell of the puzzle to another, found over the logic's moves.
+function keysTo(puzzle, from, to) {
+  const keys = { up: "ArrowUp", down: "ArrowDown", left: "ArrowLeft", right: "ArrowRight" };
+  const paths = new Map([[from, []]]);
+  for (const queue = [from]; queue.length; ) {
+    const at = queue.shift();
+    if (at === to) return paths.get(at);
+    for (const [d, key] of Object.entries(keys)) {
+      const next = tests.moveFrom(puzzle, at, d, false);
+      if (next && !paths.has(next)) {
+        paths.set(next, [...paths.get(at), key]);
+        queue.push(next);
       }
     }
-    return null;
-  }, from, to);
+  }
+  return null;
 }
 
 // Fichier's first item, for generated grids, by keys: its level prompt open.
@@ -75,16 +77,16 @@ test("a game of each kind is won with the keyboard alone, and its end gives the 
   const { page, problems } = await openPage();
   const games = await page.evaluate(() => window.torvelin.games().map((g) => ({ name: g.name, lowest: g.start.lowest })));
   const order = await page.$$eval("button[data-game]", (bs) => bs.map((b) => b.dataset.game));
-  const bravo = await page.evaluate(() => window.torvelin.bravo());
+  const bravo = tests.bravo();
   for (const game of games) {
     await page.focus("button[data-game]");
     await startGame(page, order.indexOf(game.name), String(game.lowest + 3));
-    const { puzzle } = await state(page);
+    const puzzle = await dealt(page);
     const toFill = puzzle.cells.filter((c) => !c.given);
     assert.equal(await focused(page), `BitBtn${toFill[0].button}`, `${game.name}: the first cell to fill has the focus`);
     for (const cell of toFill) {
       const from = buttonOf(await focused(page));
-      const path = await keysTo(page, from, cell.button);
+      const path = keysTo(puzzle, from, cell.button);
       for (const key of path) await page.keyboard.press(key);
       assert.equal(await focused(page), `BitBtn${cell.button}`, game.name);
       await page.keyboard.type(cell.solution.slice(0, 1));
@@ -124,7 +126,7 @@ test("a wrong number asks again, and a wrong check says the game's message", asy
   }));
   const game = await page.evaluate(() => window.torvelin.games()[0]);
   assert.deepEqual(first, [game.start.defaultText, "numeric"]);
-  assert.deepEqual(again, { value: game.start.defaultText, notice: await page.evaluate((n) => window.torvelin.outOfRangeNotice(n), game.name) });
+  assert.deepEqual(again, { value: game.start.defaultText, notice: tests.outOfRangeNotice(game.name) });
   await page.keyboard.type("100");
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => window.torvelinChooser.current() !== null);
@@ -135,7 +137,7 @@ test("a wrong number asks again, and a wrong check says the game's message", asy
   await page.keyboard.press("Tab");
   await page.keyboard.press("Enter");
   await page.waitForSelector("dialog[open]");
-  const expected = await page.evaluate((n) => window.torvelin.failureMessage(n, "100"), game.name);
+  const expected = tests.failureMessage(game.name, "100");
   assert.equal(await dialogText(page), expected);
   const tree = await page.accessibility.snapshot({ interestingOnly: true });
   const find = (node, role) => (node.role === role ? node : (node.children ?? []).map((c) => find(c, role)).find(Boolean));
@@ -149,10 +151,7 @@ test("a wrong number asks again, and a wrong check says the game's message", asy
 test("the hint names the next calculation and hands the keyboard to its cell", async () => {
   const { page } = await openPage();
   await startGame(page, 1, "100");
-  const expected = await page.evaluate(() => {
-    const s = window.torvelinChooser.current().session.state();
-    return window.torvelin.hint(s.puzzle, s.cells.map((c) => c.caption));
-  });
+  const expected = tests.hint(await dealt(page), (await state(page)).cells.map((c) => c.caption));
   await page.keyboard.down("Control");
   await page.keyboard.press("KeyI");
   await page.keyboard.up("Control");
@@ -164,13 +163,10 @@ test("the hint names the next calculation and hands the keyboard to its cell", a
   await page.close();
 });
 
-test("the grid's cells carry the logic's French names in the accessibility tree", async () => {
+test("the grid's cells carry the session's French names in the accessibility tree", async () => {
   const { page } = await openPage();
   await startGame(page, 4, "7");
-  const expected = await page.evaluate(() => {
-    const s = window.torvelinChooser.current().session.state();
-    return s.puzzle.cells.map((c) => window.torvelin.cellName(s.puzzle, c.button, s.cells[c.button - 1].caption));
-  });
+  const expected = (await state(page)).cells.flatMap((c) => (c.name === null ? [] : [c.name]));
   const tree = await page.accessibility.snapshot({ interestingOnly: false });
   const all = (node) => [node, ...(node.children ?? []).flatMap(all)];
   const nodes = all(tree);
@@ -186,14 +182,11 @@ test("Fichier's item for generated grids asks for a level and deals a new grid o
   await page.keyboard.type("3");
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => window.torvelinChooser.current() !== null);
-  const dealt = await page.evaluate(() => {
-    const w = window.torvelinChooser.current();
-    const s = w.session.state();
-    return { game: w.game.name, toFill: s.puzzle.cells.filter((c) => !c.given).map((c) => c.button) };
-  });
-  assert.equal(dealt.game, "croises");
-  assert.ok(dealt.toFill.length > 0);
-  assert.equal(await focused(page), `BitBtn${dealt.toFill[0]}`);
+  const shown = await state(page);
+  const toFill = shown.cells.flatMap((c, i) => (c.kind !== null && !c.given ? [i + 1] : []));
+  assert.equal(shown.game, "croises");
+  assert.ok(toFill.length > 0);
+  assert.equal(await focused(page), `BitBtn${toFill[0]}`);
   await page.close();
 });
 

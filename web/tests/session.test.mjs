@@ -1,13 +1,18 @@
-// A game's session through the bindings, as the page will drive it: each
-// call's step, the prompts answered by their ids, the state drawn from.
-//   node web/tests/session.test.mjs build-web/site/torvelin.js
+// A game's session through the page's module, as the page drives it: each
+// call's step, the prompts answered by their ids, the state drawn from, and
+// never an answer in it. The solutions come from the tests' module, for the
+// link of the deal on the board.
+//   TORVELIN_TESTS_MODULE=build-web/tests/torvelin-tests.js node web/tests/session.test.mjs build-web/site/torvelin.js
 import assert from "node:assert/strict";
 import { resolve } from "node:path";
 import { test } from "node:test";
 
-import { loadTorvelin } from "./load.mjs";
+import { loadTestsModule, loadTorvelin } from "./load.mjs";
 
 const torvelin = await loadTorvelin(resolve(process.argv[2]));
+const tests = await loadTestsModule();
+// The puzzle on a session's board, with its solutions.
+const dealt = (session) => tests.dealtPuzzle(session.state().link);
 
 // Runs f on a new session, which goes once f is done.
 const withSession = (game, seed, f) => {
@@ -24,7 +29,7 @@ const startAndSolve = (session, number) => {
   const prompt = session.start().ask;
   assert.equal(prompt.kind, "startPrompt");
   assert.equal(session.answerPrompt(prompt.id, number).started, true);
-  const { puzzle } = session.state();
+  const puzzle = dealt(session);
   for (const cell of puzzle.cells.filter((c) => !c.given)) {
     const entry = session.press(cell.button, null).ask;
     assert.equal(entry.kind, "cellPrompt", `cell ${cell.button}`);
@@ -46,9 +51,34 @@ test("a game of each kind is won through its session", () => {
       );
       assert.match(state.cells[0].colour, /^#[0-9a-f]{6}$/);
       const bravo = session.check().ask;
-      assert.deepEqual([bravo.kind, bravo.text], ["question", torvelin.bravo()], game.name);
+      assert.deepEqual([bravo.kind, bravo.text], ["question", tests.bravo()], game.name);
       assert.equal(session.answerMessage(bravo.id, false).over, true, game.name);
       assert.equal(session.state().playing, false);
+    });
+  }
+});
+
+// Every key of a value, nested ones too.
+const keysOf = (value) =>
+  value !== null && typeof value === "object"
+    ? Object.entries(value).flatMap(([k, v]) => [k, ...keysOf(v)])
+    : [];
+
+test("the page is sent no answer: a cell says what it holds and how to name it, never what it should hold", () => {
+  for (const game of torvelin.games()) {
+    withSession(game.name, 7, (session) => {
+      session.answerPrompt(session.start().ask.id, String(game.start.lowest + 1));
+      const state = session.state();
+      const keys = new Set(keysOf(state));
+      for (const hidden of ["solution", "board", "values", "puzzle"]) assert.ok(!keys.has(hidden), `${game.name}: ${hidden}`);
+      // What the page has instead: each cell of the puzzle with its kind, given or not, and its name.
+      const puzzle = dealt(session);
+      for (const cell of puzzle.cells) {
+        const drawn = state.cells[cell.button - 1];
+        assert.deepEqual([drawn.kind, drawn.given], [cell.kind, cell.given], `${game.name}: cell ${cell.button}`);
+        assert.equal(typeof drawn.name, "string");
+        if (!cell.given) assert.equal(drawn.caption, "", `${game.name}: cell ${cell.button} is blank`);
+      }
     });
   }
 });
@@ -59,7 +89,7 @@ test("a seed gives its game back, one deal after another", () => {
       const first = startAndSolve(session, "200");
       const again = session.newGame().ask;
       session.answerPrompt(again.id, "200");
-      return [first, session.state().puzzle];
+      return [first, dealt(session)];
     });
   assert.deepEqual(deals(42), deals(42));
   assert.notDeepEqual(deals(42)[0], deals(43)[0]);
@@ -86,12 +116,13 @@ test("the hint names a cell to fill and hands the keyboard to it once read", () 
     const hint = session.hint().ask;
     assert.equal(hint.kind, "information");
     const focus = session.answerMessage(hint.id, false).focus;
-    assert.equal(session.state().puzzle.cells.find((c) => c.button === focus).given, false);
+    const cell = session.state().cells[focus - 1];
+    assert.deepEqual([cell.kind, cell.given], ["number", false]);
   });
 });
 
 test("a deal's link deals it again in another session, and its seed serves that deal alone", () => {
-  const solutions = (session) => session.state().puzzle.cells.map((c) => c.solution);
+  const solutions = (session) => dealt(session).cells.map((c) => c.solution);
   withSession("carre6", null, (first) => {
     startAndSolve(first, "200");
     const { link } = first.state();
@@ -119,7 +150,7 @@ test("a key on a cell comes back as the logic's step, named as the page names it
   withSession("carre3", 5, (session) => {
     const prompt = session.start().ask;
     session.answerPrompt(prompt.id, "100");
-    const { puzzle } = session.state();
+    const puzzle = dealt(session);
     const blank = session.firstCell();
     assert.equal(blank, puzzle.cells.find((c) => !c.given).button, "the game starts on its first cell to fill");
     const given = puzzle.cells.find((c) => c.given).button;

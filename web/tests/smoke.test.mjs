@@ -1,14 +1,17 @@
 // The site in headless chromium from the local static server: the page
 // loads the logic's module, with the wasm sent as application/wasm, and
-// calls into it.
+// calls into it; the module it serves is the page's, with no entry point of
+// the tests' own.
 //   node web/tests/smoke.test.mjs build-web/site
 import assert from "node:assert/strict";
 import { resolve } from "node:path";
 import { after, before, test } from "node:test";
 
 import { siteInBrowser } from "./browser.mjs";
+import { loadTestsModule } from "./load.mjs";
 
 const held = siteInBrowser(resolve(process.argv[2]), { before, after });
+const tests = await loadTestsModule();
 
 test("the page loads the module and plays a square through it", async () => {
   const page = await held.chromium.browser.newPage();
@@ -25,17 +28,31 @@ test("the page loads the module and plays a square through it", async () => {
   assert.equal(captions.length, 6);
   assert.ok(captions.includes("Grille chiffrée"), captions.join(", "));
 
-  const played = await page.evaluate(() => {
-    const puzzle = window.torvelin.newPuzzle("carre4", "100", 9);
-    const solution = puzzle.cells.map((c) => c.solution);
+  // A square dealt by a session of the page's module, its blanks filled with
+  // the solutions of the tests' module, and a fault of the logic as an Error.
+  const link = await page.evaluate(() => {
+    const session = window.torvelin.newSession("carre4", 9);
+    session.answerPrompt(session.start().ask.id, "100");
+    window.smoke = session;
+    return session.state().link;
+  });
+  const blanks = tests.dealtPuzzle(link).cells.filter((c) => !c.given);
+  const played = await page.evaluate((blanks) => {
+    const session = window.smoke;
+    for (const { button, solution } of blanks) session.answerPrompt(session.press(button, null).ask.id, solution);
+    const verdict = session.check().ask.text;
+    session.delete();
     let fault = "";
     try {
-      window.torvelin.newPuzzle("carre4", "cent", 9);
+      window.torvelin.newSession("carre7", 9);
     } catch (e) {
       fault = e.message;
     }
-    return { solved: window.torvelin.solves(puzzle, solution), fault };
-  });
-  assert.deepEqual(played, { solved: true, fault: "'cent' n'est pas une valeur entière correcte" });
+    return { verdict, fault };
+  }, blanks);
+  assert.deepEqual(played, { verdict: tests.bravo(), fault: "unknown game: 'carre7'" });
+  const names = await page.evaluate(() => window.torvelin.boundNames);
+  assert.ok(names.includes("newSession") && !names.includes("dealtPuzzle"), names.join(", "));
+  assert.equal(await page.evaluate(() => typeof window.torvelin.dealtPuzzle), "undefined");
   assert.deepEqual(problems, [], "the page logs no error or warning");
 });
