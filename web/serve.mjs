@@ -155,7 +155,8 @@ export function serve(root, port = 0, { gzip = true } = {}) {
   return new Promise((resolveListening, reject) => {
     server.once("error", reject);
     server.listen(port, "127.0.0.1", () => {
-      resolveListening({ server, url: `http://127.0.0.1:${server.address().port}/` });
+      const { port: listening } = /** @type {import("node:net").AddressInfo} */ (server.address());
+      resolveListening({ server, url: `http://127.0.0.1:${listening}/` });
     });
   });
 }

@@ -10,7 +10,9 @@
 // progress gets half of another build: the worker notes which version gave
 // each page, answers the page from that version's cache, and removes a
 // version's cache once no open page is of it.
-const scope = self.registration.scope;
+/** The worker's own scope, as a service worker's. */
+const worker = /** @type {ServiceWorkerGlobalScope} */ (/** @type {unknown} */ (self));
+const scope = worker.registration.scope;
 // Several copies of the site may share an origin: each keeps to its own caches.
 const prefix = `torvelin ${scope} `;
 const cacheName = prefix + VERSION;
@@ -25,7 +27,7 @@ const loading = new Set();
 const page = new URL("index.html", scope).href;
 const keyOf = (clientId) => new URL(`page-version/${encodeURIComponent(clientId)}`, scope).href;
 
-self.addEventListener("install", (event) => {
+worker.addEventListener("install", (event) => {
   // Fetched past the browser's own cache, so that no file of an older build
   // lands in this version's cache; one file missing and the version is not
   // installed.
@@ -33,14 +35,14 @@ self.addEventListener("install", (event) => {
     caches
       .open(cacheName)
       .then((cache) => cache.addAll(FILES.map((f) => new Request(new URL(f, scope), { cache: "reload" }))))
-      .then(() => self.skipWaiting()),
+      .then(() => worker.skipWaiting()),
   );
 });
 
 // The pages open without a worker (the first visit) are taken in, as of
 // this version: they came from the server that had it.
-self.addEventListener("activate", (event) => {
-  event.waitUntil(self.clients.claim().then(noteUnnoted).then(removeUnused));
+worker.addEventListener("activate", (event) => {
+  event.waitUntil(worker.clients.claim().then(noteUnnoted).then(removeUnused));
 });
 
 async function versionOf(clientId) {
@@ -60,14 +62,14 @@ async function noteVersion(clientId) {
 
 async function noteUnnoted() {
   const notes = await caches.open(pagesName);
-  for (const client of await self.clients.matchAll({ type: "window", includeUncontrolled: true })) {
+  for (const client of await worker.clients.matchAll({ type: "window", includeUncontrolled: true })) {
     if (!(await notes.match(keyOf(client.id)))) await noteVersion(client.id);
   }
 }
 
 // The caches of versions no open page is of, and the notes of pages closed.
 async function removeUnused() {
-  const open = new Set((await self.clients.matchAll({ type: "window", includeUncontrolled: true })).map((c) => c.id));
+  const open = new Set((await worker.clients.matchAll({ type: "window", includeUncontrolled: true })).map((c) => c.id));
   for (const clientId of loading) open.add(clientId);
   const notes = await caches.open(pagesName);
   const inUse = new Set([VERSION]);
@@ -110,7 +112,7 @@ async function answer(event) {
   return (await cache.match(request)) ?? fetch(request);
 }
 
-self.addEventListener("fetch", (event) => {
+worker.addEventListener("fetch", (event) => {
   const { request } = event;
   if (request.method !== "GET" || !request.url.startsWith(scope)) return;
   event.respondWith(answer(event));

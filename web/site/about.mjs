@@ -15,7 +15,7 @@ let about = null;
 // design size, and always inside the screen. (The chooser, scaled to the
 // screen's width, would otherwise be hidden by it for the most part.)
 function scaleOver(dialog, form) {
-  const client = document.querySelector("#windows > .window:not([hidden]) .client");
+  const client = /** @type {HTMLElement | null} */ (document.querySelector("#windows > .window:not([hidden]) .client"));
   const under = client && Number.parseFloat(client.style.getPropertyValue("--scale"));
   if (!(under > 0)) return null;
   // Its title and margin, once it shows.
@@ -25,6 +25,7 @@ function scaleOver(dialog, form) {
   return Math.min(under, quarter, scaleFor(innerWidth - 16, innerHeight - 16));
 }
 
+/** @param {import("./types").Torvelin} torvelin */
 function build(torvelin) {
   const layout = torvelin.aboutLayout();
   const dialog = document.createElement("dialog");
@@ -86,7 +87,7 @@ function build(torvelin) {
     wingsOpen = true;
     picture.src = layout.open;
     if (!dialog.open || still.matches) return;
-    timer = setInterval(() => {
+    timer = window.setInterval(() => {
       wingsOpen = !wingsOpen;
       picture.src = wingsOpen ? layout.open : layout.closed;
     }, beat);
@@ -155,6 +156,7 @@ function movedByTitle(dialog, title) {
 }
 
 // Shows the About window, building it the first time.
+/** @param {import("./types").Torvelin} torvelin */
 export function showAbout(torvelin) {
   about ??= build(torvelin);
   about.open();

@@ -10,6 +10,12 @@ import { menubar } from "./menus.mjs";
 import { openSheetDialog } from "./sheet_dialog.mjs";
 
 // hooks: shown(game) once a game is dealt on screen, closed(game) once it is gone.
+/**
+ * @param {import("./types").Torvelin} torvelin
+ * @param {HTMLElement} parent
+ * @param {(notice: string) => void} say
+ * @param {{shown?: (w: GameWindow) => void, closed?: (w: GameWindow) => void}} hooks
+ */
 export function chooser(torvelin, parent, say, hooks = {}) {
   const layout = torvelin.chooserLayout();
   // Its texts are all in the faces index.html comes with.

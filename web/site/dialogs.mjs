@@ -22,7 +22,10 @@ function paragraph(id, text, unseen) {
 
 // lines: the text shown; a prompt's field is named by it (labelling), so it
 // is not the dialog's description as well, which would say it twice.
-function build({ role, caption, lines, notice, spoken = "", labelling = false }) {
+/**
+ * @param {{role?: string, caption: string, lines: string[], notice?: string, spoken?: string, labelling?: boolean}} parts
+ */
+function build({ role = "", caption, lines, notice = "", spoken = "", labelling = false }) {
   const dialog = document.createElement("dialog");
   if (role) dialog.setAttribute("role", role);
   keepsFocus(dialog);
@@ -82,7 +85,7 @@ function run(dialog, focus) {
       openDialog = null;
       if (dialog.open) dialog.close(value);
       dialog.remove();
-      if (before && before.isConnected) before.focus();
+      if (before instanceof HTMLElement && before.isConnected) before.focus();
       resolve(value);
     };
     dialog.addEventListener("submit", (e) => {
@@ -106,6 +109,10 @@ const linesOf = (text) => text.split(/\r\n|\r|\n/);
 // was typed already (caret after it); inputmode "numeric" where a number is
 // expected, and a keyboard whose Enter key says it is done. notice: said
 // before the prompt, not shown.
+/**
+ * @param {{caption: string, text: string, value?: string, typed?: string | null, numeric?: boolean, notice?: string}} asked
+ * @returns {Promise<string | null>}
+ */
 export async function prompt({ caption, text, value = "", typed = null, numeric = false, notice = "" }) {
   if (openDialog) return null;
   const lines = linesOf(text);
@@ -128,6 +135,11 @@ export async function prompt({ caption, text, value = "", typed = null, numeric 
 // A message: "information", "failure" (a plain message), "question" (Oui,
 // Non) or "fault" (the error box); resolves with whether Oui was pressed.
 // spoken: what a screen reader says in place of the text, when not empty.
+/**
+ * @param {"information" | "failure" | "question" | "fault"} kind
+ * @param {string} text
+ * @returns {Promise<boolean>}
+ */
 export async function message(kind, text, spoken = "") {
   if (openDialog) return false;
   const { captions, buttons: words, program } = texts;

@@ -2,12 +2,26 @@
 // bevels, buttons, fonts through the faces shipped in their place, all in
 // design pixels within a client area scaled as a whole to the screen.
 
+/** @typedef {import("./types").Face} Face */
+/** @typedef {import("./types").Font} Font */
+/** @typedef {import("./types").Rect} Rect */
+/** @typedef {import("./types").Form} Form */
+/** @typedef {import("./types").Panel} Panel */
+/** @typedef {import("./types").Button | import("./types").GameCell} ButtonSpec */
+/** A panel, its caption in a span of its own. @typedef {HTMLElement & {caption: HTMLSpanElement}} PanelElement */
+
 const light = "#ffffff";
 const shadow = "#808080";
 
+/** @type {Map<string, Face>} */
 let faces = new Map();
+/** @param {Face[]} list */
 export const setFaces = (list) => (faces = new Map(list.map((f) => [f.layoutName, f])));
 
+/**
+ * @param {HTMLElement} element
+ * @param {Font} font
+ */
 export function applyFont(element, font) {
   const face = faces.get(font.face);
   element.style.fontFamily = face ? `"${face.family}", sans-serif` : "sans-serif";
@@ -16,6 +30,10 @@ export function applyFont(element, font) {
   element.style.color = font.colour;
 }
 
+/**
+ * @param {HTMLElement} element
+ * @param {Rect} rect
+ */
 export function place(element, rect) {
   Object.assign(element.style, {
     left: `${rect.left}px`,
@@ -43,8 +61,12 @@ function bevel(kind, w) {
   return rings(Array(w).fill(kind === "raised" ? [light, shadow] : [shadow, light]));
 }
 
+/**
+ * @param {Panel} spec
+ * @returns {PanelElement}
+ */
 export function panel(spec, tag = "div") {
-  const p = document.createElement(tag);
+  const p = /** @type {PanelElement} */ (document.createElement(tag));
   p.className = "panel";
   p.dataset.name = spec.name;
   place(p, spec.rect);
@@ -66,11 +88,12 @@ export function panel(spec, tag = "div") {
   return p;
 }
 
+/** @param {ButtonSpec} spec */
 export function button(spec, tag = "button") {
   const b = document.createElement(tag);
   b.className = spec.win31 ? "button win31" : "button";
-  if (tag === "button") b.type = "button";
-  if (spec.name) b.dataset.name = spec.name;
+  if (b instanceof HTMLButtonElement) b.type = "button";
+  if ("name" in spec && spec.name) b.dataset.name = spec.name;
   place(b, spec.rect);
   applyFont(b, spec.font);
   setCaption(b, spec.caption);
@@ -79,6 +102,10 @@ export function button(spec, tag = "button") {
 
 // A button's caption, after its picture if it has one, in a span of its own,
 // round which the focus is dotted as the desktop draws it; none when empty.
+/**
+ * @param {HTMLElement} b
+ * @param {string} text
+ */
 export function setCaption(b, text) {
   let caption = b.querySelector(":scope > .caption");
   if (!text) return caption?.remove();
@@ -107,15 +134,21 @@ export function fitWindow(w, frame, client, width, height, scale = null) {
 // A click on what takes no focus in the element (a title, a panel, the
 // ticker, a dialog's text) leaves the focus where it was, as on the desktop,
 // so that the keys go on working.
+/** @param {HTMLElement} element */
 export function keepsFocus(element) {
   element.addEventListener("mousedown", (e) => {
-    if (!e.target.closest("button, input, select, textarea, a[href], [tabindex]")) e.preventDefault();
+    if (!/** @type {Element} */ (e.target).closest("button, input, select, textarea, a[href], [tabindex]")) e.preventDefault();
   });
 }
 
 // A window: its title, its menu bar, and its client area of the form's
 // design size, scaled to fit the screen keeping its proportions, or as
 // scaleOf says (null: to fit). fit() scales it again.
+/**
+ * @param {Form} form
+ * @param {HTMLElement | null} menubar
+ * @param {(() => number | null) | null} scaleOf
+ */
 export function windowOf(form, menubar, scaleOf = null) {
   const w = document.createElement("section");
   w.className = "window";

@@ -6,6 +6,7 @@
 //
 //   await loadFaces(["Vineta BT", "System"]);   // the layouts' face names
 //   faceNames(torvelin.gameLayout("carre5"));   // every face a layout draws in
+// @ts-expect-error: written at build time (tools/fonts.mjs), not in the sources
 import { files } from "./fonts/table.mjs";
 
 const loads = new Map();

@@ -9,6 +9,12 @@ import { button, panel, setCaption, windowOf } from "./draw.mjs";
 import { faceNames, loadFaces } from "./fonts.mjs";
 import { menubar } from "./menus.mjs";
 
+/** @typedef {import("./types").Torvelin} Torvelin */
+/** @typedef {import("./types").Game} Game */
+/** @typedef {import("./types").Step} Step */
+/** @typedef {import("./types").Request} Request */
+/** @typedef {import("./types").DrawnCell} DrawnCell */
+
 // The keys the logic names, by the page's names of them; any other is typed.
 const keyNames = {
   ArrowUp: "up", ArrowDown: "down", ArrowLeft: "left", ArrowRight: "right",
@@ -16,16 +22,28 @@ const keyNames = {
 };
 
 export class GameWindow {
-  // onStart, onClose: the window shows, closes; othersShown: whether another
-  // game is on screen; say: a notice for a screen reader.
+  /**
+   * onStart, onClose: the window shows, closes; othersShown: whether another
+   * game is on screen; say: a notice for a screen reader.
+   * @param {Torvelin} torvelin
+   * @param {Game} game
+   * @param {{onStart: (w: GameWindow) => void, onClose: (w: GameWindow) => void, othersShown: () => boolean,
+   *          say: (notice: string) => void}} hooks
+   */
   constructor(torvelin, game, { onStart, onClose, othersShown, say }) {
-    Object.assign(this, { torvelin, game, onStart, onClose, othersShown, say });
+    this.torvelin = torvelin;
+    this.game = game;
+    this.onStart = onStart;
+    this.onClose = onClose;
+    this.othersShown = othersShown;
+    this.say = say;
     this.session = torvelin.newSession(game.name, null);
     this.layout = torvelin.gameLayout(game.name);
     this.built = false;
     this.shown = false;
   }
 
+  /** @param {HTMLElement} parent */
   build(parent) {
     const { layout } = this;
     // Its faces load as it opens, while its start prompt is up.
@@ -94,7 +112,7 @@ export class GameWindow {
     client.append(cellPanel, this.ticker, verifPanel);
 
     element.addEventListener("keydown", (e) => {
-      if (e.key === "Enter" && layout.verifIsDefault && !e.target.closest("button, [role=gridcell]")) {
+      if (e.key === "Enter" && layout.verifIsDefault && !/** @type {Element} */ (e.target).closest("button, [role=gridcell]")) {
         e.preventDefault();
         this.verif.click();
       }
@@ -116,12 +134,20 @@ export class GameWindow {
     return this.drive(this.session.startLevel());
   }
 
+  /**
+   * @param {number} cell
+   * @param {string | null} typed
+   */
   press(cell, typed) {
     return this.drive(this.session.press(cell, typed));
   }
 
   // A key on a cell: what it does is the session's; the page only carries
   // the step out, and keys are idle under a dialog.
+  /**
+   * @param {number} cell
+   * @param {KeyboardEvent} e
+   */
   key(cell, e) {
     if (dialogOpen()) return;
     const name = keyNames[e.key] ?? "typed";
@@ -134,6 +160,7 @@ export class GameWindow {
     if (step.notice) this.say(step.notice);
   }
 
+  /** @param {number} button */
   focusCell(button) {
     for (const [n, c] of this.cells) c.tabIndex = n === button ? 0 : -1;
     this.cells.get(button)?.focus();
@@ -149,7 +176,11 @@ export class GameWindow {
     this.ticker.caption.textContent = state.ticker;
   }
 
-  // A cell as the session draws it: a cell of the puzzle has a kind and a name.
+  /**
+   * A cell as the session draws it: a cell of the puzzle has a kind and a name.
+   * @param {number} button
+   * @param {DrawnCell} view
+   */
   drawCell(button, view) {
     const c = this.cells.get(button);
     if (!c) return;
@@ -186,7 +217,10 @@ export class GameWindow {
     this.onClose(this);
   }
 
-  // Carries the session's steps out until none asks anything more.
+  /**
+   * Carries the session's steps out until none asks anything more.
+   * @param {Step} step
+   */
   async drive(step) {
     for (;;) {
       if (step.over) this.close();
@@ -197,10 +231,14 @@ export class GameWindow {
       }
       if (step.focus) this.focusCell(step.focus);
       if (step.ask.kind === "none") return;
-      step = await this.ask(step.ask);
+      step = await this.ask(/** @type {Request} */ (step.ask));
     }
   }
 
+  /**
+   * @param {Request} r
+   * @returns {Promise<Step>}
+   */
   async ask(r) {
     try {
       switch (r.kind) {
@@ -221,7 +259,9 @@ export class GameWindow {
           }
         }
         default: {
-          const yes = await message(r.kind, r.text, r.spoken);
+          // A message: information, failure, question or fault.
+          const kind = /** @type {"information" | "failure" | "question" | "fault"} */ (r.kind);
+          const yes = await message(kind, r.text, r.spoken);
           return this.session.answerMessage(r.id, yes);
         }
       }
@@ -232,6 +272,7 @@ export class GameWindow {
 
   // A magic square's cell shows the window's marker, left of its caption,
   // while its prompt is open; the picture, or null where the game has none.
+  /** @param {number} button */
   showMarker(button) {
     const { marker, markerWidth, markerHeight } = this.layout;
     const c = this.cells.get(button);
@@ -247,8 +288,12 @@ export class GameWindow {
     return picture;
   }
 
+  /**
+   * @param {Request} r
+   * @returns {Step}
+   */
   withdrawn(r) {
     this.session.withdraw(r.id);
-    return { ask: { kind: "none" } };
+    return { ask: { id: 0, kind: "none" }, started: false, over: false, changedCell: 0, focus: 0, notice: "", taken: false };
   }
 }

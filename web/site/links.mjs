@@ -16,6 +16,7 @@ import { message } from "./dialogs.mjs";
 const names = { game: "jeu", number: "nombre", level: "niveau", seed: "graine" };
 
 // The query of a link: ?jeu=…&nombre=…[&niveau=…][&graine=…].
+/** @param {import("./types").Link} link */
 export function queryOf(link) {
   const query = new URLSearchParams({ [names.game]: link.game });
   if (link.number !== null) query.set(names.number, link.number);
@@ -47,6 +48,10 @@ export const addressHooks = {
 };
 
 // Opens the game the page's address names, if any, on the chooser given.
+/**
+ * @param {import("./types").Torvelin} torvelin
+ * @param {ReturnType<typeof import("./chooser.mjs").chooser>} shown
+ */
 export async function openLinked(torvelin, shown) {
   const texts = linkIn(location.search);
   if (!texts) return;

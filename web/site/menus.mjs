@@ -42,6 +42,11 @@ function keysOf(shortcut) {
   };
 }
 
+/**
+ * @param {import("./types").MenuBar} bar
+ * @param {Record<string, (item: import("./types").MenuItem) => void>} actions  by the items' action
+ * @param {Record<string, () => boolean>} states  a check box item's, by its action
+ */
 export function menubar({ name: barName, menus }, actions, states = {}) {
   const bar = document.createElement("div");
   bar.className = "menubar";
@@ -53,12 +58,13 @@ export function menubar({ name: barName, menus }, actions, states = {}) {
   // Where the player was when the bar took the focus, by the keyboard or a click.
   let left = null;
   bar.addEventListener("focusin", (e) => {
-    if (!bar.contains(e.relatedTarget)) left = e.relatedTarget;
+    const from = /** @type {Node | null} */ (e.relatedTarget);
+    if (!bar.contains(from)) left = from;
   });
   // A menu left open by the focus going to something else closes. (The focus
   // going nowhere, as where a tap focuses no button, leaves it to the click.)
   bar.addEventListener("focusout", (e) => {
-    if (e.relatedTarget && !bar.contains(e.relatedTarget)) closeAll();
+    if (e.relatedTarget && !bar.contains(/** @type {Node} */ (e.relatedTarget))) closeAll();
   });
   // The bar's one Tab stop (a roving tabindex) moves to the menu title last
   // gone to, however it was: by the arrows, a click or its access key.
@@ -134,7 +140,7 @@ export function menubar({ name: barName, menus }, actions, states = {}) {
       if (!e.ctrlKey && !e.altKey && !e.metaKey) openByKey(e);
     });
     list.addEventListener("keydown", (e) => {
-      const i = entries.indexOf(document.activeElement);
+      const i = entries.indexOf(/** @type {HTMLButtonElement} */ (document.activeElement));
       if (e.key === "Escape") { e.preventDefault(); e.stopPropagation(); closeAll(); top.focus(); }
       if (e.key === "ArrowDown" || e.key === "ArrowUp") {
         e.preventDefault();
@@ -163,12 +169,12 @@ export function menubar({ name: barName, menus }, actions, states = {}) {
     e.stopPropagation();
     menu.open();
   };
-  document.addEventListener("click", (e) => { if (!bar.contains(e.target)) closeAll(); });
+  document.addEventListener("click", (e) => { if (!bar.contains(/** @type {Node} */ (e.target))) closeAll(); });
   // A shortcut, or Alt and a letter, from anywhere in the bar's window on
   // screen, with no modal dialog over it.
   document.addEventListener("keydown", (e) => {
     if (e.defaultPrevented || !bar.checkVisibility() || document.querySelector("dialog:modal")) return;
-    if (e.target !== document.body && !bar.parentElement?.contains(e.target)) return;
+    if (e.target !== document.body && !bar.parentElement?.contains(/** @type {Node} */ (e.target))) return;
     const shortcut = shortcuts.find((s) => s.keys.pressedBy(e));
     if (shortcut) {
       e.preventDefault();

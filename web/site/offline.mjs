@@ -21,7 +21,7 @@ const shownFor = 10000;
 const heardFor = 2000;
 
 const ready = () =>
-  new Promise((resolveReady) => {
+  new Promise((/** @type {(value?: unknown) => void} */ resolveReady) => {
     const html = document.documentElement;
     if (html.dataset.ready) return resolveReady();
     const watch = new MutationObserver(() => {

@@ -17,7 +17,8 @@ export function holdPresses(parent) {
   return {
     handOver(shown) {
       parent.removeEventListener("click", remember);
-      const focused = drawn?.contains(document.activeElement) ? document.activeElement.dataset.name : null;
+      const active = /** @type {HTMLElement | null} */ (document.activeElement);
+      const focused = drawn?.contains(active) ? active.dataset.name : null;
       if (drawn?.nextElementSibling?.tagName === "SCRIPT") drawn.nextElementSibling.remove();
       drawn?.remove();
       if (!shown) return;

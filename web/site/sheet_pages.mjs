@@ -112,17 +112,18 @@ function markSvg(m) {
  * @param {import("./sheet_pdf.mjs").SheetAbout} about
  * @param {import("./sheet_pdf.mjs").Mark[]} marks
  * @param {number} index from 0
+ * @returns {SVGSVGElement}
  */
 export function pageSvg(about, marks, index) {
   const { width, height } = about.paper;
-  const svg = element("svg", {
+  const svg = /** @type {SVGSVGElement} */ (element("svg", {
     class: "sheet-page",
     viewBox: `0 0 ${width} ${height}`,
     width: `${width}mm`,
     height: `${height}mm`,
     role: "group",
     "aria-label": TEXT.page(index + 1, about.pages),
-  });
+  }));
   svg.append(element("rect", { width, height, fill: "#fff", stroke: "none" }));
   const area = element("g", { transform: `translate(${about.margin} ${about.margin})` });
   area.append(...marks.map(markSvg));
@@ -239,7 +240,7 @@ function progressBox() {
  * @param {string} url
  */
 function printPdf(url) {
-  let frame = document.querySelector("iframe.sheet-print");
+  let frame = /** @type {HTMLIFrameElement | null} */ (document.querySelector("iframe.sheet-print"));
   if (!frame) {
     frame = document.createElement("iframe");
     frame.className = "sheet-print";

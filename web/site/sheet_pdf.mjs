@@ -49,7 +49,8 @@ function setIn(face, text) {
   // pdf-lib's glyphs in the subset, four hex digits each, in the order of
   // fontkit's layout, which gives their kerning.
   const hex = face.font.encodeText(text).toString().slice(1, -1);
-  const font = face.font.embedder.font;
+  // The embedder is pdf-lib's own (private in its declarations).
+  const font = /** @type {any} */ (face.font).embedder.font;
   const { glyphs, positions } = font.layout(text);
   let run = "";
   let operand = "";
@@ -214,9 +215,9 @@ export class SheetPdf {
     const contents = context.nextRef();
     this.output.writeObject(contents, context.flateStream(content));
     if (!this.group || this.group.node.Kids().size() === GROUP) {
-      const node = PDFPageTree.withContext(context, this.root);
+      const node = PDFPageTree.withContext(context, /** @type {import("./pdf-lib.mjs").PDFRef} */ (this.root));
       this.group = { ref: context.register(node), node };
-      context.lookup(this.root, PDFPageTree).pushTreeNode(this.group.ref);
+      /** @type {PDFPageTree} */ (/** @type {unknown} */ (context.lookup(this.root, PDFPageTree))).pushTreeNode(this.group.ref);
     }
     this.group.node.pushLeafNode(context.register(context.obj({ Type: "Page", Parent: this.group.ref, Contents: contents })));
   }

@@ -11,6 +11,7 @@
 //
 // The page ends the worker to cancel. The faces are the page's own (the
 // TrueType files fonts/table.mjs lists for the sheet's family).
+// @ts-expect-error: written at build time (tools/fonts.mjs), not in the sources
 import { files } from "./fonts/table.mjs";
 import { SheetPdf } from "./sheet_pdf.mjs";
 
@@ -42,7 +43,7 @@ async function carryOut(message, pdf) {
   if (message.kind === "start") {
     const { family } = message.about;
     const faces = { regular: await faceBytes(family, 400), bold: await faceBytes(family, 700) };
-    return SheetPdf.create(message.about, faces, (bytes) => self.postMessage({ kind: "bytes", bytes }, [bytes.buffer]));
+    return SheetPdf.create(message.about, faces, (bytes) => self.postMessage({ kind: "bytes", bytes }, { transfer: [/** @type {ArrayBuffer} */ (bytes.buffer)] }));
   }
   if (message.kind === "pages") {
     for (const page of message.pages) pdf.addPage(JSON.parse(page));

@@ -204,7 +204,7 @@ test("the faces the layouts name come with their stand-ins", () => {
 });
 
 test("contrast ratios are measured by the logic, and a colour that is not #rrggbb is refused", () => {
-  for (const [a, b, ratio] of [["#000000", "#ffffff", 21], ["#000080", "#c0c0c0", 8.8], ["#FFFF00", "#c0c0c0", 1.69], ["#c0c0c0", "#c0c0c0", 1]])
+  for (const [a, b, ratio] of /** @type {[string, string, number][]} */ ([["#000000", "#ffffff", 21], ["#000080", "#c0c0c0", 8.8], ["#FFFF00", "#c0c0c0", 1.69], ["#c0c0c0", "#c0c0c0", 1]]))
     assert.ok(Math.abs(torvelin.contrastRatio(a, b) - ratio) < 0.01, `${a} on ${b}`);
   for (const bad of ["#00080", "000080", "#00008g", "rgb(0, 0, 128)", ""])
     assert.throws(() => torvelin.contrastRatio(bad, "#c0c0c0"), { message: `not a colour: '${bad}'` });

@@ -66,6 +66,10 @@ export function siteInBrowser(folder, { before, after }) {
 // test leaves in localStorage is not seen by the next, 1024 × 768, loaded and
 // ready; prepare(page) runs before it loads. page.done() asserts that the page
 // reported no error and closes its context.
+/**
+ * @param {any} held
+ * @param {(page: import("puppeteer-core").Page) => unknown} prepare
+ */
 export async function openSite(held, prepare = async () => {}) {
   const context = await held.chromium.browser.createBrowserContext();
   const page = await context.newPage();

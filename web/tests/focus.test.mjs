@@ -63,6 +63,7 @@ async function leaveFocusOn(page, where) {
 }
 
 test("a game window's menu item gives the focus back to the cell or button the player left", async () => {
+  /** @type {[string, string, {keys?: number[], mouse?: string[]}, string][]} */
   const cases = [
     // [game, where the player is, how the item is chosen, what closes what it opens]
     ["carre5", "cell", { keys: [1, 2] }, "Enter"],                        // Info › Règle du jeu, its message
@@ -89,6 +90,7 @@ test("a game window's menu item gives the focus back to the cell or button the p
 });
 
 test("the chooser's menu items give the focus back to the game's button the player left", async () => {
+  /** @type {[string, {keys?: number[], mouse?: string[]}, string | null][]} */
   const cases = [
     // [game button, how the item is chosen, what closes what it opens]
     ["carre4", { keys: [2, 1] }, "Enter"],                                 // Règle des jeux › Calculs croisés
@@ -124,6 +126,7 @@ test("Escape in an open menu goes back to its title, and a second Escape to wher
 // Alt and a menu's letter opens it from anywhere in its window, and an item's
 // letter in an open menu runs it, as the desktop's mnemonics do.
 test("Alt and a menu's letter opens it, and an item's letter runs it", async () => {
+  /** @type {[string | null, string[], {rule?: string, contrast?: string, about?: boolean, quits?: boolean}][]} */
   const cases = [
     // [game or null for the chooser, keys, what the item opens: a dialog's text, or a check box's state]
     [null, ["Alt+KeyR", "g"], { rule: "Grillechiffe1" }],
@@ -206,6 +209,7 @@ test("opening a menu by a click or its access key moves the bar's Tab stop to it
   const page = await openPage();
   const tabStops = () => page.$$eval(`${shown} [role=menubar] [aria-haspopup]`, (ts) => ts.filter((t) => t.tabIndex === 0).map((t) => t.dataset.name));
   assert.deepEqual(await tabStops(), ["Fichier1"]);
+  /** @type {[() => Promise<unknown>, string][]} */
   const cases = [
     // [how the menu is opened, the menu]
     [() => page.click(`${shown} [data-name="Info1"]`), "Info1"],
@@ -232,7 +236,7 @@ test("a click on a panel, the ticker or the title leaves the focus on the cell",
   await startGame(page, "carre3");
   const left = await leaveFocusOn(page, "cell");
   // [what, a corner of it: 1 the bottom right]
-  for (const [place, corner] of [["[role=marquee]", 0], [".title", 0], [".client", 1], ["[role=menubar]", 1]]) {
+  for (const [place, corner] of /** @type {[string, number][]} */ ([["[role=marquee]", 0], [".title", 0], [".client", 1], ["[role=menubar]", 1]])) {
     const box = await page.$eval(`${shown} ${place}`, (e, corner) => {
       const r = e.getBoundingClientRect();
       return corner ? { x: r.right - 3, y: r.bottom - 3 } : { x: r.left + 3, y: r.top + 3 };
@@ -302,10 +306,11 @@ test("in an open menu, a key that is no item's letter runs nothing", async () =>
   await page.evaluate(async () => {
     const { menubar } = await import("./menus.mjs");
     window.ran = [];
-    const bar = menubar({ name: "Barre", menus: [{ name: "Essai", text: "&Essai", items: [
+    // A bar of actions of the test's own.
+    const bar = menubar(/** @type {any} */ ({ name: "Barre", menus: [{ name: "Essai", text: "&Essai", items: [
       { name: "Sans", text: "Sans lettre", action: "sans" },
       { name: "Avec", text: "&Avec lettre", action: "avec" },
-    ] }] }, { sans: () => window.ran.push("Sans"), avec: () => window.ran.push("Avec") });
+    ] }] }), { sans: () => window.ran.push("Sans"), avec: () => window.ran.push("Avec") });
     document.body.prepend(bar);
   });
   for (const key of ["1", "Shift", "z", "Tab"]) {

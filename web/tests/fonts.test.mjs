@@ -125,6 +125,7 @@ test("each face is sent when a game drawn in it opens, and holds every character
   const { page, problems, fonts } = await newPage();
   await page.goto(held.site.url, { waitUntil: "load" });
   await page.waitForSelector("html[data-ready]");
+  // @ts-expect-error: written at build time (tools/fonts.mjs), not in the sources
   const table = await page.evaluate(async () => (await import("./fonts/table.mjs")).files);
   // The page's own faces come inside index.html.
   assert.deepEqual(fonts, [], "no face is sent before a game opens");

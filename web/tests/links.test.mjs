@@ -134,7 +134,7 @@ test("a wrong link says the logic's message over the chooser, and leaves the bar
   // The game alone: its start prompt, as its button gives it.
   const { page } = await openPage("?jeu=carre5");
   await page.waitForSelector("dialog[open] input");
-  const prompt = await page.evaluate(() => [document.querySelector("dialog[open] input").value, window.torvelin.games().find((g) => g.name === "carre5").start.defaultText]);
+  const prompt = await page.evaluate(() => [/** @type {HTMLInputElement} */ (document.querySelector("dialog[open] input")).value, window.torvelin.games().find((g) => g.name === "carre5").start.defaultText]);
   assert.equal(prompt[0], prompt[1]);
   assert.equal(await current(page), null);
   await page.close();
@@ -188,7 +188,7 @@ test("each window fits a small tablet's screen either way up, keeping its propor
   const games = await page.evaluate(() => window.torvelin.games().map((g) => g.name));
   const fits = () =>
     page.evaluate(() => {
-      const w = [...document.querySelectorAll(".window")].find((x) => !x.hidden);
+      const w = [...document.querySelectorAll(".window")].find((x) => x instanceof HTMLElement && !x.hidden);
       const r = w.getBoundingClientRect();
       const client = w.querySelector(".client");
       const frame = w.querySelector(".frame").getBoundingClientRect();

@@ -46,7 +46,7 @@ async function startGame(page, game, number) {
 
 const about = (page) =>
   page.evaluate(() => {
-    const d = document.querySelectorAll("dialog.about");
+    const d = /** @type {NodeListOf<HTMLDialogElement>} */ (document.querySelectorAll("dialog.about"));
     return { count: d.length, open: d[0]?.open ?? false, modal: d[0]?.matches(":modal") ?? false, picture: d[0]?.querySelector("[data-name='Image3']").getAttribute("src") };
   });
 
@@ -378,6 +378,7 @@ test("the chooser's captions are drawn at one size, at most the layout's, each w
 // that it hides the most of it: at most a quarter of the screen where that
 // leaves it its design size, and inside the screen.
 test("About is at most the scale of the window under it, covers at most a quarter of the screen, inside it", async () => {
+  /** @type {[number, number, string | null][]} */
   const cases = [
     // [screen width, height, game under it or none for the chooser]
     [1024, 768, null],

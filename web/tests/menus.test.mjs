@@ -140,7 +140,7 @@ test("a bar built from any table draws its separators, check boxes and shortcuts
     holder.className = "window";
     holder.append(menubar(table, { premier: () => window.ran.push("Premier1"), coche: () => window.ran.push("Coche1") },
       { coche: () => window.ran.length % 2 === 1 }));
-    document.querySelector("#windows > .window:not([hidden])").hidden = true;
+    /** @type {HTMLElement} */ (document.querySelector("#windows > .window:not([hidden])")).hidden = true;
     document.querySelector("#windows").prepend(holder);
   }, table);
   assert.deepEqual(await barOnScreen(page), fromTable(table));

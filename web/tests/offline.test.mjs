@@ -5,7 +5,7 @@
 //   node web/tests/offline.test.mjs build-web/site packaging/fr.torvelin.Torvelin.desktop
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { after, before, test } from "node:test";
@@ -46,6 +46,10 @@ async function servedCopy() {
 // A page loaded up to its chooser; with `controlled`, also until the
 // service worker answers for it, its cache filled; prepare(page) runs before
 // it loads.
+/**
+ * @param {string} url
+ * @param {{controlled?: boolean, prepare?: (page: import("puppeteer-core").Page) => unknown}} options
+ */
 async function open(url, { controlled = true, prepare = async () => {} } = {}) {
   const page = await chromium.browser.newPage();
   const problems = [];
@@ -104,6 +108,7 @@ test("after a first visit, the site reloads, opens any of its links and plays wi
   await shown(page);
   // Each link opens what it opens online: its game, or its sheet's pages,
   // whose module and style sheet the page fetches only then.
+  /** @type {[string, () => boolean][]} */
   const links = [
     ["?jeu=carre4&nombre=100&graine=7", () => window.torvelinChooser.current()?.game.name === "carre4"],
     ["index.html?jeu=grille&nombre=7&graine=3", () => window.torvelinChooser.current()?.game.name === "grille"],
@@ -165,7 +170,7 @@ test("a new build serves every page opened since, while a game in progress keeps
 
   // Another page, or a reload, is of the new build at once; the page with
   // its game keeps the files it started with, and its game.
-  const newPage = (p) => p.evaluate(() => [...document.childNodes].some((n) => n.nodeType === Node.COMMENT_NODE && /the next build/.test(n.data)));
+  const newPage = (p) => p.evaluate(() => [...document.childNodes].some((n) => n instanceof Comment && /the next build/.test(n.data)));
   const other = await open(site.url);
   assert.ok(await newPage(other.page), "a page opened now is the new build's");
   assert.match(await styleSheet(other.page), /the next build/);
@@ -227,7 +232,7 @@ const hearSaid = (page) =>
     window.said = [];
     new MutationObserver((records) => {
       for (const r of records) {
-        const heard = (r.target.nodeType === Node.ELEMENT_NODE ? r.target : r.target.parentElement)?.closest?.("#kept [role=status]");
+        const heard = (r.target instanceof Element ? r.target : r.target.parentElement)?.closest?.("#kept [role=status]");
         if (heard && r.addedNodes.length && heard.textContent) window.said.push(heard.textContent);
       }
     }).observe(document, { subtree: true, childList: true, characterData: true });

@@ -50,7 +50,7 @@ function keysTo(puzzle, from, to) {
   for (const queue = [from]; queue.length; ) {
     const at = queue.shift();
     if (at === to) return paths.get(at);
-    for (const [d, key] of Object.entries(keys)) {
+    for (const [d, key] of /** @type {["up" | "down" | "left" | "right", string][]} */ (Object.entries(keys))) {
       const next = tests.moveFrom(puzzle, at, d, false);
       if (next && !paths.has(next)) {
         paths.set(next, [...paths.get(at), key]);
@@ -203,7 +203,7 @@ test("a prompt shows each line of its text on a line of its own, and names its f
 
 test("a question is answered by the letter of « Oui » or « Non », as on the desktop", async () => {
   const { page, problems } = await openPage();
-  for (const [press, yes] of [["n", false], ["o", true], ["N", false], ["Alt+o", true]]) {
+  for (const [press, yes] of /** @type {[string, boolean][]} */ ([["n", false], ["o", true], ["N", false], ["Alt+o", true]])) {
     const answer = page.evaluate(() => import("./dialogs.mjs").then((d) => d.message("question", "Une autre partie ?")));
     await page.waitForSelector("dialog[open] button");
     const keys = press.split("+");

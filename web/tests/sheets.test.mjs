@@ -73,6 +73,10 @@ function pagesOf(pdf) {
 }
 
 // The same sheet from the desktop: --code, what is printed, the paper.
+/**
+ * @param {string} name
+ * @param {{code: string, corrige: string, eleve?: string, papier: string}} query
+ */
 function desktopPdf(name, { code, corrige, eleve, papier }) {
   const pdf = join(work, `${name}-desktop.pdf`);
   const args = ["--code", code, "-o", pdf];
@@ -107,6 +111,10 @@ const buttonNamed = (page, text) =>
   page.evaluateHandle((t) => [...document.querySelectorAll(".sheet-bar button")].find((b) => b.textContent === t), text);
 
 // A page of the site at a query, loaded and ready, with no error.
+/**
+ * @param {Record<string, string>} query
+ * @param {(page: import("puppeteer-core").Page) => unknown} prepare
+ */
 async function sheetPage(query, prepare = async () => {}) {
   const page = await held.chromium.browser.newPage();
   const problems = [];
@@ -282,7 +290,7 @@ test("a long sheet draws the pages near the view, and holds the place of the oth
   assert.ok(top.document > top.column);
   // Half way down, a frame later.
   await page.evaluate(() => new Promise((resolve) => {
-    const column = document.querySelector(".sheet-pages");
+    const column = /** @type {HTMLElement} */ (document.querySelector(".sheet-pages"));
     window.scrollTo(0, column.offsetTop + 2400.5 * (column.firstElementChild.getBoundingClientRect().height + 12));
     requestAnimationFrame(() => requestAnimationFrame(resolve));
   }));
@@ -303,7 +311,7 @@ test("« Annuler » stops the PDF being made, the focus back on the button press
     (p) => p.evaluateOnNewDocument(keepSaved));
   await (await buttonNamed(page, "Enregistrer le PDF")).click();
   assert.equal(await page.evaluate(() => document.activeElement.textContent), "Annuler");
-  await page.waitForFunction(() => document.querySelector(".sheet-progress progress").value > 0);
+  await page.waitForFunction(() => /** @type {HTMLProgressElement} */ (document.querySelector(".sheet-progress progress")).value > 0);
   const label = await page.$eval(".sheet-progress span", (s) => s.textContent);
   assert.match(label, /^PDF de la fiche : \d[\d\u202f]* pages sur 4\u202f800$/);
   await page.keyboard.press("Enter");
@@ -332,7 +340,7 @@ test("a PDF that cannot be made says why, the buttons pressable again", async ()
   assert.equal(await page.$eval(".sheet-progress", (p) => p.hidden), true);
   // Asked again, it tries again: one message still.
   await page.keyboard.press("Enter");
-  await page.waitForFunction(() => document.querySelector(".sheet-progress").hidden && document.querySelector(".sheet-fault"));
+  await page.waitForFunction(() => /** @type {HTMLElement} */ (document.querySelector(".sheet-progress")).hidden && document.querySelector(".sheet-fault"));
   assert.equal(await page.$$eval(".sheet-fault", (f) => f.length), 1);
   await page.close();
   served.server.close();

@@ -40,7 +40,7 @@ test("the page loads the module and plays a square through it", async () => {
   const played = await page.evaluate((blanks) => {
     const session = window.smoke;
     for (const { button, solution } of blanks) session.answerPrompt(session.press(button, null).ask.id, solution);
-    const verdict = session.check().ask.text;
+    const verdict = /** @type {import("../site/types").Request} */ (session.check().ask).text;
     session.delete();
     let fault = "";
     try {
@@ -53,6 +53,6 @@ test("the page loads the module and plays a square through it", async () => {
   assert.deepEqual(played, { verdict: tests.bravo(), fault: "unknown game: 'carre7'" });
   const names = await page.evaluate(() => window.torvelin.boundNames);
   assert.ok(names.includes("newSession") && !names.includes("dealtPuzzle"), names.join(", "));
-  assert.equal(await page.evaluate(() => typeof window.torvelin.dealtPuzzle), "undefined");
+  assert.equal(await page.evaluate(() => typeof (/** @type {any} */ (window.torvelin)).dealtPuzzle), "undefined");
   assert.deepEqual(problems, [], "the page logs no error or warning");
 });

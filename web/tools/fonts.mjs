@@ -61,8 +61,8 @@ export function facesOfSite(torvelin) {
     // A played session: its cells' captions, typed into (a cell shows what
     // the player typed), and its ticker as it runs.
     const session = torvelin.newSession(game.name, 7);
-    let step = session.start();
-    if (step.ask.kind === "startPrompt") step = session.answerPrompt(step.ask.id, step.ask.defaultText);
+    const step = session.start();
+    if (step.ask.kind === "startPrompt") session.answerPrompt(step.ask.id, step.ask.defaultText);
     const state = session.state();
     state.cells.forEach((view, i) => use(layout.cells.find((c) => c.button === i + 1)?.font ?? layout.form.font, view.caption, true));
     for (let i = 0; i < 400; i++) use(layout.ticker.font, session.tick());

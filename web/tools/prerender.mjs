@@ -16,7 +16,8 @@ import { fileOf, subset } from "./fonts.mjs";
 const [siteDir, template, python = "python3"] = process.argv.slice(2);
 const site = resolve(siteDir);
 const require = createRequire(import.meta.url);
-const { JSDOM } = require("jsdom");
+// Debian's jsdom, which has no declarations.
+const { JSDOM } = /** @type {any} */ (require("jsdom"));
 
 const dom = new JSDOM(readFileSync(template, "utf8"), { url: "http://localhost/" });
 const { window } = dom;
@@ -24,27 +25,28 @@ const { document } = window;
 // The page's modules see the window's names as globals, as in a browser;
 // what jsdom lacks, they see as a browser with no preference set would.
 for (const name of Object.getOwnPropertyNames(window)) if (!(name in globalThis)) globalThis[name] = window[name];
-const noPreference = () => ({ matches: false, addEventListener() {}, removeEventListener() {}, addListener() {}, removeListener() {} });
+const noPreference = /** @type {any} */ (() => ({ matches: false, addEventListener() {}, removeEventListener() {}, addListener() {}, removeListener() {} }));
 window.matchMedia = globalThis.matchMedia = noPreference;
 Object.assign(globalThis, { window, document, requestAnimationFrame: (f) => setTimeout(f, 0) });
 // Faces are the page's to load; here none is.
-globalThis.FontFace = class { load() { return Promise.resolve(this); } };
+globalThis.FontFace = /** @type {any} */ (class { load() { return Promise.resolve(this); } });
 Object.defineProperty(document, "fonts", { value: Object.assign([], { add() {}, addEventListener() {} }) });
 // Texts are measured by the logic's metrics of Liberation Sans (those of
 // the sheets), the page's face: "700 13px ..." at 13 × 0.75 points.
+/** @type {(text: string, points: number, bold: boolean) => number} */
 let measure = () => 0;
-window.HTMLCanvasElement.prototype.getContext = () => ({
+window.HTMLCanvasElement.prototype.getContext = /** @type {any} */ (() => ({
   font: "",
   measureText(text) {
     const [, weight, px] = /^(\S+) (\d+(?:\.\d+)?)px/.exec(this.font) ?? [];
     return { width: px ? measure(text, Number(px) * 0.75, weight === "bold" || Number(weight) >= 600) : 0 };
   },
-});
+}));
 
 // A failure says what it is: left uncaught, the module's loader would print
 // its own whole text instead.
 process.on("unhandledRejection", (e) => {
-  console.error(`prerender.mjs: ${e?.stack ?? e}`);
+  console.error(`prerender.mjs: ${/** @type {any} */ (e)?.stack ?? e}`);
   process.exit(1);
 });
 const createTorvelin = require(join(site, "torvelin.js"));

@@ -1,0 +1,389 @@
+// What the logic's module hands the page (web/*.cpp, embind), declared once
+// for the JavaScript that uses it, checked by `tsc --checkJs` (web/tsconfig.json).
+// Each interface of an object the module sends bears the name of its shape in
+// the C++ (web/shape.h), with the same fields: web/tests/api.test.mjs holds
+// the two together, and the module's bound names to Torvelin's and Session's.
+// Colours are "#rrggbb"; pictures file names in the site; sizes design pixels.
+
+// ------------------------------------------------------------ the games (bindings.cpp)
+
+export interface GameStart {
+  defaultText: string;
+  prompt: string;
+  lowest: number;
+  highest: number;
+}
+
+export interface Levels {
+  lowest: number;
+  highest: number;
+}
+
+export interface Game {
+  name: string;
+  caption: string;
+  chooserButton: number;
+  start: GameStart;
+  /** A game of generated puzzles: the range of its levels. */
+  levels?: Levels;
+  rule: string;
+  cellPrompt: string;
+  cellPromptCaption: string;
+}
+
+export interface Face {
+  layoutName: string;
+  family: string;
+  bold: boolean;
+}
+
+// ------------------------------------------------------------ the layouts (layouts.cpp)
+
+export interface Rect {
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+}
+
+export interface Font {
+  face: string;
+  height: number;
+  colour: string;
+  bold: boolean;
+}
+
+export interface Form {
+  name: string;
+  caption: string;
+  clientWidth: number;
+  clientHeight: number;
+  designDpi: number;
+  font: Font;
+  icon: string | null;
+}
+
+export type Bevel = "none" | "lowered" | "raised";
+
+export interface PanelStyle {
+  outer: Bevel;
+  inner: Bevel;
+  bevelWidth: number;
+  borderWidth: number;
+}
+
+export interface Panel {
+  name: string;
+  rect: Rect;
+  caption: string;
+  style: PanelStyle;
+  font: Font;
+  colour: string;
+  rightAligned: boolean;
+}
+
+export interface Button {
+  name: string;
+  rect: Rect;
+  caption: string;
+  font: Font;
+  win31: boolean;
+}
+
+/** A game window's cell, drawn as a button. */
+export interface GameCell {
+  button: number;
+  row: number;
+  col: number;
+  rect: Rect;
+  caption: string;
+  font: Font;
+  win31: boolean;
+}
+
+export type MenuAction =
+  | "startLevel" | "printSheets" | "close" | "about" | "showRule" | "highContrast" | "newGame" | "hint" | "gameRule";
+
+export interface MenuItem {
+  name: string;
+  text: string;
+  action: MenuAction;
+  shortcut: string;
+  separatorBefore: boolean;
+  checkable: boolean;
+  /** startLevel: the game it starts. */
+  game?: string;
+  /** showRule: the rule's message. */
+  message?: string;
+}
+
+export interface Menu {
+  name: string;
+  text: string;
+  items: MenuItem[];
+}
+
+export interface MenuBar {
+  name: string;
+  menus: Menu[];
+}
+
+export interface ChooserButton {
+  button: Button;
+  tabOrder: number;
+  glyph: string | null;
+  glyphWidth: number;
+  glyphHeight: number;
+  spacing: number;
+  game: string;
+}
+
+export interface ChooserLayout {
+  form: Form;
+  panel: Panel;
+  buttons: ChooserButton[];
+  menuBar: MenuBar;
+}
+
+export interface GameLayout {
+  form: Form;
+  blackBackground: boolean;
+  ticker: Panel;
+  verifPanel: Panel;
+  verifButton: Button;
+  verifIsDefault: boolean;
+  cellPanel: Panel;
+  innerPanel: Panel | null;
+  cells: GameCell[];
+  marker: string | null;
+  markerWidth: number;
+  markerHeight: number;
+  menuBar: MenuBar;
+}
+
+export interface Label {
+  name: string;
+  left: number;
+  top: number;
+  caption: string;
+  font: Font;
+  background: string | null;
+}
+
+export interface AboutLayout {
+  form: Form;
+  panel: Panel;
+  image: Rect;
+  labels: Label[];
+  ok: Button;
+  open: string | null;
+  closed: string | null;
+}
+
+export interface CellLook {
+  colour: string;
+  bold: boolean;
+}
+
+// ------------------------------------------------------------ links (links.cpp)
+
+export interface Link {
+  game: string;
+  number: string | null;
+  /** 0 for none. */
+  level: number;
+  seed: number | null;
+}
+
+// ------------------------------------------------------------ the session (session.cpp)
+
+export type RequestKind = "startPrompt" | "cellPrompt" | "information" | "failure" | "question" | "fault";
+
+/** What the page must open. */
+export interface Request {
+  id: number;
+  kind: RequestKind | "none";
+  caption: string;
+  text: string;
+  spoken: string;
+  defaultText: string;
+  notice: string;
+  cell: number;
+  typed: string | null;
+}
+
+/** A step that asks nothing. */
+export interface NoRequest {
+  id: 0;
+  kind: "none";
+}
+
+export interface Step {
+  ask: Request | NoRequest;
+  started: boolean;
+  over: boolean;
+  changedCell: number;
+  focus: number;
+  notice: string;
+  taken: boolean;
+}
+
+export type CellKind = "number" | "operation" | "equals" | "factor" | "corner";
+
+/** A cell as the page draws and names it; kind and name null for a cell of no puzzle. Never what it should hold. */
+export interface DrawnCell {
+  caption: string;
+  colour: string;
+  kind: CellKind | null;
+  given: boolean;
+  name: string | null;
+}
+
+export interface SessionState {
+  game: string;
+  playing: boolean;
+  number: string;
+  confirmed: boolean;
+  open: Request;
+  /** By button from 1. */
+  cells: DrawnCell[];
+  numberSize: number;
+  ticker: string;
+  tickerName: string;
+  description: string;
+  link: Link | null;
+}
+
+/** A key on a cell, as the page names it; what is left out is false or empty. */
+export type Key = {
+  name: "up" | "down" | "left" | "right" | "enter" | "space" | "backspace" | "delete" | "typed";
+  text?: string;
+  ctrl?: boolean;
+  shift?: boolean;
+  alt?: boolean;
+  meta?: boolean;
+  repeat?: boolean;
+};
+
+/** app::Session, which the page must delete() once done with it. */
+export interface Session {
+  start(): Step;
+  startLevel(): Step;
+  deal(number: string): Step;
+  press(cell: number, typed: string | null): Step;
+  key(cell: number, key: Key): Step;
+  firstCell(): number;
+  check(): Step;
+  hint(): Step;
+  rule(): Step;
+  newGame(): Step;
+  close(): void;
+  tick(): string;
+  answerPrompt(id: number, text: string | null): Step;
+  answerMessage(id: number, yes: boolean): Step;
+  dealLink(link: Link): Step;
+  withdraw(id: number): void;
+  state(): SessionState;
+  delete(): void;
+}
+
+// ------------------------------------------------------------ the module
+
+/** What createTorvelin() gives the page: the entry points of web/*.cpp's `bind`. */
+export interface Torvelin {
+  games(): Game[];
+  faces(): Face[];
+  newSession(game: string, seed: number | null): Session;
+  chooserLayout(): ChooserLayout;
+  gameLayout(game: string): GameLayout;
+  aboutLayout(): AboutLayout;
+  highContrastLook(given: boolean): CellLook;
+  readLink(game: string, number: string | null, level: string | null, seed: string | null): Link;
+  /** Millimetres, at that many points. */
+  textWidth(text: string, points: number, bold: boolean): number;
+  // The worksheets' (sheet_requests.cpp, sheets.cpp), whose objects are not
+  // declared as shapes yet.
+  sheetCode(request: object): string;
+  readCode(code: string): any;
+  sheetForm(): any;
+  puzzlesPerPage(game: string, paper: string, large: boolean): number;
+  numbersAsked(game: string, typed: string): any;
+  partText(part: object): string;
+  partAsked(part: object): any;
+  requestAsked(parts: object[], pupils: string, large: boolean, seed: number): any;
+  codeAsked(code: string): any;
+  versionAsked(pupils: number, typed: string): any;
+  openSheet(code: string, paper: string, printed: "puzzles" | "key" | "keyAlone", pupil: string): SheetPages;
+}
+
+/** A sheet's pages, each drawn when asked for (sheets.cpp); the page must delete() it once done with it. */
+export interface SheetPages {
+  about(): import("./sheet_pdf.mjs").SheetAbout;
+  /** The page's marks as JSON text. */
+  page(index: number): string;
+  delete(): void;
+}
+
+/** The module as loaded: its entry points, and the names guard.js wrapped. */
+export type TorvelinModule = Torvelin & { readonly boundNames: readonly string[] };
+
+// ------------------------------------------------------------ the tests' module (test_bindings.cpp)
+
+export interface PuzzleCell {
+  button: number;
+  row: number;
+  col: number;
+  kind: CellKind;
+  given: boolean;
+  solution: string;
+}
+
+export interface Board {
+  number: string;
+  values: number[];
+  variant: number;
+}
+
+export interface Puzzle {
+  game: string;
+  rows: number;
+  cols: number;
+  number: string;
+  cells: PuzzleCell[];
+  board: Board;
+}
+
+export interface Hint {
+  text: string;
+  button: number;
+}
+
+/** The page's entry points, with those only the tests reach. */
+export interface TestTorvelin extends Torvelin {
+  dealtPuzzle(link: Link): Puzzle;
+  newPuzzle(game: string, number: string, seed: number): Puzzle;
+  solves(puzzle: Puzzle, captions: string[]): boolean;
+  hint(puzzle: Puzzle, captions: string[]): Hint;
+  failureMessage(game: string, number: string): string;
+  bravo(): string;
+  cellCaption(typed: string): string;
+  takesEntry(puzzle: Puzzle, button: number): boolean;
+  moveFrom(puzzle: Puzzle, from: number, direction: "up" | "down" | "left" | "right", toEntry: boolean): number;
+  outOfRangeNotice(game: string): string;
+  contrastRatio(a: string, b: string): number;
+  /** Every shape's fields, by its name. */
+  shapeFields(): Record<string, string[]>;
+}
+
+export type TestModule = TestTorvelin & { readonly boundNames: readonly string[]; readonly HEAP8: Int8Array };
+
+declare global {
+  /** The module's loader, torvelin.js, as index.html runs it. */
+  function createTorvelin(options?: { wasmBinary?: Uint8Array }): Promise<TorvelinModule>;
+  interface Window {
+    /** The module, for the tests that drive the page. */
+    torvelin: TorvelinModule;
+    /** The chooser on screen (chooser.mjs), for the same tests. */
+    torvelinChooser: ReturnType<typeof import("./chooser.mjs").chooser>;
+  }
+}
