@@ -129,6 +129,16 @@ TEST(Sheet, FewerCrossedGridsThanListedAreDrawnFromTheListInItsOrder) {
     for (std::size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(all.puzzles[i].puzzle.number, std::to_string(listed[i]));
 }
 
+// The one title the desktop's PDF and the page's are named by.
+TEST(Sheet, IsTitledByItsFirstGameAndItsCode) {
+    const print::Sheet square = print::makeSheet({Game::Magic3, {100}, 2, 5});
+    EXPECT_EQ(print::sheetTitle(square), "Carré magique 9 cases — " + square.code);
+    for (const app::GameInfo& info : app::games()) {
+        const print::Sheet sheet = print::makeSheet(requestFor(info, 1, 3));
+        EXPECT_EQ(print::sheetTitle(sheet), std::string(info.caption()) + " — " + sheet.code) << info.cliName;
+    }
+}
+
 TEST(Sheet, RefusesARequestItCannotMake) {
     EXPECT_THROW(print::makeSheet({Game::Crossed, {1, 2}, 3, 0}), std::invalid_argument);
     EXPECT_THROW(print::makeSheet({Game::Magic3, {100}, 61, 0}), std::invalid_argument);

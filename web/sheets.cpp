@@ -168,7 +168,7 @@ public:
             paper.set("height", paper_.height);
             val about = val::object();
             about.set("code", sheet_.code);
-            about.set("title", std::string(app::gameInfo(sheet_.request.game).caption()) + " — " + sheet_.code);
+            about.set("title", print::sheetTitle(sheet_));
             about.set("creator", text(app::kProgramName));
             about.set("paper", paper);
             about.set("margin", print::kMargin);

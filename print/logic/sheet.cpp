@@ -226,6 +226,10 @@ bool samePuzzle(const app::Puzzle& a, const app::Puzzle& b) {
     return true;
 }
 
+std::string sheetTitle(const Sheet& sheet) {
+    return std::string(app::gameInfo(sheet.request.game).caption()) + " — " + sheet.code;
+}
+
 Sheet makeSheet(const SheetRequest& request) {
     if (!makeable(request)) throw std::invalid_argument("not a sheet");
     Sheet sheet;

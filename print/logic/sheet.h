@@ -123,6 +123,10 @@ struct Sheet {
 // version numbers that the versions before had not, while there are any.
 Sheet makeSheet(const SheetRequest& request);
 
+// The sheet's title, which its document is named by: « Carré magique 9 cases —
+// F4M2-RB2H-R0E », its first section's game and its code.
+std::string sheetTitle(const Sheet& sheet);
+
 // The text above a puzzle: « Somme : 100 », « Tables de 6, 7 et 8 »,
 // « Grille au hasard n° 4821, niveau 2 ».
 std::string puzzleLabel(const SheetSection& section, const app::Puzzle& puzzle);

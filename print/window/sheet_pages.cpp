@@ -201,8 +201,7 @@ bool writeSheetPdf(const Sheet& sheet, Printed printed, const QPageLayout& layou
     writer.setPageLayout(layout);
     writer.setResolution(resolution);
     writer.setCreator(ui::text(app::kProgramName));
-    writer.setTitle(ui::text(app::gameInfo(sheet.request.game).caption()) + QStringLiteral(" — ") +
-                    QString::fromStdString(sheet.code));
+    writer.setTitle(QString::fromStdString(sheetTitle(sheet)));
     return paintPages(sheet, printed, writer, choice, onlyVersion, [&] { return !device.failed(); }) &&
            !device.failed();
 }
