@@ -68,27 +68,15 @@ function element(tag, props = {}, ...children) {
 }
 
 /**
- * A control as the form has it (print::ControlState).
- * @typedef {{text: string, checked: boolean, index: number, items: string[], enabled: boolean, shown: boolean}} ControlState
- */
-/**
- * The form's state: every control by name, the wrong field shown, what is printed.
- * @typedef {{controls: Record<string, ControlState>,
- *   error: null | {field: string, part: number, message: string},
- *   printed: "puzzles" | "key" | "keyAlone"}} FormState
- */
-/**
- * The dialog's form (torvelin.newSheetForm): the flow of the desktop's dialog.
- * @typedef {{state(): FormState, edit(field: string, text: string): void,
- *   check(field: string, checked: boolean): void, choose(field: string, index: number): void,
- *   addPart(): string | null, removePart(): string | null, clearError(): void,
- *   ask(seed: number): null | {request: object, code: string, version: number}, delete(): void}} SheetForm
+ * @typedef {import("./types").ControlState} ControlState
+ * @typedef {import("./types").SheetFormState} FormState
+ * @typedef {import("./types").SheetControl} SheetControl
  */
 
 /**
  * Builds the dialog: every control drawn from the form's state after each
  * edit it forwards; its texts the logic's.
- * @param {any} torvelin the module
+ * @param {import("./types").Torvelin} torvelin the module
  * @param {(url: string) => void} go
  */
 async function build(torvelin, go) {
@@ -104,7 +92,6 @@ async function build(torvelin, go) {
   const texts = torvelin.sheetFormTexts();
   /** @param {string} name */
   const said = (name) => texts.controls[name];
-  /** @type {SheetForm} */
   const form = torvelin.newSheetForm(paperFor(navigator.languages?.length ? navigator.languages : [navigator.language]));
 
   // ---------------------------------------------------------- the fields
@@ -261,11 +248,17 @@ async function build(torvelin, go) {
     edit();
     draw();
   };
-  for (const [name, edit] of Object.entries({ number, count, tables, pupils, version, code }))
+  /**
+   * The controls by their names in the form.
+   * @template T
+   * @param {Partial<Record<SheetControl, T>>} controls
+   */
+  const named = (controls) => /** @type {[SheetControl, T][]} */ (Object.entries(controls));
+  for (const [name, edit] of named({ number, count, tables, pupils, version, code }))
     edit.addEventListener("input", () => forward(() => form.edit(name, edit.value)));
-  for (const [name, box] of Object.entries({ every: every.box, large: large.box, key: key.box, keyOnly: keyOnly.box }))
+  for (const [name, box] of named({ every: every.box, large: large.box, key: key.box, keyOnly: keyOnly.box }))
     box.addEventListener("change", () => forward(() => form.check(name, box.checked)));
-  for (const [name, select] of Object.entries({ game, level, parts, paper }))
+  for (const [name, select] of named({ game, level, parts, paper }))
     select.addEventListener("change", () => forward(() => form.choose(name, select.selectedIndex)));
   addPart.addEventListener("click", () => {
     const next = form.addPart();

@@ -2,7 +2,7 @@
 // for the JavaScript that uses it, checked by `tsc --checkJs` (web/tsconfig.json).
 // Each interface of an object the module sends bears the name of its shape in
 // the C++ (web/shape.h), with the same fields: web/tests/api.test.mjs holds
-// the two together, and the module's bound names to Torvelin's and Session's.
+// the two together, and the module's bound names to Torvelin's and its classes'.
 // Colours are "#rrggbb"; pictures file names in the site; sizes design pixels.
 
 // ------------------------------------------------------------ the games (bindings.cpp)
@@ -287,6 +287,116 @@ export interface Session {
   delete(): void;
 }
 
+// ------------------------------------------------------------ the words shared with the desktop (texts.cpp)
+
+/** "&" marks a button's access key. */
+export interface Texts {
+  program: string;
+  captions: { warning: string; error: string; information: string; confirmation: string };
+  buttons: { ok: string; cancel: string; yes: string; no: string; print: string };
+  grid: string;
+}
+
+// ------------------------------------------------------------ the worksheets (sheet_requests.cpp, sheets.cpp)
+
+export type Paper = "A4" | "Letter";
+
+/** A section of a sheet: a game's puzzles. */
+export interface SheetSection {
+  game: string;
+  numbers: number[];
+  count: number;
+  /** 0 for none. */
+  level: number;
+  tables: number[];
+}
+
+/** A sheet's request, its first section in itself, as in a code. */
+export interface SheetRequest extends SheetSection {
+  seed: number;
+  further: SheetSection[];
+  pupils: number;
+  large: boolean;
+}
+
+/** A request as the page may write it: what it leaves out takes a sheet's default. */
+export type SheetRequestAsked = Omit<Partial<SheetRequest>, "further"> & Pick<SheetRequest, "game" | "numbers" | "count" | "seed"> & {
+  further?: (Partial<SheetSection> & Pick<SheetSection, "game" | "numbers" | "count">)[];
+};
+
+/** A code as a teacher typed it: request null for no sheet's code; newer for a newer version's. */
+export interface CodeReading {
+  request: SheetRequest | null;
+  newer: boolean;
+}
+
+/** A control of the dialog, named as in sheet_requests.cpp. */
+export type SheetControl =
+  | "number" | "count" | "tables" | "pupils" | "version" | "code" | "game" | "prompt" | "every" | "level"
+  | "parts" | "addPart" | "removePart" | "large" | "key" | "keyOnly" | "paper" | "preview" | "print" | "close";
+
+/** A control as the form has it (print::ControlState). */
+export interface ControlState {
+  text: string;
+  checked: boolean;
+  index: number;
+  items: string[];
+  enabled: boolean;
+  shown: boolean;
+}
+
+/** The wrong field shown, in its part from 1. */
+export interface FormError {
+  field: SheetControl;
+  part: number;
+  message: string;
+}
+
+export type Printed = "puzzles" | "key" | "keyAlone";
+
+export interface SheetFormState {
+  controls: Record<SheetControl, ControlState>;
+  error: FormError | null;
+  printed: Printed;
+}
+
+/** The sheet asked for: its request, its code and the pupil's version (0 for every pupil's). */
+export interface AskedSheet {
+  request: SheetRequest;
+  code: string;
+  version: number;
+}
+
+/** print::SheetForm, the dialog's flow, which the page must delete() once done with it. */
+export interface SheetForm {
+  state(): SheetFormState;
+  edit(field: SheetControl, text: string): void;
+  check(field: SheetControl, checked: boolean): void;
+  choose(field: SheetControl, index: number): void;
+  /** The control to give the keyboard to, or null. */
+  addPart(): SheetControl | null;
+  removePart(): SheetControl | null;
+  clearError(): void;
+  /** null when a field is wrong, which state().error names. */
+  ask(seed: number): AskedSheet | null;
+  delete(): void;
+}
+
+/** A control's texts, without the desktop's access keys. */
+export interface ControlTexts {
+  label: string;
+  text: string;
+  tip: string;
+  placeholder: string;
+}
+
+export interface SheetFormTexts {
+  title: string;
+  controls: Record<SheetControl, ControlTexts>;
+  /** The paper box's items, in order. */
+  papers: Paper[];
+}
+
 // ------------------------------------------------------------ the module
 
 /** What createTorvelin() gives the page: the entry points of web/*.cpp's `bind`. */
@@ -301,19 +411,17 @@ export interface Torvelin {
   readLink(game: string, number: string | null, level: string | null, seed: string | null): Link;
   /** Millimetres, at that many points. */
   textWidth(text: string, points: number, bold: boolean): number;
-  // The worksheets' (sheet_requests.cpp, sheets.cpp), whose objects are not
-  // declared as shapes yet.
-  sheetCode(request: object): string;
-  readCode(code: string): any;
-  sheetForm(): any;
-  puzzlesPerPage(game: string, paper: string, large: boolean): number;
-  numbersAsked(game: string, typed: string): any;
-  partText(part: object): string;
-  partAsked(part: object): any;
-  requestAsked(parts: object[], pupils: string, large: boolean, seed: number): any;
-  codeAsked(code: string): any;
-  versionAsked(pupils: number, typed: string): any;
-  openSheet(code: string, paper: string, printed: "puzzles" | "key" | "keyAlone", pupil: string): SheetPages;
+  /** The words the desktop shows too (texts.cpp). */
+  texts(): Texts;
+  // The worksheets' (sheet_requests.cpp, sheets.cpp).
+  /** The code of a request; an Error for one no sheet is made of. */
+  sheetCode(request: SheetRequestAsked): string;
+  readCode(code: string): CodeReading;
+  puzzlesPerPage(game: string, paper: Paper, large: boolean): number;
+  /** The dialog « Imprimer des fiches »'s form on that paper; the page must delete() it. */
+  newSheetForm(paper: Paper): SheetForm;
+  sheetFormTexts(): SheetFormTexts;
+  openSheet(code: string, paper: Paper, printed: Printed, pupil: string): SheetPages;
 }
 
 /** A sheet's pages, each drawn when asked for (sheets.cpp); the page must delete() it once done with it. */
