@@ -319,7 +319,7 @@ export interface SheetRequest extends SheetSection {
   large: boolean;
 }
 
-/** A request as the page may write it: what it leaves out takes a sheet's default. */
+/** A request as a test may write it: what it leaves out takes a sheet's default. */
 export type SheetRequestAsked = Omit<Partial<SheetRequest>, "further"> & Pick<SheetRequest, "game" | "numbers" | "count" | "seed"> & {
   further?: (Partial<SheetSection> & Pick<SheetSection, "game" | "numbers" | "count">)[];
 };
@@ -414,10 +414,6 @@ export interface Torvelin {
   /** The words the desktop shows too (texts.cpp). */
   texts(): Texts;
   // The worksheets' (sheet_requests.cpp, sheets.cpp).
-  /** The code of a request; an Error for one no sheet is made of. */
-  sheetCode(request: SheetRequestAsked): string;
-  readCode(code: string): CodeReading;
-  puzzlesPerPage(game: string, paper: Paper, large: boolean): number;
   /** The dialog « Imprimer des fiches »'s form on that paper; the page must delete() it. */
   newSheetForm(paper: Paper): SheetForm;
   sheetFormTexts(): SheetFormTexts;
@@ -481,6 +477,11 @@ export interface TestTorvelin extends Torvelin {
   contrastRatio(a: string, b: string): number;
   /** Every shape's fields, by its name. */
   shapeFields(): Record<string, string[]>;
+  // The worksheets' (test_sheet_requests.cpp).
+  /** The code of a request; an Error for one no sheet is made of. */
+  sheetCode(request: SheetRequestAsked): string;
+  readCode(code: string): CodeReading;
+  puzzlesPerPage(game: string, paper: Paper, large: boolean): number;
 }
 
 export type TestModule = TestTorvelin & { readonly boundNames: readonly string[]; readonly HEAP8: Int8Array };

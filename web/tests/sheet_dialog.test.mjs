@@ -2,17 +2,18 @@
 // alone: the sheet's route it goes to holds the code the desktop gives for
 // the same choices; wrong fields, typed codes, the paper of the browser's
 // language and the fields' names in the accessibility tree.
-//   node web/tests/sheet_dialog.test.mjs build-web/site
+//   TORVELIN_TESTS_MODULE=build-web/tests/torvelin-tests.js node web/tests/sheet_dialog.test.mjs build-web/site
 import assert from "node:assert/strict";
-import { join, resolve } from "node:path";
+import { resolve } from "node:path";
 import { after, before, test } from "node:test";
 
 import { siteInBrowser } from "./browser.mjs";
-import { loadTorvelin } from "./load.mjs";
+import { loadTestsModule } from "./load.mjs";
 
 const folder = resolve(process.argv[2]);
 const held = siteInBrowser(folder, { before, after });
-const torvelin = await loadTorvelin(join(folder, "torvelin.js"));
+// The logic's, in node: the codes a request makes and reads back.
+const torvelin = await loadTestsModule();
 
 // Codes printed by `torvelin --fiche` on the desktop:
 //   --fiche carre4:34:combien=3:niveau=3,croises:5,grille:tables=6,7,8:combien=2 --eleves 3 --grand

@@ -5,7 +5,7 @@
 // the key, the code and the page numbers) where the desktop prints it. And
 // the pages on screen: drawn near the view only, on paper without a frame;
 // « Imprimer », « Annuler », and the query's values that give no sheet.
-//   node web/tests/sheets.test.mjs build-web/site build/torvelin
+//   TORVELIN_TESTS_MODULE=build-web/tests/torvelin-tests.js node web/tests/sheets.test.mjs build-web/site build/torvelin
 // Without the desktop's program or pdftotext, the test is skipped (77).
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -15,6 +15,7 @@ import { join, resolve } from "node:path";
 import { after, before, test } from "node:test";
 
 import { siteInBrowser } from "./browser.mjs";
+import { loadTestsModule } from "./load.mjs";
 import { decodePng } from "./png.mjs";
 
 const desktop = process.argv[3] ? resolve(process.argv[3]) : "";
@@ -197,15 +198,9 @@ async function shown(query, language = "fr-FR") {
   return seen;
 }
 
-// The code of a request, from the page's logic.
-const codeOf = async (request) => {
-  const page = await held.chromium.browser.newPage();
-  await page.goto(held.site.url, { waitUntil: "load" });
-  await page.waitForSelector("html[data-ready]");
-  const code = await page.evaluate((r) => window.torvelin.sheetCode(r), request);
-  await page.close();
-  return code;
-};
+// The code of a request, from the logic's (the tests' module).
+const tests = await loadTestsModule();
+const codeOf = (request) => tests.sheetCode(request);
 
 test("a query that gives no sheet says why in French, the focus on the way back", async () => {
   const cases = [
@@ -276,7 +271,7 @@ test("« Imprimer », focused, prints the sheet's PDF; « Retour aux jeux » giv
 // the column as high as all of them; scrolled, the pages there are drawn.
 test("a long sheet draws the pages near the view, and holds the place of the others", async () => {
   const part = { game: "grille", numbers: [9], count: 60, level: 0, tables: [] };
-  const page = await sheetPage({ fiche: await codeOf({ ...part, seed: 3, pupils: 40 }), papier: "A4" });
+  const page = await sheetPage({ fiche: codeOf({ ...part, seed: 3, pupils: 40 }), papier: "A4" });
   const shown = () => page.evaluate(() => ({
     labels: [...document.querySelectorAll("svg.sheet-page")].map((s) => s.getAttribute("aria-label")),
     column: document.querySelector(".sheet-pages").getBoundingClientRect().height,
@@ -307,7 +302,7 @@ test("a long sheet draws the pages near the view, and holds the place of the oth
 
 test("« Annuler » stops the PDF being made, the focus back on the button pressed", async () => {
   const part = { game: "grille", numbers: [9], count: 60, level: 0, tables: [] };
-  const page = await sheetPage({ fiche: await codeOf({ ...part, seed: 4, pupils: 40 }) },
+  const page = await sheetPage({ fiche: codeOf({ ...part, seed: 4, pupils: 40 }) },
     (p) => p.evaluateOnNewDocument(keepSaved));
   await (await buttonNamed(page, "Enregistrer le PDF")).click();
   assert.equal(await page.evaluate(() => document.activeElement.textContent), "Annuler");

@@ -109,21 +109,40 @@ function levelItems(torvelin) {
   }
 }
 
+// The code the sheet dialog's form gives for three puzzles of the game at
+// that index, for that number ("" for none) at that level (0 for none), for
+// two pupils; null for no such sheet.
+function sheetCodeOf(torvelin, game, number, level) {
+  const form = torvelin.newSheetForm("A4");
+  try {
+    form.choose("game", game);
+    form.edit("number", number);
+    form.edit("count", "3");
+    const levels = form.state().controls.level.items.length;
+    if (levels > 0 && level >= levels) return null;
+    if (levels > 0) form.choose("level", level);
+    else if (level > 0) return null;
+    form.edit("pupils", "2");
+    return form.ask(5)?.code ?? null;
+  } finally {
+    form.delete();
+  }
+}
+
 // Every text of a sheet of each game at each of its levels, its key too:
 // what a sheet's PDF sets in the page's face (the operators of the crossed
 // grids among them).
 function sheetTexts(torvelin) {
   let texts = "";
+  const read = new Set();
   const levels = levelItems(torvelin);
   for (const [i, game] of torvelin.games().entries())
     for (let level = 0; level <= levels[i].length; level++)
-      for (const numbers of [[Number(game.start.defaultText)], []]) {
-        let code;
-        try {
-          code = torvelin.sheetCode({ game: game.name, numbers, count: 3, level, tables: [], seed: 5, pupils: 2 });
-        } catch {
-          continue;  // no such sheet: a level in place of the number, or none
-        }
+      for (const number of [game.start.defaultText, ""]) {
+        const code = sheetCodeOf(torvelin, i, number, level);
+        // No such sheet (a level in place of the number, or none), or one already read.
+        if (!code || read.has(code)) continue;
+        read.add(code);
         const sheet = torvelin.openSheet(code, "A4", "key", "");
         for (let p = 0; p < sheet.about().pages; p++)
           for (const mark of JSON.parse(sheet.page(p))) if (mark.kind === "text") texts += mark.lines.map((l) => l.text).join("");
