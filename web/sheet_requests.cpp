@@ -35,35 +35,32 @@
 
 namespace web {
 
-namespace {
-
 // --------------------------------------------------------- requests
 
-void setSection(val& s, const print::SheetSection& section) {
-    s.set("game", text(app::gameInfo(section.game).cliName));
-    s.set("numbers", arrayOf(section.numbers));
-    s.set("count", section.count);
-    s.set("level", section.choices.level);
-    s.set("tables", arrayOf(section.choices.tables));
-}
+namespace {
+
+const Shape<print::SheetSection> kSheetSection{
+    "SheetSection",
+    {{"game", [](const print::SheetSection& s) { return app::gameInfo(s.game).cliName; }},
+     {"numbers", &print::SheetSection::numbers},
+     {"count", &print::SheetSection::count},
+     {"level", [](const print::SheetSection& s) { return s.choices.level; }},
+     {"tables", [](const print::SheetSection& s) { return s.choices.tables; }}}};
 
 }  // namespace
 
-val requestObject(const print::SheetRequest& request) {
-    val r = val::object();
-    setSection(r, print::sectionsOf(request).front());
-    r.set("seed", request.seed);
-    val further = val::array();
-    for (const print::SheetSection& section : request.further) {
-        val s = val::object();
-        setSection(s, section);
-        further.call<void>("push", s);
-    }
-    r.set("further", further);
-    r.set("pupils", request.pupils);
-    r.set("large", request.large);
-    return r;
-}
+// Its first section in the request itself, as in a code.
+const Shape<print::SheetRequest> kSheetRequest{
+    "SheetRequest",
+    {{"game", [](const print::SheetRequest& r) { return app::gameInfo(r.game).cliName; }},
+     {"numbers", &print::SheetRequest::numbers},
+     {"count", &print::SheetRequest::count},
+     {"level", [](const print::SheetRequest& r) { return r.choices.level; }},
+     {"tables", [](const print::SheetRequest& r) { return r.choices.tables; }},
+     {"seed", &print::SheetRequest::seed},
+     {"further", &print::SheetRequest::further, kSheetSection},
+     {"pupils", &print::SheetRequest::pupils},
+     {"large", &print::SheetRequest::large}}};
 
 namespace {
 
@@ -127,6 +124,62 @@ std::string withoutAccessKey(std::string_view text) {
     return shown;
 }
 
+const Shape<print::ControlState> kControlState{"ControlState",
+                                               {{"text", &print::ControlState::text},
+                                                {"checked", &print::ControlState::checked},
+                                                {"index", &print::ControlState::index},
+                                                {"items", &print::ControlState::items},
+                                                {"enabled", &print::ControlState::enabled},
+                                                {"shown", &print::ControlState::shown}}};
+
+const Shape<print::FormError> kFormError{"FormError",
+                                         {{"field", [](const print::FormError& e) { return fieldName(e.field); }},
+                                          {"part", &print::FormError::part},
+                                          {"message", &print::FormError::message}}};
+
+// Every control by its name.
+const Shape<print::SheetForm> kSheetFormState{
+    "SheetFormState",
+    {{"controls",
+      [](const print::SheetForm& form) {
+          val controls = val::object();
+          for (const Control& c : kControls) controls.set(c.name, kControlState(form.state(c.field)));
+          return controls;
+      }},
+     {"error", [](const print::SheetForm& f) { return kFormError(f.error()); }},
+     {"printed", [](const print::SheetForm& f) { return printedName(f.printed()); }}}};
+
+const Shape<print::AskedSheet> kAskedSheet{"AskedSheet",
+                                           {{"request", &print::AskedSheet::request, kSheetRequest},
+                                            {"code", &print::AskedSheet::code},
+                                            {"version", &print::AskedSheet::version}}};
+
+const Shape<print::FieldText> kControlTexts{
+    "ControlTexts",
+    {{"label", [](const print::FieldText& t) { return withoutAccessKey(t.label); }},
+     {"text", [](const print::FieldText& t) { return withoutAccessKey(t.text); }},
+     {"tip", &print::FieldText::tip},
+     {"placeholder", &print::FieldText::placeholder}}};
+
+// The dialog's texts, the logic's constants.
+struct FormTexts {};
+const Shape<FormTexts> kSheetFormTexts{"SheetFormTexts",
+                                       {{"title", [](const FormTexts&) { return print::kSheetDialogTitle; }},
+                                        {"controls",
+                                         [](const FormTexts&) {
+                                             val controls = val::object();
+                                             for (const Control& c : kControls)
+                                                 controls.set(c.name, kControlTexts(print::fieldText(c.field)));
+                                             return controls;
+                                         }},
+                                        // The paper box's items in order, by name.
+                                        {"papers", [](const FormTexts&) {
+                                             val papers = val::array();
+                                             for (const print::Paper& paper : print::kPapers)
+                                                 papers.call<void>("push", val(paper.name));
+                                             return papers;
+                                         }}}};
+
 // The form of « Imprimer des fiches », as print::SheetForm has it.
 class SheetForm {
 public:
@@ -136,33 +189,7 @@ public:
     // error: null or {field, part, message}, printed: "puzzles" | "key" |
     // "keyAlone"}.
     val state() {
-        return guarded([&] {
-            val controls = val::object();
-            for (const Control& c : kControls) {
-                const print::ControlState s = form_.state(c.field);
-                val control = val::object();
-                control.set("text", s.text);
-                control.set("checked", s.checked);
-                control.set("index", s.index);
-                control.set("items", arrayOf(s.items));
-                control.set("enabled", s.enabled);
-                control.set("shown", s.shown);
-                controls.set(c.name, control);
-            }
-            val v = val::object();
-            v.set("controls", controls);
-            const auto& error = form_.error();
-            val e = val::null();
-            if (error) {
-                e = val::object();
-                e.set("field", val(fieldName(error->field)));
-                e.set("part", error->part);
-                e.set("message", error->message);
-            }
-            v.set("error", e);
-            v.set("printed", val(printedName(form_.printed())));
-            return v;
-        });
+        return guarded([&] { return kSheetFormState(form_); });
     }
     val edit(const std::string& field, const std::string& text) {
         return guarded([&] {
@@ -203,13 +230,7 @@ public:
             const std::uint64_t drawn = seedFrom(seed);
             if (drawn >= print::kSeeds)
                 throw std::invalid_argument("a sheet's seed is a whole number from 0 to 2^20 - 1");
-            const auto sheet = form_.ask([drawn] { return static_cast<std::uint32_t>(drawn); });
-            if (!sheet) return val::null();
-            val v = val::object();
-            v.set("request", requestObject(sheet->request));
-            v.set("code", sheet->code);
-            v.set("version", sheet->version);
-            return v;
+            return kAskedSheet(form_.ask([drawn] { return static_cast<std::uint32_t>(drawn); }));
         });
     }
 
@@ -225,26 +246,7 @@ val newSheetForm(const std::string& paper) {
 // The dialog's French texts: {title, controls: {number: {label, text, tip,
 // placeholder}, …}}, without the desktop's access keys.
 val sheetFormTexts() {
-    return guarded([] {
-        val controls = val::object();
-        for (const Control& c : kControls) {
-            const print::FieldText t = print::fieldText(c.field);
-            val texts = val::object();
-            texts.set("label", withoutAccessKey(t.label));
-            texts.set("text", withoutAccessKey(t.text));
-            texts.set("tip", text(t.tip));
-            texts.set("placeholder", text(t.placeholder));
-            controls.set(c.name, texts);
-        }
-        val v = val::object();
-        v.set("title", text(print::kSheetDialogTitle));
-        v.set("controls", controls);
-        // The paper box's items in order, by name.
-        val papers = val::array();
-        for (const print::Paper& paper : print::kPapers) papers.call<void>("push", val(paper.name));
-        v.set("papers", papers);
-        return v;
-    });
+    return guarded([] { return kSheetFormTexts(FormTexts{}); });
 }
 
 template <class... Args>

@@ -4,12 +4,11 @@
 // itself, as in a code.
 #pragma once
 
-#include <emscripten/val.h>
-
 #include "print/logic/sheet.h"
+#include "web/shape.h"
 
 namespace web {
 
-emscripten::val requestObject(const print::SheetRequest& request);
+extern const Shape<print::SheetRequest> kSheetRequest;
 
 }  // namespace web

@@ -150,6 +150,25 @@ private:
     std::string out_;
 };
 
+const Shape<print::Paper> kPaper{
+    "Paper", {{"name", &print::Paper::name}, {"width", &print::Paper::width}, {"height", &print::Paper::height}}};
+
+// What a sheet's pages are and are set in: {code, title, creator, paper:
+// {name, width, height}, margin, family, pages}, millimetres.
+struct About {
+    const print::Sheet& sheet;
+    const print::Paper& paper;
+    std::size_t pages;
+};
+const Shape<About> kSheetAbout{"SheetAbout",
+                               {{"code", [](const About& a) { return a.sheet.code; }},
+                                {"title", [](const About& a) { return print::sheetTitle(a.sheet); }},
+                                {"creator", [](const About&) { return app::kProgramName; }},
+                                {"paper", [](const About& a) { return kPaper(a.paper); }},
+                                {"margin", [](const About&) { return print::kMargin; }},
+                                {"family", [](const About&) { return print::kSheetFamily; }},
+                                {"pages", [](const About& a) { return static_cast<double>(a.pages); }}}};
+
 // A sheet's pages, drawn one at a time as the page asks for them.
 class SheetPages {
 public:
@@ -161,21 +180,7 @@ public:
     SheetPages& operator=(const SheetPages&) = delete;
 
     val about() {
-        return guarded([&] {
-            val paper = val::object();
-            paper.set("name", val(paper_.name));
-            paper.set("width", paper_.width);
-            paper.set("height", paper_.height);
-            val about = val::object();
-            about.set("code", sheet_.code);
-            about.set("title", print::sheetTitle(sheet_));
-            about.set("creator", text(app::kProgramName));
-            about.set("paper", paper);
-            about.set("margin", print::kMargin);
-            about.set("family", std::string(print::kSheetFamily));
-            about.set("pages", static_cast<double>(drawing_.pageCount()));
-            return about;
-        });
+        return guarded([&] { return kSheetAbout(About{sheet_, paper_, drawing_.pageCount()}); });
     }
 
     val page(double index) {

@@ -79,17 +79,14 @@ val sheetCode(const val& request) {
     return guarded([&] { return print::sheetCode(requestFrom(request)); });
 }
 
+const Shape<print::CodeReading> kCodeReading{
+    "CodeReading", {{"request", &print::CodeReading::request, kSheetRequest}, {"newer", &print::CodeReading::newer}}};
+
 // A code as a teacher typed it: {request, newer}, the request null for a
 // text that is no sheet's code, newer when it is the code of a newer
 // version of the program.
 val readCode(const std::string& code) {
-    return guarded([&] {
-        const print::CodeReading reading = print::readCode(code);
-        val v = val::object();
-        v.set("request", reading.request ? requestObject(*reading.request) : val::null());
-        v.set("newer", reading.newer);
-        return v;
-    });
+    return guarded([&] { return kCodeReading(print::readCode(code)); });
 }
 
 val puzzlesPerPage(const std::string& game, const std::string& paper, bool large) {

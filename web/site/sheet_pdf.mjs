@@ -19,8 +19,8 @@ const GROUP = 64;
 const PIECE = 1 << 20;
 
 /**
- * @typedef {{name: string, width: number, height: number}} Paper
- * @typedef {{code: string, title: string, creator: string, paper: Paper, margin: number, family: string, pages: number}} SheetAbout
+ * @typedef {import("./types").Paper} Paper
+ * @typedef {import("./types").SheetAbout} SheetAbout
  * @typedef {{text: string, x: number, baseline: number}} SetLine
  * @typedef {{kind: "line", x1: number, y1: number, x2: number, y2: number, width: number}
  *   | {kind: "box", x: number, y: number, width: number, height: number, line: number}

@@ -299,7 +299,15 @@ export interface Texts {
 
 // ------------------------------------------------------------ the worksheets (sheet_requests.cpp, sheets.cpp)
 
-export type Paper = "A4" | "Letter";
+/** A paper by its name. */
+export type PaperName = "A4" | "Letter";
+
+/** Millimetres. */
+export interface Paper {
+  name: PaperName;
+  width: number;
+  height: number;
+}
 
 /** A section of a sheet: a game's puzzles. */
 export interface SheetSection {
@@ -394,7 +402,7 @@ export interface SheetFormTexts {
   title: string;
   controls: Record<SheetControl, ControlTexts>;
   /** The paper box's items, in order. */
-  papers: Paper[];
+  papers: PaperName[];
 }
 
 // ------------------------------------------------------------ the module
@@ -415,14 +423,25 @@ export interface Torvelin {
   texts(): Texts;
   // The worksheets' (sheet_requests.cpp, sheets.cpp).
   /** The dialog « Imprimer des fiches »'s form on that paper; the page must delete() it. */
-  newSheetForm(paper: Paper): SheetForm;
+  newSheetForm(paper: PaperName): SheetForm;
   sheetFormTexts(): SheetFormTexts;
-  openSheet(code: string, paper: Paper, printed: Printed, pupil: string): SheetPages;
+  openSheet(code: string, paper: PaperName, printed: Printed, pupil: string): SheetPages;
+}
+
+/** What a sheet's pages are and are set in; millimetres. */
+export interface SheetAbout {
+  code: string;
+  title: string;
+  creator: string;
+  paper: Paper;
+  margin: number;
+  family: string;
+  pages: number;
 }
 
 /** A sheet's pages, each drawn when asked for (sheets.cpp); the page must delete() it once done with it. */
 export interface SheetPages {
-  about(): import("./sheet_pdf.mjs").SheetAbout;
+  about(): SheetAbout;
   /** The page's marks as JSON text. */
   page(index: number): string;
   delete(): void;
@@ -481,7 +500,7 @@ export interface TestTorvelin extends Torvelin {
   /** The code of a request; an Error for one no sheet is made of. */
   sheetCode(request: SheetRequestAsked): string;
   readCode(code: string): CodeReading;
-  puzzlesPerPage(game: string, paper: Paper, large: boolean): number;
+  puzzlesPerPage(game: string, paper: PaperName, large: boolean): number;
 }
 
 export type TestModule = TestTorvelin & { readonly boundNames: readonly string[]; readonly HEAP8: Int8Array };

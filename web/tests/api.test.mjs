@@ -1,7 +1,7 @@
 // The module's declaration (site/types.d.ts) against the module itself: each
 // shape the C++ sends (web/shape.h) has the declared interface of its name,
 // with the same fields, and the names the page's and the tests' modules bind
-// are those Torvelin, TestTorvelin and each bound class (Session, SheetPages)
+// are those Torvelin, TestTorvelin and each bound class (Session, SheetForm, SheetPages)
 // declare. The checker itself
 // holds them together: a file of type equalities is written from what the
 // modules say, and tsc must find each true.
