@@ -224,10 +224,11 @@ test("a wrong field shows the desktop's message tied to it, and takes the focus"
     await tabTo(page, "fiche-apercu");
     await page.keyboard.press("Enter");
     const shown = await page.evaluate(() => {
-      const e = document.activeElement;
+      const e = /** @type {HTMLInputElement} */ (document.activeElement);
       const error = document.getElementById("fiche-erreur");
       return { field: e.id, invalid: e.getAttribute("aria-invalid"), describedBy: e.getAttribute("aria-describedby"),
-        error: error.hidden ? null : error.textContent, part: document.getElementById("fiche-parties").selectedIndex,
+        error: error.hidden ? null : error.textContent,
+        part: /** @type {HTMLSelectElement} */ (document.getElementById("fiche-parties")).selectedIndex,
         selected: e.selectionStart === 0 && e.selectionEnd === e.value.length };
     });
     assert.deepEqual(shown, { field: c.field, invalid: "true", describedBy: "fiche-erreur",
@@ -249,14 +250,18 @@ test("a typed code fills the fields, part by part, and gives its sheet", async (
   const { page } = await openPage();
   await openDialog(page);
   await typeInto(page, "fiche-code", ` ${desktopMixed.toLowerCase()} `);
-  const filled = await page.evaluate(() => ({
-    parts: [...document.querySelectorAll("#fiche-parties option")].map((o) => o.textContent),
-    chosen: document.getElementById("fiche-parties").selectedIndex,
-    game: document.getElementById("fiche-jeu").value,
-    level: document.getElementById("fiche-niveau").selectedIndex,
-    pupils: document.getElementById("fiche-eleves").value,
-    large: document.getElementById("fiche-grand").checked,
-  }));
+  const filled = await page.evaluate(() => {
+    const select = (id) => /** @type {HTMLSelectElement} */ (document.getElementById(id));
+    const input = (id) => /** @type {HTMLInputElement} */ (document.getElementById(id));
+    return {
+      parts: [...document.querySelectorAll("#fiche-parties option")].map((o) => o.textContent),
+      chosen: select("fiche-parties").selectedIndex,
+      game: select("fiche-jeu").value,
+      level: select("fiche-niveau").selectedIndex,
+      pupils: input("fiche-eleves").value,
+      large: input("fiche-grand").checked,
+    };
+  });
   assert.deepEqual(filled, {
     parts: ["Carré magique 16 cases : 34 ; 3 exercices ; niveau 3", "Calculs croisés : 5 ; 1 exercice",
       "Grille chiffrée : tables 6,7,8 ; 2 exercices"],
@@ -281,6 +286,7 @@ test("a typed code fills the fields, part by part, and gives its sheet", async (
 });
 
 test("the paper is that of the browser's language, and a page of puzzles follows it", async () => {
+  /** @type {[string[], import("../site/types").PaperName][]} */
   const cases = [
     [["fr-FR", "fr"], "A4"],
     [["fr-CA", "fr"], "Letter"],
@@ -302,7 +308,7 @@ test("the paper is that of the browser's language, and a page of puzzles follows
   await openDialog(page);
   await choose(page, "fiche-jeu", gameIndex("carre6"));
   const counts = {};
-  for (const [index, name] of [[1, "Letter"], [0, "A4"]]) {
+  for (const [index, name] of /** @type {[number, import("../site/types").PaperName][]} */ ([[1, "Letter"], [0, "A4"]])) {
     await choose(page, "fiche-papier", index);
     counts[name] = await page.$eval("#fiche-combien", (e) => e.value);
     assert.equal(counts[name], String(torvelin.puzzlesPerPage("carre6", name, false)), name);
