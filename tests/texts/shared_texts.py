@@ -110,6 +110,18 @@ def unescape(body, quote):
     return "".join(out)
 
 
+def past_comment(source, i):
+    """Where a // or /* */ comment that starts at i ends (a line comment before its line's end);
+    i itself when none starts there. Both languages write comments alike."""
+    if source.startswith("//", i):
+        j = source.find("\n", i)
+        return len(source) if j < 0 else j
+    if source.startswith("/*", i):
+        j = source.find("*/", i + 2)
+        return len(source) if j < 0 else j + 2
+    return i
+
+
 def cpp_literals(source):
     """(line, text) of each string literal of a C++ source, adjacent ones joined."""
     found = []
@@ -117,15 +129,10 @@ def cpp_literals(source):
     last_end = None  # where the previous literal ended, to join "a" "b"
     while i < n:
         c = source[i]
-        if source.startswith("//", i):
-            j = source.find("\n", i)
-            i = n if j < 0 else j
-            continue
-        if source.startswith("/*", i):
-            j = source.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            line += source.count("\n", i, j)
-            i = j
+        past = past_comment(source, i)
+        if past > i:
+            line += source.count("\n", i, past)
+            i = past
             continue
         raw = re.match(r'(?:u8|u|U|L)?R"([^(\s]{0,16})\(', source[i:i + 24])
         if raw and (i == 0 or not (source[i - 1].isalnum() or source[i - 1] == "_")):
@@ -180,15 +187,10 @@ def js_literals(source):
     prev = ""  # the last significant token, to tell a regex literal from a division
     while i < n:
         c = source[i]
-        if source.startswith("//", i):
-            j = source.find("\n", i)
-            i = n if j < 0 else j
-            continue
-        if source.startswith("/*", i):
-            j = source.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            line += source.count("\n", i, j)
-            i = j
+        past = past_comment(source, i)
+        if past > i:
+            line += source.count("\n", i, past)
+            i = past
             continue
         if c in "'\"`":
             j, parts, interpolated = i + 1, [], False
