@@ -51,9 +51,9 @@ add_custom_target(icons ALL DEPENDS ${TORVELIN_ICON_PNGS})
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME torvelin)
 set(CPACK_PACKAGE_CONTACT "Équipe Torvélin <equipe@torvelin.fr>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Six jeux de calcul pour un joueur")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Jeux de calcul pour un joueur")
 # The synopsis is the summary above; CPack indents these lines below it.
-set(CPACK_PACKAGE_DESCRIPTION "Torvélin rassemble six jeux de calcul : quatre carrés magiques de 3 × 3 à
+set(CPACK_PACKAGE_DESCRIPTION "Torvélin rassemble des jeux de calcul : des carrés magiques de 3 × 3 à
 6 × 6 cases, tirés au hasard pour la somme choisie, seize grilles de calculs
 croisés à compléter et une grille de multiplication de 10 × 10 cases.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

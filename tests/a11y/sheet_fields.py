@@ -13,7 +13,7 @@ import player
 from bus import APPLICATION, application, button, find_all, press, wait_for, wait_gone
 
 # Said by a screen reader: no path, no colon (read « deux points »).
-DESCRIPTION = "Six jeux de calcul pour un joueur, carrés magiques, calculs croisés et grille de multiplication"
+DESCRIPTION = "Jeux de calcul pour un joueur, carrés magiques, calculs croisés et grille de multiplication"
 
 
 def text_of(node):
