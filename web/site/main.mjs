@@ -25,7 +25,14 @@ const say = (text) => {
 
 const held = holdPresses(document.getElementById("windows"));
 
+// Said by the page itself: without WebAssembly there is no module to take
+// texts from, and its error would be the browser's, in its own language.
+const noWebAssembly =
+  "Torvélin ne peut pas démarrer : ce navigateur n'a pas WebAssembly, ou il y est désactivé. " +
+  "Demandez au service informatique de l'école de l'activer dans ce navigateur.";
+
 try {
+  if (typeof WebAssembly !== "object") throw new Error(noWebAssembly);
   const torvelin = await createTorvelin();
   window.torvelin = torvelin;
   setFaces(torvelin.faces());
@@ -47,7 +54,7 @@ try {
   status.textContent = "";
   document.documentElement.dataset.ready = "true";
 } catch (error) {
-  status.textContent = `Torvélin ne peut pas démarrer : ${error.message}`;
+  status.textContent = typeof WebAssembly === "object" ? `Torvélin ne peut pas démarrer : ${error.message}` : noWebAssembly;
   status.classList.remove("unseen");
   document.documentElement.dataset.ready = "failed";
 }

@@ -69,8 +69,11 @@ function statusLine() {
 }
 
 // Each worker installed while the page is open: said once it serves, as the
-// first one (the site was not kept) or as a newer one.
+// first one (the site was not kept) or as a newer one. None for a page that
+// could not start (a browser without WebAssembly): it would not open offline
+// either.
 async function watch() {
+  if (document.documentElement.dataset.ready !== "true") return;
   const { line, say } = statusLine();
   const before = await workers.getRegistration();
   const registration = await workers.register("service-worker.js");

@@ -120,7 +120,7 @@ async function build(torvelin, go) {
   row(said("game").label, game);
   const prompt = element("p", { id: "fiche-consigne", className: "sheet-prompt" });
   rows.append(prompt);
-  const number = input("fiche-nombre", "number", { name: "nombre" });
+  const number = input("fiche-nombre", "number", { name: "nombre", inputMode: "numeric" });
   row(said("number").label, number);
   const every = check("fiche-toutes", "every");
   const everyRow = row("", every.label);
@@ -213,7 +213,6 @@ async function build(torvelin, go) {
     drawItems(game, s.game, gameNames);
     prompt.textContent = s.prompt.text;
     drawText(number, s.number);
-    number.inputMode = s.every.shown ? "text" : "numeric";
     drawBox(every.box, s.every);
     everyRow.hidden = !s.every.shown;
     drawText(count, s.count);

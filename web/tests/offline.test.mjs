@@ -272,3 +272,23 @@ test("a status line says once that the site is kept, nothing on the next visits,
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+test("a browser without WebAssembly is told so in French, with no promise to open offline", async () => {
+  const site = await servedCopy();
+  const page = await chromium.browser.newPage();
+  const problems = [];
+  page.on("pageerror", (e) => problems.push(e.message));
+  await page.evaluateOnNewDocument(() => delete (/** @type {any} */ (globalThis)).WebAssembly);
+  await page.goto(site.url, { waitUntil: "load" });
+  await page.waitForSelector("html[data-ready]");
+  const status = await page.$eval("#status", (s) => ({ ready: document.documentElement.dataset.ready, shown: s.checkVisibility(), text: s.textContent }));
+  assert.equal(status.ready, "failed");
+  assert.ok(status.shown, "the line is in sight");
+  assert.match(status.text, /^Torvélin ne peut pas démarrer : ce navigateur n'a pas WebAssembly, ou il y est désactivé\. .*service informatique/);
+  assert.doesNotMatch(status.text, /is not defined/);
+  // No worker kept the site, and no line says it was.
+  assert.equal(await page.$("#kept"), null);
+  assert.equal(await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()) === undefined), true);
+  assert.deepEqual(problems, []);
+  await page.close();
+});

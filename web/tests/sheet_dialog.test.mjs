@@ -373,3 +373,17 @@ test("asked twice before its first showing, the dialog is built and opened once"
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+test("the number fields bring up a numeric keyboard, for every game", async () => {
+  const { page, problems } = await openPage();
+  await openDialog(page);
+  const numeric = ["fiche-nombre", "fiche-combien", "fiche-eleves", "fiche-eleve"];
+  for (const [index, game] of torvelin.games().entries()) {
+    await choose(page, "fiche-jeu", index);
+    const modes = await page.$$eval(numeric.map((id) => `#${id}`).join(", "), (fields) =>
+      Object.fromEntries(fields.map((f) => [f.id, f.getAttribute("inputmode")])));
+    assert.deepEqual(modes, Object.fromEntries(numeric.map((id) => [id, "numeric"])), game.name);
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});

@@ -56,3 +56,29 @@ test("the page loads the module and plays a square through it", async () => {
   assert.equal(await page.evaluate(() => typeof (/** @type {any} */ (window.torvelin)).dealtPuzzle), "undefined");
   assert.deepEqual(problems, [], "the page logs no error or warning");
 });
+
+// What a browser shows and says of the page before, or without, its scripts.
+test("with JavaScript off, the page says it needs it, and nothing is left loading", async () => {
+  const page = await held.chromium.browser.newPage();
+  await page.setJavaScriptEnabled(false);
+  await page.goto(held.site.url, { waitUntil: "load" });
+  const seen = await page.evaluate(() => document.body.innerText.trim());
+  assert.match(seen, /JavaScript/);
+  assert.doesNotMatch(seen, /Chargement/);
+  const heard = (await page.accessibility.snapshot()).children?.map((n) => n.name).join(" ") ?? "";
+  assert.match(heard, /JavaScript/);
+  assert.doesNotMatch(heard, /Chargement/);
+  await page.close();
+});
+
+// A sheet's pages (?fiche=) are this same document.
+test("the page describes the site, in French and without a count of its games", async () => {
+  const page = await held.chromium.browser.newPage();
+  await page.setJavaScriptEnabled(false);
+  await page.goto(held.site.url, { waitUntil: "load" });
+  const description = await page.$eval("meta[name=description]", (m) => m.content).catch(() => "");
+  assert.match(description, /Torvélin/);
+  assert.match(description, /[éèà]/, "French");
+  assert.doesNotMatch(description, /\d|\b(?:deux|trois|quatre|cinq|six|sept|huit)\b/i);
+  await page.close();
+});
