@@ -10,7 +10,7 @@
 //   form.addPart(); form.removePart()   // the control to give the keyboard to, or null
 //   form.ask(seed)                // {request, code, version}, or null: state().error says why
 //   form.clearError(); form.delete()
-//   torvelin.sheetFormTexts()     // {title, controls: {number: {label, text, tip, placeholder}, …},
+//   torvelin.sheetFormTexts()     // {title, controls: {number: {label, text, tip, placeholder, numbers}, …},
 //                                 //  papers: ["A4", "Letter"]}, the paper box's items by name
 //
 // A request is {game, numbers, count, level, tables, seed, further: [{game,
@@ -159,7 +159,8 @@ const Shape<print::FieldText> kControlTexts{
     {{"label", [](const print::FieldText& t) { return withoutAccessKey(t.label); }},
      {"text", [](const print::FieldText& t) { return withoutAccessKey(t.text); }},
      {"tip", &print::FieldText::tip},
-     {"placeholder", &print::FieldText::placeholder}}};
+     {"placeholder", &print::FieldText::placeholder},
+     {"numbers", &print::FieldText::numbers}}};
 
 // The dialog's texts, the logic's constants.
 struct FormTexts {};

@@ -31,11 +31,12 @@ std::string centimetres(double mm) {
 
 FieldText fieldText(FormField field) {
     switch (field) {
-    case FormField::Number: return {"&Nombre :", {}, {}, {}};
-    case FormField::Count: return {"&Exercices :", {}, {}, {}};
+    case FormField::Number: return {"&Nombre :", {}, {}, {}, true};
+    case FormField::Count: return {"&Exercices :", {}, {}, {}, true};
     case FormField::Tables: return {"&Tables :", {}, {}, "2-9 ou 6,7,8 ; vide : jusqu'au nombre"};
-    case FormField::Pupils: return {"É&lèves :", {}, "une fiche différente pour chaque élève, un seul corrigé", {}};
-    case FormField::Version: return {"Fiche d'un élève &seule :", {}, {}, "vide : toutes les fiches"};
+    case FormField::Pupils:
+        return {"É&lèves :", {}, "une fiche différente pour chaque élève, un seul corrigé", {}, true};
+    case FormField::Version: return {"Fiche d'un élève &seule :", {}, {}, "vide : toutes les fiches", true};
     case FormField::Code: return {"&Code de la fiche :", {}, {}, "vide : une nouvelle fiche"};
     case FormField::Game: return {"&Jeu :", {}, {}, {}};
     case FormField::Prompt: return {};

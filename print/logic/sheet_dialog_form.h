@@ -45,6 +45,8 @@ struct ControlState {
 // access key), the tip it shows and, in an empty line edit, its placeholder.
 struct FieldText {
     std::string_view label, text, tip, placeholder;
+    // The field takes numbers: a touch screen's keyboard offers digits first.
+    bool numbers = false;
 };
 FieldText fieldText(FormField field);
 // The dialog's title.

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "print/logic/paper_text.h"
 #include "print/logic/sheet_options.h"
@@ -110,6 +111,11 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent), form_(kPapers[0].wi
     version = new QLineEdit(this);
     version->setObjectName(QStringLiteral("eleve"));
     version->setPlaceholderText(placeholder(FormField::Version));
+    // A field of numbers offers a touch screen's digits first, as the page's does.
+    for (const auto& [field, edit] : {std::pair{FormField::Number, number}, std::pair{FormField::Count, count},
+                                      std::pair{FormField::Tables, tables}, std::pair{FormField::Pupils, pupils},
+                                      std::pair{FormField::Version, version}})
+        if (fieldText(field).numbers) edit->setInputMethodHints(Qt::ImhPreferNumbers);
     large = new QCheckBox(own(FormField::Large), this);
     large->setObjectName(QStringLiteral("grand"));
     parts = new QListWidget(this);

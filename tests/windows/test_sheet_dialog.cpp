@@ -233,6 +233,18 @@ TEST_F(SheetDialogTest, EachGameAsksForItsNumberAsTheChooserDoes) {
     EXPECT_EQ(dialog->count->text(), "3");
 }
 
+// A tablet's keyboard: digits first where a field takes numbers alone, letters
+// where it takes a list of tables or a code.
+TEST_F(SheetDialogTest, TheFieldsOfNumbersOfferDigitsFirst) {
+    const std::pair<const char*, bool> fields[] = {{"nombre", true}, {"combien", true}, {"eleves", true},
+                                                   {"eleve", true},  {"tables", false}, {"code", false}};
+    for (const auto& [name, digits] : fields) {
+        auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(edit, nullptr) << name;
+        EXPECT_EQ(edit->inputMethodHints().testFlag(Qt::ImhPreferNumbers), digits) << name;
+    }
+}
+
 TEST_F(SheetDialogTest, PrintsTheSheetItShowsTheCodeOf) {
     choose(app::Game::Magic6);
     typeInto(dialog->number, "250");

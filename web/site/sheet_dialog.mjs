@@ -107,7 +107,8 @@ async function build(torvelin, go) {
   };
   /** @param {string} id @param {string} name @param {object} props */
   const input = (id, name, props = {}) => element("input", { id, type: "text", autocomplete: "off", spellcheck: false,
-    placeholder: said(name).placeholder, title: said(name).tip, ...props });
+    placeholder: said(name).placeholder, title: said(name).tip, inputMode: said(name).numbers ? "numeric" : "text",
+    ...props });
   /** @param {string} id @param {string} name */
   const check = (id, name) => {
     const box = element("input", { id, type: "checkbox" });
@@ -120,11 +121,11 @@ async function build(torvelin, go) {
   row(said("game").label, game);
   const prompt = element("p", { id: "fiche-consigne", className: "sheet-prompt" });
   rows.append(prompt);
-  const number = input("fiche-nombre", "number", { name: "nombre", inputMode: "numeric" });
+  const number = input("fiche-nombre", "number", { name: "nombre" });
   row(said("number").label, number);
   const every = check("fiche-toutes", "every");
   const everyRow = row("", every.label);
-  const count = input("fiche-combien", "count", { name: "combien", inputMode: "numeric" });
+  const count = input("fiche-combien", "count", { name: "combien" });
   row(said("count").label, count);
   const tables = input("fiche-tables", "tables", { name: "tables" });
   const tablesRow = row(said("tables").label, tables);
@@ -138,9 +139,9 @@ async function build(torvelin, go) {
   const partsBox = element("div", { className: "sheet-parts" }, parts, element("div", {}, addPart, removePart));
   row(said("parts").label, partsBox).querySelector("span").replaceWith(
     element("label", { htmlFor: parts.id }, said("parts").label));
-  const pupils = input("fiche-eleves", "pupils", { name: "eleves", inputMode: "numeric" });
+  const pupils = input("fiche-eleves", "pupils", { name: "eleves" });
   row(said("pupils").label, pupils);
-  const version = input("fiche-eleve", "version", { name: "eleve", inputMode: "numeric" });
+  const version = input("fiche-eleve", "version", { name: "eleve" });
   row(said("version").label, version);
   const large = check("fiche-grand", "large");
   row("", large.label);

@@ -396,6 +396,8 @@ export interface ControlTexts {
   text: string;
   tip: string;
   placeholder: string;
+  /** The field takes numbers: a touch keyboard offers digits. */
+  numbers: boolean;
 }
 
 export interface SheetFormTexts {
