@@ -94,6 +94,54 @@ TEST(CellNames, ACellToFillIsGivenNowhereElseInItsName) {
     }
 }
 
+// A game of the test's own, its entry the 4 x 4 square's with a say of its
+// own in its cells' names: each brick above the bottom row names the two it
+// rests on by what they should hold, the bottom row is called so, and a
+// given brick leaves its kind unsaid. Its names come from its entry alone.
+app::CellSpeech brickSpeech(const app::Puzzle& puzzle, const app::PuzzleCell& cell, app::CellSpeech said) {
+    if (cell.row == puzzle.rows) {
+        said.kind = "brique du bas";
+    } else {
+        said.extra = "posée sur " + at(puzzle, cell.row + 1, cell.col).solution + " et " +
+                     at(puzzle, cell.row + 1, cell.col % puzzle.cols + 1).solution;
+    }
+    if (cell.given) said.kind.clear();
+    return said;
+}
+
+TEST(CellNames, AGameSaysItsCellsItsOwnWay) {
+    app::GameInfo bricks = app::gameInfo(Game::Magic4);
+    bricks.cellSpeech = &brickSpeech;
+    const app::Puzzle p = square4();
+    const struct {
+        int row, col;
+        const char* caption;
+        const char* name;
+    } cases[] = {
+        {1, 1, "", "ligne 1, colonne 1, posée sur 5 et 6, à remplir, vide"},
+        {2, 4, "8", "ligne 2, colonne 4, posée sur 12 et 9, à remplir, 8"},
+        {1, 3, "3", "ligne 1, colonne 3, posée sur 7 et 8, 3"},
+        {4, 3, "15", "ligne 4, colonne 3, brique du bas, 15"},
+        {4, 2, "14", "ligne 4, colonne 2, 14"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(app::cellName(bricks, p, at(p, c.row, c.col), c.caption), c.name);
+        // The table's own entry is left as it was.
+        EXPECT_EQ(app::cellName(p, at(p, c.row, c.col), c.caption).find("posée"), std::string::npos);
+    }
+}
+
+// The factors a product says are the grid's own say, from its entry: the
+// same entry without it says what every game says.
+TEST(CellNames, TheFactorsAreTheGridsOwnSay) {
+    app::GameInfo plain = app::gameInfo(Game::Grid);
+    ASSERT_NE(plain.cellSpeech, nullptr);
+    plain.cellSpeech = nullptr;
+    const app::Puzzle p = grid10();
+    EXPECT_EQ(app::cellName(plain, p, at(p, 5, 7), ""), "ligne 5, colonne 7, à remplir, vide");
+    EXPECT_EQ(app::cellName(plain, p, at(p, 1, 7), "7"), "ligne 1, colonne 7, facteur, 7");
+}
+
 struct DescriptionCase {
     const char* what;
     app::Puzzle (*puzzle)();

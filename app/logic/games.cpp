@@ -17,6 +17,7 @@
 #include "magic/logic/window_layouts.h"
 #include "multiplication/logic/hint.h"
 #include "multiplication/logic/puzzle.h"
+#include "multiplication/logic/speech.h"
 #include "multiplication/logic/tables.h"
 #include "multiplication/logic/window_layout.h"
 
@@ -240,7 +241,8 @@ const std::vector<GameInfo>& table() {
              return "Grille chiffrée jusqu'à " + puzzle.number +
                     ", chaque case reçoit le produit du facteur de sa colonne par celui de sa ligne";
          },
-         .numberNames = {.given = "donnée", .toFill = "à remplir", .saysFactors = true},
+         .numberNames = {.given = "donnée", .toFill = "à remplir"},
+         .cellSpeech = &multiplication::cellSpeech,
          .deal = &multiplication::deal,
          .puzzle = &multiplication::puzzle,
          .views = &multiplication::views,

@@ -63,9 +63,16 @@ struct Rule {
 struct NumberNames {
     std::string_view given;   // "donnée"
     std::string_view toFill;  // "à remplir"
-    // A number to fill says first the factors above it in row 1 and left of
-    // it in column 1: "ligne 5, colonne 7 : 8 × 5, à remplir, vide".
-    bool saysFactors = false;
+};
+
+// A cell's accessible name in its parts, said in this order, each after the
+// one before and ", ", an empty one left out:
+// "ligne 5, colonne 7, 8 multiplié par 5, à remplir, vide".
+struct CellSpeech {
+    std::string place = {};    // "ligne 5, colonne 7"
+    std::string extra = {};    // what the game adds of the cell, "8 multiplié par 5"; every game's default says none
+    std::string kind = {};     // "à remplir", "opération donnée", "signe égal"
+    std::string content = {};  // what it holds, "vide", "35", "5x, pas un nombre"; "" where the kind says all
 };
 
 // A game button of the chooser: its caption, its place in the tab order
@@ -120,6 +127,10 @@ struct GameInfo {
     // once ("Carré magique 4 × 4, chaque ligne et chaque colonne font 100").
     std::string (*description)(const Puzzle& puzzle);
     NumberNames numberNames;
+    // How the game says its cells, from the parts every game says of one
+    // (app::cellSpeech): any part changed, the cell's own or other cells of
+    // the puzzle named. nullptr: those parts as they are.
+    CellSpeech (*cellSpeech)(const Puzzle& puzzle, const PuzzleCell& cell, CellSpeech said) = nullptr;
 
     // The game's logic, for what works over all games.
     void (*deal)(Board& board, rt::RandomSource& rng);  // a new game for board.number

@@ -1,5 +1,7 @@
 #include "app/logic/speech.h"
 
+#include <utility>
+
 #include "app/logic/frame.h"
 
 namespace app {
@@ -45,20 +47,10 @@ std::string held(CellKind kind, std::string_view caption) {
     return std::string(caption);
 }
 
-// The solution of the cell at a place, "" where there is none.
-std::string solutionAt(const Puzzle& puzzle, int row, int col) {
-    for (const PuzzleCell& c : puzzle.cells)
-        if (c.row == row && c.col == col) return c.solution;
-    return {};
-}
-
 // What kind of cell it is, as said after its place.
-std::string kindOf(const Puzzle& puzzle, const PuzzleCell& cell) {
+std::string kindOf(const GameInfo& game, const PuzzleCell& cell) {
     switch (cell.kind) {
-    case CellKind::Number: {
-        const NumberNames& names = gameInfo(puzzle.game).numberNames;
-        return std::string(cell.given ? names.given : names.toFill);
-    }
+    case CellKind::Number: return std::string(cell.given ? game.numberNames.given : game.numberNames.toFill);
     case CellKind::Operation: return cell.given ? "opération donnée" : "opération à remplir";
     case CellKind::Equals: return "signe égal";
     case CellKind::Factor: return "facteur";
@@ -69,15 +61,29 @@ std::string kindOf(const Puzzle& puzzle, const PuzzleCell& cell) {
 
 }  // namespace
 
-std::string cellName(const Puzzle& puzzle, const PuzzleCell& cell, std::string_view caption) {
-    std::string name = place(cell);
-    if (cell.kind == CellKind::Number && gameInfo(puzzle.game).numberNames.saysFactors)
-        name += ", " + solutionAt(puzzle, 1, cell.col) + " " + std::string(operationWord("*")) + " " +
-                solutionAt(puzzle, cell.row, 1);
-    name += ", " + kindOf(puzzle, cell);
+CellSpeech cellSpeech(const GameInfo& game, const Puzzle& puzzle, const PuzzleCell& cell, std::string_view caption) {
+    CellSpeech said{.place = place(cell), .kind = kindOf(game, cell)};
     // "=" and "X" say what they are in their kind; their caption never changes.
-    if (cell.kind != CellKind::Equals && cell.kind != CellKind::Corner) name += ", " + held(cell.kind, caption);
+    if (cell.kind != CellKind::Equals && cell.kind != CellKind::Corner) said.content = held(cell.kind, caption);
+    return game.cellSpeech ? game.cellSpeech(puzzle, cell, std::move(said)) : said;
+}
+
+std::string spokenName(const CellSpeech& parts) {
+    std::string name;
+    for (const std::string* part : {&parts.place, &parts.extra, &parts.kind, &parts.content}) {
+        if (part->empty()) continue;
+        if (!name.empty()) name += ", ";
+        name += *part;
+    }
     return name;
+}
+
+std::string cellName(const GameInfo& game, const Puzzle& puzzle, const PuzzleCell& cell, std::string_view caption) {
+    return spokenName(cellSpeech(game, puzzle, cell, caption));
+}
+
+std::string cellName(const Puzzle& puzzle, const PuzzleCell& cell, std::string_view caption) {
+    return cellName(gameInfo(puzzle.game), puzzle, cell, caption);
 }
 
 std::string_view operationWord(std::string_view symbol) {

@@ -12,11 +12,19 @@
 namespace app {
 
 // A cell's accessible name: "ligne 2, colonne 3, à remplir, vide",
-// "ligne 1, colonne 1, donnée, 12"; a multiplication cell to fill names its
-// factors, top one first: "ligne 5, colonne 7, 8 multiplié par 5, à
-// remplir, vide" (no colon: a synthesiser says « deux points »). caption is what the cell shows now: an operation is
-// said in words ("opération donnée, moins"), and what a number cell holds that is no number, or an operation cell no
-// operation, is said as written and then called so ("à remplir, 5x, pas un nombre").
+// "ligne 1, colonne 1, donnée, 12", in the parts of CellSpeech, each after
+// ", " (no colon: a synthesiser says « deux points »). caption is what the
+// cell shows now: an operation is said in words ("opération donnée, moins"),
+// and what a number cell holds that is no number, or an operation cell no
+// operation, is said as written and then called so ("à remplir, 5x, pas un
+// nombre"). Those are every game's parts; the game's own cellSpeech then
+// says the cell its way (a multiplication cell to fill names its factors,
+// top one first: "ligne 5, colonne 7, 8 multiplié par 5, à remplir, vide").
+CellSpeech cellSpeech(const GameInfo& game, const Puzzle& puzzle, const PuzzleCell& cell, std::string_view caption);
+// The parts as one name.
+std::string spokenName(const CellSpeech& parts);
+// The name of a cell of game's puzzle, and of a puzzle of the table's game.
+std::string cellName(const GameInfo& game, const Puzzle& puzzle, const PuzzleCell& cell, std::string_view caption);
 std::string cellName(const Puzzle& puzzle, const PuzzleCell& cell, std::string_view caption);
 
 // An operation as a pupil says it: "plus", "moins", "multiplié par",
