@@ -22,6 +22,7 @@ namespace {
 
 using app::Game;
 using testing_support::answerOf;
+using testing_support::holdsWith;
 
 // 2 7 6 / 9 5 1 / 4 3 8, every line 15.
 app::Board square3() {
@@ -60,6 +61,9 @@ struct Position {
     Changes changes;
     std::string text;
     int button;
+    // What its calculation's data gives to write in the cell: "" for a hint
+    // of no calculation, or of one that nothing fits.
+    std::string answer = "";
 };
 
 void PrintTo(const Position& p, std::ostream* os) { *os << p.name; }
@@ -78,11 +82,11 @@ std::vector<Position> positions() {
     const app::Board g1{"1", {}, 0}, g2{"2", {}, 0}, g14{"14", {}, 0};
     const std::string noLine = "ne tombe pas juste.";
     return {
-        {"magic row", Magic3, sq, Solution, {{3, ""}}, "Ligne 1 : 15 − 2 − 7 = ?", 3},
-        {"magic column after rows", Magic3, sq, Solution, {{2, ""}, {3, ""}}, "Colonne 2 : 15 − 5 − 3 = ?", 2},
+        {"magic row", Magic3, sq, Solution, {{3, ""}}, "Ligne 1 : 15 − 2 − 7 = ?", 3, "6"},
+        {"magic column after rows", Magic3, sq, Solution, {{2, ""}, {3, ""}}, "Colonne 2 : 15 − 5 − 3 = ?", 2, "7"},
         {"magic counts a wrong entry as written", Magic3, sq, Solution, {{4, ""}, {5, "4"}, {7, ""}, {8, ""}},
-         "Ligne 2 : 15 − 4 − 1 = ?", 4},
-        {"magic blanks only are empty", Magic3, sq, Solution, {{1, "  "}}, "Ligne 1 : 15 − 7 − 6 = ?", 1},
+         "Ligne 2 : 15 − 4 − 1 = ?", 4, "10"},
+        {"magic blanks only are empty", Magic3, sq, Solution, {{1, "  "}}, "Ligne 1 : 15 − 7 − 6 = ?", 1, "2"},
         {"magic rest below zero", Magic3, sq, Solution, {{4, ""}, {5, "50"}, {7, ""}, {8, ""}},
          "Ligne 2 : les nombres écrits dépassent déjà 15 : cette ligne " + noLine, 4},
         {"magic rest zero", Magic3, sq, Solution, {{4, ""}, {6, "10"}, {7, ""}, {8, ""}},
@@ -93,9 +97,9 @@ std::vector<Position> positions() {
          "Ligne 2 : avec ce qui est écrit, cette ligne " + noLine, 4},
         {"magic full, wrong or not", Magic3, sq, Solution, {{5, "x"}, {9, "80"}}, std::string(app::kHintFull), 0},
 
-        {"crossed row", Crossed, g1, Given, {}, "Ligne 1 : 200 ÷ ? = 50", 3},
-        {"crossed column", Crossed, g1, Given, {{3, "4"}}, "Colonne 1 : 200 ÷ 5 = ?", 17},
-        {"crossed operator", Crossed, g1, Solution, {{8, ""}}, "Colonne 5 : 50 ? 25 = 2", 8},
+        {"crossed row", Crossed, g1, Given, {}, "Ligne 1 : 200 ÷ ? = 50", 3, "4"},
+        {"crossed column", Crossed, g1, Given, {{3, "4"}}, "Colonne 1 : 200 ÷ 5 = ?", 17, "40"},
+        {"crossed operator", Crossed, g1, Solution, {{8, ""}}, "Colonne 5 : 50 ? 25 = 2", 8, "/"},
         {"crossed no operator fits", Crossed, g1, Solution, {{8, ""}, {13, "24"}},
          "Colonne 5 : 50 ? 24 = 2 : aucune opération ne convient, ce calcul " + noLine, 8},
         {"crossed inexact division", Crossed, g1, Solution, {{3, "3"}, {8, ""}, {11, ""}, {13, ""}},
@@ -105,11 +109,11 @@ std::vector<Position> positions() {
         {"crossed no number", Crossed, g1, Solution, {{8, ""}, {13, "abc"}},
          "Colonne 5 : avec ce qui est écrit, ce calcul " + noLine, 8},
         {"crossed operators that both fit", Crossed, g14, Solution, {{10, ""}},
-         "Ligne 3 : 63 ? 1 = 63", 10},
+         "Ligne 3 : 63 ? 1 = 63", 10, "/"},
         {"crossed full", Crossed, g1, Solution, {{8, "+"}}, std::string(app::kHintFull), 0},
 
-        {"grid first cell", Grid, grid(), Given, {}, "Ligne 2, colonne 2 : 1 × 10 = ?", 12},
-        {"grid top factor first", Grid, grid(), Solution, {{47, ""}, {99, ""}}, "Ligne 5, colonne 7 : 6 × 13 = ?", 47},
+        {"grid first cell", Grid, grid(), Given, {}, "Ligne 2, colonne 2 : 1 × 10 = ?", 12, "10"},
+        {"grid top factor first", Grid, grid(), Solution, {{47, ""}, {99, ""}}, "Ligne 5, colonne 7 : 6 × 13 = ?", 47, "78"},
         {"grid full", Grid, grid(), Solution, {{12, "7"}}, std::string(app::kHintFull), 0},
     };
 }
@@ -122,6 +126,12 @@ TEST_P(HintAt, GivesItsCalculationAndCell) {
     const app::Hint h = app::gameInfo(p.game).hint(p.board, captionsOf(p.game, p.board, p.from, p.changes));
     EXPECT_EQ(h.text, p.text);
     EXPECT_EQ(h.button, p.button);
+    EXPECT_EQ(answerOf(h).value_or(""), p.answer);
+    // The text shown is the one its data makes.
+    if (h.calculation) {
+        EXPECT_EQ(app::hintOf(*h.calculation).text, h.text);
+        EXPECT_EQ(h.calculation->button, h.button);
+    }
 }
 
 // What a screen reader says of a hint: its operations and its unknown in
@@ -188,7 +198,13 @@ void playByHints(const app::Puzzle& puzzle, Game game,
         }
         for (const char* sign : {"?", "/", "*", "−", "×", "÷", " - ", " = ", ":", "«"})
             EXPECT_EQ(h.said().find(sign), std::string::npos) << h.said();
-        const std::optional<std::string> answer = answerOf(h.text);
+        ASSERT_TRUE(h.calculation) << "no calculation in " << h.text;
+        ASSERT_EQ(h.calculation->button, h.button) << h.text;
+        // The solution's number or operator in the unknown's place makes
+        // the calculation hold.
+        const std::string& solution = puzzle.cells.at(static_cast<std::size_t>(h.button - 1)).solution;
+        EXPECT_TRUE(holdsWith(*h.calculation, solution)) << h.text << " with " << solution;
+        const std::optional<std::string> answer = answerOf(h);
         ASSERT_TRUE(answer) << "no single answer in " << h.text;
         ASSERT_TRUE(captions.at(static_cast<std::size_t>(h.button - 1)).empty()) << h.text;
         captions[static_cast<std::size_t>(h.button - 1)] = *answer;

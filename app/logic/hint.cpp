@@ -1,8 +1,26 @@
 #include "app/logic/hint.h"
 
+#include <utility>
+
 #include "app/logic/speech.h"
 
 namespace app {
+
+namespace {
+
+// A text written two ways, as shown and as said.
+struct Phrase {
+    std::string shown, said;
+
+    Phrase& operator<<(std::string_view both) { return add(both, both); }
+    Phrase& add(std::string_view shownPart, std::string_view saidPart) {
+        shown += shownPart;
+        said += saidPart;
+        return *this;
+    }
+};
+
+}  // namespace
 
 bool emptyCaption(std::string_view caption) { return caption.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -34,24 +52,39 @@ std::string Hint::said() const {
     return out;
 }
 
-Phrase& Phrase::operator<<(std::string_view both) { return add(both, both); }
-
-Phrase& Phrase::add(std::string_view shownPart, std::string_view saidPart) {
-    shown += shownPart;
-    said += saidPart;
-    return *this;
+Hint hintOf(Calculation calculation) {
+    Phrase text;
+    text << calculation.of << " : ";
+    const auto unknownNumber = [&text] { text.add("?", "combien"); };
+    const auto operation = [&] {
+        text << " ";
+        if (calculation.unknown == Unknown::Operator) {
+            text.add("?", "quelle opération");
+        } else {
+            const std::string_view typed(&calculation.op, 1);
+            const std::string_view word = operationWord(typed);
+            text.add(writtenOperation(typed), word.empty() ? typed : word);
+        }
+        text << " ";
+    };
+    for (std::size_t i = 0; i < calculation.operands.size(); ++i) {
+        if (i > 0) operation();
+        if (calculation.unknown == Unknown::Operand && i == calculation.unknownOperand)
+            unknownNumber();
+        else
+            text << calculation.operands[i].written;
+    }
+    text.add(" = ", " égale ");
+    if (calculation.unknown == Unknown::Result)
+        unknownNumber();
+    else
+        text << calculation.result.written;
+    if (!calculation.fits)
+        text << " : " << (calculation.unknown == Unknown::Operator ? "aucune opération" : "aucun nombre")
+             << " ne convient, ce calcul ne tombe pas juste.";
+    const int button = calculation.button;
+    return {std::move(text.shown), button, std::move(text.said), std::move(calculation)};
 }
-
-Phrase& Phrase::operation(std::string_view symbol) {
-    const std::string_view word = operationWord(symbol);
-    return add(writtenOperation(symbol), word.empty() ? symbol : word);
-}
-
-Phrase& Phrase::equals() { return add("=", "égale"); }
-
-Phrase& Phrase::unknownNumber() { return add("?", "combien"); }
-
-Phrase& Phrase::unknownOperation() { return add("?", "quelle opération"); }
 
 std::string lineName(bool row, int index) { return (row ? "Ligne " : "Colonne ") + std::to_string(index); }
 

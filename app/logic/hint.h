@@ -15,12 +15,40 @@
 
 namespace app {
 
+// A number of a hint's calculation: as the player wrote it (leading zeros
+// and all) and its value.
+struct Term {
+    std::string written = {};
+    std::int64_t value = 0;
+};
+
+// The part of a calculation the player is to find.
+enum class Unknown { Operand, Operator, Result };
+
+// A hint's calculation as data: its operands joined by one operator, equal
+// to its result ("100 − 12 − 35 − 7 = ?", "200 ÷ ? = 50", "50 ? 25 = 2"), of
+// which one part is the unknown, what the player is to find for the cell it
+// goes in.
+struct Calculation {
+    std::string of = {};              // what it is the calculation of: "Ligne 2", "Ligne 5, colonne 7"
+    std::vector<Term> operands = {};  // left to right; the unknown one {}
+    char op = 0;                      // + - * / as typed, between every two operands; 0 when it is the unknown
+    Term result = {};                 // {} when it is the unknown
+    Unknown unknown = Unknown::Result;
+    std::size_t unknownOperand = 0;  // which of the operands, when one is the unknown
+    int button = 0;                  // the cell the unknown goes in
+    // Whether some whole number, or operator, makes it hold.
+    bool fits = true;
+};
+
 struct Hint {
     std::string text;  // UTF-8, as shown
     int button = 0;    // the cell to focus, 0 when none
     // What a screen reader says, when it differs from the text: its
     // operations in words, where the text has signs a synthesiser misreads.
     std::string spoken = {};
+    // The calculation the text shows, when it shows one.
+    std::optional<Calculation> calculation = {};
 
     // What a screen reader is given: spoken, or the text; either without
     // what a synthesiser reads out as punctuation (" : " becomes ", ", the
@@ -28,25 +56,14 @@ struct Hint {
     std::string said() const;
 };
 
-// A text written two ways, as shown and as said: a hint's calculation shows
-// the signs pupils write (− × ÷, "?" for the cell to find) and says them in
-// words ("moins", "multiplié par", "combien").
-struct Phrase {
-    std::string shown, said;
-
-    // Appends the same text to both.
-    Phrase& operator<<(std::string_view both);
-    // Appends each its own text.
-    Phrase& add(std::string_view shownPart, std::string_view saidPart);
-    // The operator of a calculation (+ - * / as typed, or as written).
-    Phrase& operation(std::string_view symbol);
-    // " = " and the unknown, "?", said "combien".
-    Phrase& equals();
-    Phrase& unknownNumber();
-    Phrase& unknownOperation();
-
-    Hint hint(int button) const { return {shown, button, said}; }
-};
+// The hint of a calculation, its text made from it here for every game:
+// what it is of, then the calculation with the signs pupils write (− × ÷,
+// "?" for the unknown), said in words ("moins", "multiplié par", "combien",
+// "quelle opération") — "Ligne 1 : 200 ÷ ? = 50", said "Ligne 1 : 200
+// divisé par combien égale 50" —, and after one that nothing fits
+// " : aucun nombre ne convient, ce calcul ne tombe pas juste." ("aucune
+// opération" for an operator). The focus goes to the unknown's cell.
+Hint hintOf(Calculation calculation);
 
 // Every cell holds something: nothing left to calculate.
 inline constexpr std::string_view kHintFull =

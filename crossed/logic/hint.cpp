@@ -49,23 +49,6 @@ app::Hint lineHint(bool row, int index, const std::array<int, 4>& buttons, int p
                    const std::vector<std::string>& captions) {
     std::array<std::string_view, 4> shown;
     for (int i = 0; i < 4; ++i) shown[i] = app::captionOf(captions, buttons[i]);
-    const std::string name = app::lineName(row, index);
-    // "200 ÷ ? = 50", said "200 divisé par combien égale 50".
-    app::Phrase calculation;
-    calculation << name << " : ";
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0) calculation << " ";
-        if (i == 3) calculation.equals() << " ";
-        if (i == place && i == 1)
-            calculation.unknownOperation();
-        else if (i == place)
-            calculation.unknownNumber();
-        else if (i == 1)
-            calculation.operation(shown[i]);
-        else
-            calculation << shown[i];
-    }
-
     std::array<std::optional<Number>, 4> number{};
     std::optional<char> op;
     for (int i = 0; i < 4; ++i) {
@@ -85,10 +68,18 @@ app::Hint lineHint(bool row, int index, const std::array<int, 4>& buttons, int p
     } else {
         possible = operandExists(place == 0, *number[place == 0 ? 2 : 0], *op, *number[3]);
     }
-    if (!possible)
-        calculation << " : " << (place == 1 ? "aucune opération" : "aucun nombre")
-                    << " ne convient, ce calcul ne tombe pas juste.";
-    return calculation.hint(buttons[place]);
+    // "200 ÷ ? = 50": a op b = c, the empty cell's part the unknown.
+    const auto term = [&](int i) { return i == place ? app::Term{} : app::Term{std::string(shown[i]), *number[i]}; };
+    return app::hintOf({.of = app::lineName(row, index),
+                        .operands = {term(0), term(2)},
+                        .op = op.value_or(0),
+                        .result = term(3),
+                        .unknown = place == 1   ? app::Unknown::Operator
+                                   : place == 3 ? app::Unknown::Result
+                                                : app::Unknown::Operand,
+                        .unknownOperand = place == 2 ? 1u : 0u,
+                        .button = buttons[place],
+                        .fits = possible});
 }
 
 }  // namespace

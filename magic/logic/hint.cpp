@@ -1,5 +1,7 @@
 #include "magic/logic/hint.h"
 
+#include <utility>
+
 #include "rt/runtime.h"
 
 namespace magic {
@@ -11,8 +13,7 @@ namespace {
 app::Hint lineHint(int k, bool row, int index, int button, std::int64_t sum, const std::vector<std::string>& captions) {
     const std::string line = app::lineName(row, index);
     const std::string total = rt::intToStr(sum);
-    app::Phrase calculation;
-    calculation << line << " : " << total;
+    app::Calculation calculation{.of = line, .operands = {{total, sum}}, .op = '-', .button = button};
     std::int64_t rest = sum;
     for (int i = 1; i <= k; ++i) {
         const int cell = row ? k * (index - 1) + i : k * (i - 1) + index;
@@ -20,8 +21,7 @@ app::Hint lineHint(int k, bool row, int index, int button, std::int64_t sum, con
         const std::string_view caption = app::captionOf(captions, cell);
         const auto value = app::numberOf(caption);
         if (!value) return {app::unreadableLine(row, index, "cette ligne"), button};
-        calculation << " ";
-        calculation.operation("-") << " " << caption;
+        calculation.operands.push_back({std::string(caption), *value});
         rest -= *value;
     }
     if (rest < 0)
@@ -30,9 +30,7 @@ app::Hint lineHint(int k, bool row, int index, int button, std::int64_t sum, con
         return {line + " : les nombres écrits font déjà " + total +
                     ", il ne reste rien pour la case vide : cette ligne ne tombe pas juste.",
                 button};
-    calculation << " ";
-    calculation.equals() << " ";
-    return calculation.unknownNumber().hint(button);
+    return app::hintOf(std::move(calculation));
 }
 
 }  // namespace

@@ -1,57 +1,87 @@
-// The answer a pupil works out from the text of a hint, with the tests' own
-// arithmetic.
+// What a pupil works out from a hint's calculation, read from its data,
+// with the tests' own arithmetic.
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <optional>
-#include <regex>
 #include <string>
-#include <vector>
+#include <string_view>
+
+#include "app/logic/hint.h"
 
 namespace testing_support {
 
-// The answer a pupil works out from a hint, or nullopt when the hint is no
-// calculation with one "?". Any operator that fits will do.
-inline std::optional<std::string> answerOf(const std::string& text) {
-    std::smatch m;
-    static const std::regex magic("^(Ligne|Colonne) \\d : (\\d+)((?: − \\d+)+) = \\?$");
-    static const std::regex crossed("^(Ligne|Colonne) \\d : (\\S+) (\\S+) (\\S+) = (\\S+)$");
-    static const std::regex grid("^Ligne \\d+, colonne \\d+ : (\\d+) × (\\d+) = \\?$");
-    if (std::regex_match(text, m, magic)) {
-        long rest = std::stol(m[2]);
-        const std::string terms = m[3];
-        static const std::regex term("− (\\d+)");
-        for (std::sregex_iterator it(terms.begin(), terms.end(), term), end; it != end; ++it)
-            rest -= std::stol((*it)[1]);
-        return std::to_string(rest);
+// a op b as a pupil counts: whole numbers from zero, exact division only.
+inline std::optional<std::int64_t> counted(std::int64_t a, char op, std::int64_t b) {
+    switch (op) {
+    case '+': return a + b;
+    case '-': return a >= b ? std::optional<std::int64_t>(a - b) : std::nullopt;
+    case '*': return a * b;
+    case '/': return b != 0 && a % b == 0 ? std::optional<std::int64_t>(a / b) : std::nullopt;
+    default: return std::nullopt;
     }
-    if (std::regex_match(text, m, grid)) return std::to_string(std::stol(m[1]) * std::stol(m[2]));
-    if (!std::regex_match(text, m, crossed)) return std::nullopt;
-    const std::string a = m[2], b = m[4], c = m[5];
-    // The operator as the grid types it.
-    const std::map<std::string, std::string> typed{{"+", "+"}, {"−", "-"}, {"×", "*"}, {"÷", "/"}, {"?", "?"}};
-    const std::string op = typed.at(m[3]);
-    const auto calc = [](long x, char o, long y) -> std::optional<long> {
-        if (o == '+') return x + y;
-        if (o == '-') return x - y;
-        if (o == '*') return x * y;
-        if (y != 0 && x % y == 0) return x / y;
-        return std::nullopt;
+}
+
+// Whether the calculation holds with text in its unknown's place: a whole
+// number, or an operator as typed (+ - * /).
+inline bool holdsWith(const app::Calculation& c, const std::string& text) {
+    const auto number = [&]() -> std::optional<std::int64_t> {
+        if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        return std::stoll(text);
     };
-    if (c == "?") return std::to_string(*calc(std::stol(a), op[0], std::stol(b)));
-    if (op == "?") {
-        std::vector<std::string> fits;
-        for (char o : std::string("+-*/"))
-            if (calc(std::stol(a), o, std::stol(b)) == std::stol(c)) fits.push_back(std::string(1, o));
-        if (fits.empty()) return std::nullopt;
-        return fits.back();  // x ? 1 = x: "/" as well as "*" makes it hold
+    char op = c.op;
+    if (c.unknown == app::Unknown::Operator) {
+        if (text.size() != 1) return false;
+        op = text[0];
     }
-    // a or b: the operation undone.
-    const long known = std::stol(a == "?" ? b : a), result = std::stol(c);
-    if (op == "+") return std::to_string(result - known);
-    if (op == "*") return std::to_string(result / known);
-    if (op == "-") return std::to_string(a == "?" ? result + known : known - result);
-    return std::to_string(a == "?" ? result * known : known / result);
+    std::optional<std::int64_t> value;
+    for (std::size_t i = 0; i < c.operands.size(); ++i) {
+        const std::optional<std::int64_t> operand =
+            c.unknown == app::Unknown::Operand && i == c.unknownOperand ? number() : c.operands[i].value;
+        if (!operand) return false;
+        value = i == 0 ? operand : value ? counted(*value, op, *operand) : std::nullopt;
+    }
+    const std::optional<std::int64_t> result = c.unknown == app::Unknown::Result ? number() : c.result.value;
+    return value && result && *value == *result;
+}
+
+// The answer a pupil works out from a hint: the number or operator that
+// makes its calculation hold, the operation undone for an operand; nullopt
+// for a hint of no calculation, or one that nothing fits. Any operator
+// that fits will do.
+inline std::optional<std::string> answerOf(const app::Hint& hint) {
+    if (!hint.calculation || !hint.calculation->fits) return std::nullopt;
+    const app::Calculation& c = *hint.calculation;
+    std::optional<std::string> answer;
+    switch (c.unknown) {
+    case app::Unknown::Result: {
+        std::optional<std::int64_t> value = c.operands.at(0).value;
+        for (std::size_t i = 1; i < c.operands.size() && value; ++i) value = counted(*value, c.op, c.operands[i].value);
+        if (value) answer = std::to_string(*value);
+        break;
+    }
+    case app::Unknown::Operator:
+        // x ? 1 = x: "/" as well as "*" makes it hold; the last one that does.
+        for (const char o : std::string_view("+-*/"))
+            if (holdsWith(c, std::string(1, o))) answer = std::string(1, o);
+        break;
+    case app::Unknown::Operand: {
+        if (c.operands.size() != 2) return std::nullopt;
+        const bool left = c.unknownOperand == 0;
+        const std::int64_t known = c.operands[left ? 1 : 0].value, result = c.result.value;
+        switch (c.op) {
+        case '+': answer = std::to_string(result - known); break;
+        case '*': answer = known == 0 ? "1" : std::to_string(result / known); break;
+        case '-': answer = std::to_string(left ? result + known : known - result); break;
+        case '/': answer = std::to_string(left ? result * known : result == 0 ? 0 : known / result); break;
+        default: break;
+        }
+        break;
+    }
+    }
+    if (answer && !holdsWith(c, *answer)) return std::nullopt;
+    return answer;
 }
 
 }  // namespace testing_support

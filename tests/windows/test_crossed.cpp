@@ -88,7 +88,8 @@ TEST_F(CrossedGame, GrilleAuHasardAsksForTheLevelAsTheChooserAsksForAGrid) {
     EXPECT_EQ(shownWindows(), std::vector<QWidget*>{app::intro});
 }
 
-// "Indice" alone leads to the answer of each cell, found from its text;
+// "Indice" alone leads to the answer of each cell, found from its
+// calculation;
 // then Yes, and Nouveau, give new grids of the same level in the window.
 TEST_F(CrossedGame, AGeneratedGridIsWonByTheHintAloneAtEveryLevel) {
     for (int level = 1; level <= crossed::kLevels; ++level) {
@@ -98,11 +99,15 @@ TEST_F(CrossedGame, AGeneratedGridIsWonByTheHintAloneAtEveryLevel) {
         expectTheGrid(level, number);
         for (int step = 0;; ++step) {
             ASSERT_LT(step, crossed::kCells) << "no end to the hints";
+            // The hint the logic gives for what the window shows.
+            const app::Hint expected =
+                app::gameInfo(app::Game::Crossed).hint(window()->session().board(), window()->session().captions());
             dialogs.then(press(ui::ModalResult::Ok));
             menu(window(), "Indice1");
             const std::string hint = dialogs.last().text.toStdString();
+            ASSERT_EQ(hint, expected.text);
             if (hint == app::kHintFull) break;
-            const std::optional<std::string> answer = testing_support::answerOf(hint);
+            const std::optional<std::string> answer = testing_support::answerOf(expected);
             ASSERT_TRUE(answer) << hint;
             const int focused = window()->buttonOf(window()->focusWidget());
             ASSERT_NE(focused, 0) << "the hint focuses its cell: " << hint;
