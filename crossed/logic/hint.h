@@ -15,7 +15,8 @@ namespace crossed {
 // the cell — a division that is not exact, a difference below zero — or the
 // calculation holds something that is no number or no operator, the hint
 // says the calculation does not come out right instead. Where more than one
-// operator fits (x * 1 = x / 1), it also names the one the grid wants.
+// operator fits (x * 1 = x / 1), the check takes either. The hint carries
+// the calculation as data (app::Calculation), its text made from it.
 //
 // The blank cells of every grid, of the catalogue or generated, can be filled
 // one calculation at a time, so such a calculation exists as long as a cell

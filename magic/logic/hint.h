@@ -12,7 +12,8 @@ namespace magic {
 // "Ligne 2 : 100 − 12 − 35 − 7 = ?", said "Ligne 2 : 100 moins 12 moins 35
 // moins 7 égale combien". When the numbers written already reach S, or the
 // line holds something that is no number, the hint says the line
-// does not come out right instead. The focus goes to the empty cell.
+// does not come out right instead. The focus goes to the empty cell; the
+// calculation is carried as data (app::Calculation), its text made from it.
 //
 // The blank cells of every variant form a forest over rows and columns, so
 // such a line exists as long as a cell is empty.

@@ -10,7 +10,8 @@ namespace multiplication {
 // multiplication that fills it, the top border number times the left one,
 // as the rule reads — "Ligne 5, colonne 7 : 8 × 5 = ?", said "8 multiplié
 // par 5 égale combien" — and the focus on
-// the cell. The border numbers come from board.values.
+// the cell, the calculation carried as data (app::Calculation). The border
+// numbers come from board.values.
 app::Hint hint(const app::Board& board, const std::vector<std::string>& captions);
 
 }  // namespace multiplication
