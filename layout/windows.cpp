@@ -39,15 +39,6 @@ std::vector<Cell> squareCells(int k, const int* lefts, const int* widths, const 
     return cells;
 }
 
-std::vector<Cell> pitchCells(int k, int origin, int pitch, int size, FontSpec font, ButtonStyle style) {
-    std::vector<int> starts, sizes;
-    for (int i = 0; i < k; ++i) {
-        starts.push_back(origin + pitch * i);
-        sizes.push_back(size);
-    }
-    return squareCells(k, starts.data(), sizes.data(), starts.data(), sizes.data(), font, style);
-}
-
 int captionRoom(const Rect& button, double scale) {
     return scaledLength(button.left, button.width, scale) - 2 * (kCaptionFrame + kCaptionGap);
 }

@@ -117,7 +117,5 @@ ButtonSpec verifButton(const char* name, Rect rect, FontSpec font, ButtonStyle s
 // left and width and each row's top and height.
 std::vector<Cell> squareCells(int k, const int* lefts, const int* widths, const int* tops, const int* heights,
                               FontSpec font, ButtonStyle style);
-// The same on a regular pitch from origin.
-std::vector<Cell> pitchCells(int k, int origin, int pitch, int size, FontSpec font, ButtonStyle style);
 
 }  // namespace layouts

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "app/logic/grid_moves.h"
 #include "app/logic/puzzle.h"
 #include "app/logic/speech.h"
+#include "support/staircase.h"
 
 namespace {
 
 using app::Direction;
 
-// A 3 x 4 grid with a hole at (2,2); given cells are G, blank ones b:
+// A 3 x 4 grid of square cells with a hole at (2,2); given cells are G,
+// blank ones b:
 //   1G  2b  3G  4G
 //   5G  --  6G  7b
 //   8b  9G 10G 11G
@@ -21,6 +25,7 @@ app::Puzzle small() {
                  {5, 2, 1, true}, {6, 2, 3, true},  {7, 2, 4, false}, {8, 3, 1, false},
                  {9, 3, 2, true}, {10, 3, 3, true}, {11, 3, 4, true}};
     for (const auto& c : cells) p.cells.push_back({c.button, c.row, c.col, app::CellKind::Number, c.given, ""});
+    p.holes = true;
     return p;
 }
 
@@ -30,6 +35,12 @@ struct Move {
     bool toEntry;
     int to;
 };
+
+void expectMoves(const app::Puzzle& p, std::span<const Move> moves) {
+    for (const Move& m : moves)
+        EXPECT_EQ(app::moveFrom(p, m.from, m.direction, m.toEntry), m.to)
+            << "from " << m.from << " direction " << static_cast<int>(m.direction) << (m.toEntry ? " to entry" : "");
+}
 
 TEST(GridMoves, FollowRowsAndColumnsOverHolesAndStopAtTheEdge) {
     const app::Puzzle p = small();
@@ -57,9 +68,7 @@ TEST(GridMoves, FollowRowsAndColumnsOverHolesAndStopAtTheEdge) {
         {8, Direction::Right, true, 0},
         {6, Direction::Up, true, 0},
     };
-    for (const Move& m : moves)
-        EXPECT_EQ(app::moveFrom(p, m.from, m.direction, m.toEntry), m.to)
-            << "from " << m.from << " direction " << static_cast<int>(m.direction) << (m.toEntry ? " to entry" : "");
+    expectMoves(p, moves);
     EXPECT_EQ(app::moveFrom(p, 42, Direction::Right, false), 0) << "no such cell";
 }
 
@@ -87,8 +96,49 @@ TEST(GridMoves, NoticesSayTheEdgeNoCellToFillAndHolesPassed) {
     // Two holes in a row are counted.
     app::Puzzle wide{app::Game::Crossed, 1, 4, {}, "", {}};
     wide.cells = {{1, 1, 1, app::CellKind::Number, true, ""}, {2, 1, 4, app::CellKind::Number, false, ""}};
+    wide.holes = true;
     EXPECT_EQ(app::moveNotice(wide, 1, Direction::Right, false), "2 cases noires sautées");
+    // A grid whose blank places are no holes says nothing of them.
+    wide.holes = false;
+    EXPECT_EQ(app::moveNotice(wide, 1, Direction::Right, false), "");
     EXPECT_EQ(app::moveNotice(p, 42, Direction::Right, false), "") << "no such cell";
+}
+
+TEST(GridMoves, GoToTheNearestCellThatWayByItsAreaAndBreakTiesAsDocumented) {
+    // A staircase of two centred rows: bricks that rest on two.
+    const app::Puzzle p = testing_support::staircase();
+    const Move moves[] = {
+        // Up from a brick: to the one it supports; of two, the left one.
+        {3, Direction::Up, false, 1},
+        {4, Direction::Up, false, 1},
+        {5, Direction::Up, false, 2},
+        // Down: to the one it rests on; of two, the right one.
+        {1, Direction::Down, false, 4},
+        {2, Direction::Down, false, 5},
+        // Along a row, and never to a brick of another row.
+        {1, Direction::Right, false, 2},
+        {4, Direction::Left, false, 3},
+        {2, Direction::Right, false, 0},
+        {3, Direction::Left, false, 0},
+        {1, Direction::Left, false, 0},
+        {1, Direction::Up, false, 0},
+        {3, Direction::Down, false, 0},
+        // With Ctrl, on to the first that takes an entry.
+        {3, Direction::Right, true, 4},
+        {3, Direction::Up, true, 0},
+        {1, Direction::Down, true, 4},
+        {5, Direction::Left, true, 4},
+    };
+    expectMoves(p, moves);
+    // Down then Up comes back to the brick it started from.
+    for (const app::PuzzleCell& c : p.cells)
+        if (const int below = app::moveFrom(p, c.button, Direction::Down, false)) {
+            EXPECT_EQ(app::moveFrom(p, below, Direction::Up, false), c.button) << "from " << c.button;
+        }
+    // The grid's blank places are no holes: nothing is said of them.
+    EXPECT_EQ(app::moveNotice(p, 3, Direction::Up, false), "");
+    EXPECT_EQ(app::moveNotice(p, 1, Direction::Up, false), app::kEdgeNotice);
+    EXPECT_EQ(app::moveNotice(p, 3, Direction::Up, true), app::kNoCellToFillNotice);
 }
 
 TEST(GridMoves, TheCrossedGridsHolesAreSkipped) {

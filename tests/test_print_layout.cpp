@@ -43,7 +43,7 @@ TEST_P(GridsPerPage, AsManyAsStayLegible) {
         EXPECT_TRUE(body.contains(p.label)) << "label " << i;
         EXPECT_TRUE(body.contains(p.grid)) << "grid " << i;
         EXPECT_NEAR(p.grid.width, plan.cell * c.cols, 1e-9);
-        EXPECT_NEAR(print::cellRect(p, plan.cell, c.rows, c.cols).bottom(), p.grid.bottom(), 1e-9);
+        EXPECT_NEAR(print::cellRect(p, plan.cell, app::squareArea(c.rows, c.cols)).bottom(), p.grid.bottom(), 1e-9);
         for (const Rect& r : drawn) {
             EXPECT_FALSE(r.overlaps(p.label)) << "label " << i;
             EXPECT_FALSE(r.overlaps(p.grid)) << "grid " << i;

@@ -1,6 +1,6 @@
-// Where the keyboard moves the focus in a game's grid: along the rows and
-// columns as the puzzle places its cells, never past the grid's edge; the
-// keys a front end hands over, named.
+// Where the keyboard moves the focus in a game's grid: to the nearest cell
+// that way as the puzzle's geometry places its cells (their areas), never
+// past the grid's edge; the keys a front end hands over, named.
 #pragma once
 
 #include <optional>
@@ -29,17 +29,25 @@ struct Key {
 // The direction of an arrow; none for another key.
 std::optional<Direction> directionOf(Key::Name name);
 
-// The cell (button number) the focus goes to from cell `from`: the nearest
-// cell in that direction in the same row or column, over the places that
-// hold no cell (the crossed grids' holes). With toEntry, the nearest there
-// that takes an entry. 0 when there is none before the edge: the focus stays.
+// The cell (button number) the focus goes to from cell `from`: of the cells
+// that lie wholly beyond its edge in that direction and face it across (their
+// areas overlap its own across the direction), the nearest, over the places
+// that hold no cell (the crossed grids' holes); of as near, the one facing it
+// most; of those, going Up or Left the first across (the left or upper one),
+// going Down or Right the last. So in a pyramid of bricks a brick goes Up to
+// the left of the two it supports and Down to the right of the two it rests
+// on, and Down then Up comes back to it. On a square grid that is the next
+// cell of the same row or column. With toEntry, the first cell that takes an
+// entry on the way of such moves. 0 when there is none before the edge: the
+// focus stays.
 int moveFrom(const Puzzle& puzzle, int from, Direction direction, bool toEntry);
 
 // What a screen reader is told of that move where the focus alone says
 // nothing: "bord de la grille" when it stays at the edge, "plus de case à
 // remplir de ce côté" when a move to the next cell to fill finds none before
 // the edge, "case noire sautée" (or "2 cases noires sautées") when it goes
-// over the crossed grids' holes; "" for a plain move.
+// over a grid's holes (Puzzle::holes: the grid units between the cells
+// passed); "" for a plain move.
 std::string moveNotice(const Puzzle& puzzle, int from, Direction direction, bool toEntry);
 
 // Whether a key that types this text on a cell opens the cell's entry: a

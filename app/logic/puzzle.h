@@ -1,6 +1,7 @@
 // A game's puzzle seen from outside its window: every cell with its place,
-// its kind, whether it is given, and its solution. What the features over
-// all games (printing, hints, keyboard, screen readers) work from.
+// its rectangle in the grid, its kind, whether it is given, and its solution.
+// What the features over all games (printing, hints, keyboard, screen
+// readers) work from.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,12 @@ struct Board {
     // the deal.
     int level = 0;
     std::optional<std::uint64_t> seed;
+    // The game's own state beyond the values it draws: what its deal leaves
+    // for its puzzle, views, check and hint alone to read (which cells are
+    // given, for a game that draws them), its meaning written down by the
+    // game. Empty for the games that keep none: no other part of the program
+    // reads it, and no game keeps such state in values by convention.
+    std::vector<std::int32_t> own;
 };
 
 // The board of the game on screen, from the shared variables.
@@ -45,21 +52,44 @@ enum class CellKind {
     Corner,     // the multiplication grid's "X"
 };
 
+// A cell's rectangle in its puzzle's grid, in grid units from the grid's top
+// left: a square cell is 1 by 1. A cell may lie across a half (a brick centred
+// over the two it rests on, x = 0.5) and span more than one unit.
+struct CellArea {
+    double x = 0, y = 0, width = 1, height = 1;
+    double right() const { return x + width; }
+    double bottom() const { return y + height; }
+    bool operator==(const CellArea&) const = default;
+};
+
+// The rectangle of the cell at (row, col) of a grid of square cells, rows
+// and columns from 1: today's grids.
+constexpr CellArea squareArea(int row, int col) { return {col - 1.0, row - 1.0, 1, 1}; }
+
 struct PuzzleCell {
     int button;  // BitBtn number
+    // Its row and its place in the row, from 1, as a screen reader names it
+    // ("ligne 2, colonne 3").
     int row, col;
     CellKind kind;
     bool given;
     // A given cell's caption; the text the check expects in a blank one.
     std::string solution;
+    // Where it lies in the grid: what paper, the arrows and the windows place
+    // it by. A square grid's cell by default.
+    CellArea area = squareArea(row, col);
 };
 
 struct Puzzle {
     Game game;
-    int rows, cols;
+    int rows, cols;                 // the grid's height and width in grid units
     std::vector<PuzzleCell> cells;  // in button order
     std::string number;             // what it was made for: the sum, the grid, the bound
     Board board;
+    // Whether the places of the grid that no cell covers are holes, black
+    // squares to be seen as such (the crossed grids'): paper hatches them and
+    // a move over them says so. Otherwise they are blank paper, said nothing of.
+    bool holes = false;
 };
 
 // What a worksheet may ask of a puzzle beyond its number; the defaults are

@@ -51,6 +51,7 @@ namespace {
 
 app::Puzzle puzzleFor(const Grid* grid, const app::Board& board) {
     app::Puzzle p{app::Game::Crossed, 5, 5, {}, board.number, board};
+    p.holes = true;  // the four places between the calculations are black squares
     for (int button = 1; button <= kCells; ++button) {
         const Position at = positionOf(button);
         const Cell* cell = grid ? &grid->cells[static_cast<std::size_t>(button - 1)] : nullptr;

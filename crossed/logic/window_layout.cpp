@@ -1,5 +1,8 @@
 #include "crossed/logic/window_layout.h"
 
+#include "app/logic/window_cells.h"
+#include "crossed/logic/puzzle.h"
+
 namespace crossed {
 
 namespace {
@@ -19,14 +22,9 @@ GameLayout make() {
                    kSystem18, Colour::clGray};
     w.hasInnerPanel = true;
     w.innerPanel = {"Panel2", {24, 24, 401, 401}, "Panel2", {}, kSystem18, Colour::clBlack};
-    // 21 cells on a 5 x 5 grid; (2,2), (2,4), (4,2) and (4,4) have none.
-    int button = 0;
-    for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 5; ++c) {
-            if (r % 2 == 0 && c % 2 == 0) continue;
-            w.cells.push_back(
-                {++button, r, c, {80 * (c - 1), 80 * (r - 1), 81, 81}, {"Normande BT", 30}, ButtonStyle::New, ""});
-        }
+    // 21 cells on a 5 x 5 grid, where its puzzle places them: (2,2), (2,4),
+    // (4,2) and (4,4) have none.
+    w.cells = app::windowCells(puzzle(app::Board{}), {.pitch = 80, .spare = 1}, {"Normande BT", 30}, ButtonStyle::New);
     return w;
 }
 

@@ -1,5 +1,8 @@
 #include "magic/logic/window_layouts.h"
 
+#include "app/logic/window_cells.h"
+#include "magic/logic/puzzle.h"
+
 #include <stdexcept>
 
 namespace magic {
@@ -69,7 +72,8 @@ GameLayout magic5() {
                    "panel",
                    {Bevel::Raised, Bevel::Lowered, 10, 10},
                    {"Normande BT", 33, Colour::clNavy}};
-    w.cells = pitchCells(5, 33, 80, 80, {"Vineta BT", 25, Colour::clMaroon}, ButtonStyle::New);
+    w.cells = app::windowCells(puzzle(5, app::Board{}), {.left = 33, .top = 33, .pitch = 80},
+                               {"Vineta BT", 25, Colour::clMaroon}, ButtonStyle::New);
     w.hasMarker = true;
     w.markerHolder = {"BitBtn27", {481, 97, 80, 80}};
     w.emptyHolder = {"BitBtn28", {481, 185, 80, 80}};
@@ -86,7 +90,8 @@ GameLayout magic6() {
     w.verifButton = verifButton("BitBtn37", {16, 16, 162, 33}, {"System", 17, Colour::clPurple}, ButtonStyle::New);
     w.verifIsDefault = false;
     w.cellPanel = {"Panel3", {0, 64, 465, 465}, "Panel3", kRaisedInner5};
-    w.cells = pitchCells(6, 16, 72, 73, {"Vineta BT", 23}, ButtonStyle::Win31);
+    w.cells = app::windowCells(puzzle(6, app::Board{}), {.left = 16, .top = 16, .pitch = 72, .spare = 1},
+                               {"Vineta BT", 23}, ButtonStyle::Win31);
     w.hasMarker = true;
     w.markerHolder = {"BitBtn38", {480, 96, 73, 73}, "", {"Vineta BT", 23}};
     w.emptyHolder = {"BitBtn39", {480, 176, 73, 73}, "", {"Vineta BT", 23}};

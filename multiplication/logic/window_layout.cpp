@@ -1,5 +1,8 @@
 #include "multiplication/logic/window_layout.h"
 
+#include "app/logic/window_cells.h"
+#include "multiplication/logic/puzzle.h"
+
 namespace multiplication {
 
 namespace {
@@ -18,20 +21,17 @@ GameLayout make() {
     w.verifIsDefault = true;
     w.cellPanel = {"Panel1",  {-3, 48, 452, 450}, "Panel1", {Bevel::Raised, Bevel::Lowered, 7, 7},
                    kSystem18, Colour::clGray};
-    for (int r = 1; r <= 10; ++r)
-        for (int c = 1; c <= 10; ++c) {
-            Cell cell{
-                10 * (r - 1) + c, r, c, {24 + 40 * (c - 1), 24 + 40 * (r - 1), 41, 41}, {"Arial", 22, Colour::clMaroon},
-                ButtonStyle::New, ""};
-            if (r == 1 && c == 1) {
-                cell.font = {"PosterBodoni BT", 22, Colour::clMaroon};
-                cell.style = ButtonStyle::Win31;
-                cell.caption = "X";
-            } else if (r == 1 || c == 1) {
-                cell.font = {"Vineta BT", 22, Colour::clPurple};
-            }
-            w.cells.push_back(cell);
+    w.cells = app::windowCells(puzzle(app::Board{}), {.left = 24, .top = 24, .pitch = 40, .spare = 1},
+                               {"Arial", 22, Colour::clMaroon}, ButtonStyle::New);
+    for (Cell& cell : w.cells) {
+        if (cell.row == 1 && cell.col == 1) {
+            cell.font = {"PosterBodoni BT", 22, Colour::clMaroon};
+            cell.style = ButtonStyle::Win31;
+            cell.caption = "X";
+        } else if (cell.row == 1 || cell.col == 1) {
+            cell.font = {"Vineta BT", 22, Colour::clPurple};
         }
+    }
     return w;
 }
 

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "app/logic/puzzle.h"
+
 namespace print {
 
 struct Rect {
@@ -76,8 +78,9 @@ struct Placement {
 // Where the puzzle of index (from 0) goes: slots fill the page row by row,
 // each grid centred under its label.
 Placement place(const PagePlan& plan, const Rect& body, int index, int gridRows, int gridCols);
-// Cell (row, col), counted from 1, of a placed grid.
-Rect cellRect(const Placement& placement, double cell, int row, int col);
+// A cell of a placed grid, from its area in grid units (app::PuzzleCell::area)
+// and the side of a grid unit.
+Rect cellRect(const Placement& placement, double cell, const app::CellArea& area);
 
 // Pages needed for count puzzles.
 int pagesFor(const PagePlan& plan, int count);

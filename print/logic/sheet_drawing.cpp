@@ -80,6 +80,38 @@ private:
     Wrapped& wrapped_;
 };
 
+// A puzzle's cells by the top left corner of their areas: the cell that
+// starts where another ends, and whether a grid unit's place has a cell.
+class Touching {
+public:
+    explicit Touching(const app::Puzzle& p) {
+        corners_.reserve(p.cells.size());
+        for (const app::PuzzleCell& c : p.cells) corners_.push_back({c.area.y, c.area.x, &c});
+        std::sort(corners_.begin(), corners_.end(), [](const Corner& a, const Corner& b) { return a.key() < b.key(); });
+    }
+    const app::PuzzleCell* at(double x, double y) const {
+        const Corner wanted{y, x, nullptr};
+        const auto it = std::lower_bound(corners_.begin(), corners_.end(), wanted,
+                                         [](const Corner& a, const Corner& b) { return a.key() < b.key(); });
+        return it != corners_.end() && it->key() == wanted.key() ? it->cell : nullptr;
+    }
+    bool covers(const app::CellArea& place) const {
+        const double x = place.x + place.width / 2, y = place.y + place.height / 2;
+        return std::any_of(corners_.begin(), corners_.end(), [&](const Corner& c) {
+            const app::CellArea& a = c.cell->area;
+            return a.x < x && x < a.right() && a.y < y && y < a.bottom();
+        });
+    }
+
+private:
+    struct Corner {
+        double y, x;
+        const app::PuzzleCell* cell;
+        std::pair<double, double> key() const { return {y, x}; }
+    };
+    std::vector<Corner> corners_;
+};
+
 }  // namespace
 
 class SheetDrawer {
@@ -186,41 +218,39 @@ private:
         cells(w, grid, at, page.plan.cell, cellPoints_[static_cast<std::size_t>(s.section)], page.key);
     }
 
-    // A grid's cells, lines and hatches.
+    // A grid's cells, lines and hatches, each cell at its area.
     static void cells(PageMarks& w, const app::Puzzle& p, const Placement& at, double side, double points, bool key) {
         const bool whole = static_cast<int>(p.cells.size()) == p.rows * p.cols;
-        std::vector<const app::PuzzleCell*> byPlace(static_cast<std::size_t>(p.rows * p.cols), nullptr);
-        for (const app::PuzzleCell& c : p.cells)
-            byPlace[static_cast<std::size_t>((c.row - 1) * p.cols + c.col - 1)] = &c;
-
         for (const app::PuzzleCell& c : p.cells) {
-            const Rect r = cellRect(at, side, c.row, c.col);
+            const Rect r = cellRect(at, side, c.area);
             // A grid with holes outlines each cell as its edge.
             w.box(r, whole ? kThinLine : (kThinLine + kThickLine) / 2);
             // Given numbers are regular, the key's found numbers bold.
             if (c.given || key) w.text(r, paperNotation(c), points, !c.given, Align::Centre, Align::Centre);
         }
         // The multiplication table's border numbers are set off from the products.
+        const Touching touching(p);
         for (const app::PuzzleCell& c : p.cells) {
-            const Rect r = cellRect(at, side, c.row, c.col);
-            const auto neighbour = [&](int row, int col) -> const app::PuzzleCell* {
-                if (row > p.rows || col > p.cols) return nullptr;
-                return byPlace[static_cast<std::size_t>((row - 1) * p.cols + col - 1)];
-            };
-            if (const auto* right = neighbour(c.row, c.col + 1); right && isBorder(right->kind) != isBorder(c.kind))
+            const Rect r = cellRect(at, side, c.area);
+            if (const auto* right = touching.at(c.area.right(), c.area.y);
+                right && isBorder(right->kind) != isBorder(c.kind))
                 w.line(r.right(), r.y, r.right(), r.bottom(), kThickLine);
-            if (const auto* down = neighbour(c.row + 1, c.col); down && isBorder(down->kind) != isBorder(c.kind))
+            if (const auto* down = touching.at(c.area.x, c.area.bottom());
+                down && isBorder(down->kind) != isBorder(c.kind))
                 w.line(r.x, r.bottom(), r.right(), r.bottom(), kThickLine);
         }
         if (whole) {
             w.box(at.grid, kThickLine);
             return;
         }
-        // A place with no cell is hatched, so that it does not read as a cell to fill.
+        // A hole of the grid is hatched, so that it does not read as a cell to
+        // fill; the places of a grid without holes are left blank.
+        if (!p.holes) return;
         for (int row = 1; row <= p.rows; ++row)
             for (int col = 1; col <= p.cols; ++col) {
-                if (byPlace[static_cast<std::size_t>((row - 1) * p.cols + col - 1)]) continue;
-                const Rect r = cellRect(at, side, row, col);
+                const app::CellArea place = app::squareArea(row, col);
+                if (touching.covers(place)) continue;
+                const Rect r = cellRect(at, side, place);
                 constexpr int kHatches = 4;
                 for (int i = 1; i < 2 * kHatches; ++i) {
                     const double t = r.width * i / kHatches;  // along the two edges from the top left

@@ -130,7 +130,7 @@ SheetText cellsOf(const print::Sheet& sheet, const std::vector<PdfPage>& pages, 
                     if (!placed.grid.contains(dot)) continue;
                     bool found = false;
                     for (std::size_t c = 0; c < p.cells.size(); ++c) {
-                        const print::Rect r = print::cellRect(placed, at.plan.cell, p.cells[c].row, p.cells[c].col);
+                        const print::Rect r = print::cellRect(placed, at.plan.cell, p.cells[c].area);
                         if (r.contains(dot)) {
                             captions[c] += (captions[c].empty() ? "" : " ") + w.text;
                             found = true;
