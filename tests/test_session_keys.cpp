@@ -13,6 +13,7 @@
 #include "app/logic/grid_moves.h"
 #include "app/logic/session.h"
 #include "app/logic/speech.h"
+#include "support/drawn_neighbour.h"
 #include "support/every_game.h"
 #include "support/scripted_random.h"
 
@@ -44,6 +45,11 @@ protected:
             if (c.row == row && c.col == col) return &c;
         return nullptr;
     }
+    const app::PuzzleCell* at(int button) const {
+        for (const app::PuzzleCell& c : puzzle().cells)
+            if (c.button == button) return &c;
+        return nullptr;
+    }
     int first(bool given) const {
         for (const app::PuzzleCell& c : puzzle().cells)
             if (c.given == given) return c.button;
@@ -54,35 +60,42 @@ protected:
     Session session{GetParam().game, seeds};
 };
 
-// What an arrow must do, from the cells' places alone: the nearest cell that
-// way in the row or column (with Ctrl, the nearest to fill), the places with
-// no cell passed over counted; none before the edge.
+// What an arrow must do, from where the game's window draws its cells: the
+// cell drawn next that way (with Ctrl, the first to fill on the way), in a
+// grid with holes the places with no cell passed over counted; none before
+// the edge.
 struct Expected {
     int focus = 0;
     std::string notice;
 };
 
-TEST_P(KeysOfEveryGame, ArrowsWalkTheGridByItsPlacesAndSayWhatTheFocusDoesNot) {
+TEST_P(KeysOfEveryGame, ArrowsWalkTheGridAsItIsDrawnAndSayWhatTheFocusDoesNot) {
+    std::vector<testing_support::DrawnCell> drawn;
+    for (const layouts::Cell& c : GetParam().info().layout().cells)
+        drawn.push_back({c.button, c.rect.left, c.rect.top, c.rect.width, c.rect.height});
     for (const app::PuzzleCell& from : puzzle().cells)
         for (Name arrow : kArrows)
             for (bool toFill : {false, true}) {
-                const int dr = arrow == Name::Up ? -1 : arrow == Name::Down ? 1 : 0;
-                const int dc = arrow == Name::Left ? -1 : arrow == Name::Right ? 1 : 0;
+                const app::Direction direction = *app::directionOf(arrow);
                 Expected e;
-                int holes = 0;
-                bool anyPlace = false;
-                for (int r = from.row + dr, c = from.col + dc;
-                     r >= 1 && r <= puzzle().rows && c >= 1 && c <= puzzle().cols; r += dr, c += dc) {
-                    anyPlace = true;
-                    const app::PuzzleCell* there = at(r, c);
-                    if (there && (!toFill || !there->given)) {
-                        e.focus = there->button;
+                const int next = testing_support::drawnNeighbour(drawn, from.button, direction);
+                for (int to = next; to; to = testing_support::drawnNeighbour(drawn, to, direction))
+                    if (!toFill || !at(to)->given) {
+                        e.focus = to;
                         break;
                     }
-                    if (!there) ++holes;
+                // The holes of a grid that has them, a grid of square cells,
+                // between its row's or column's places.
+                int holes = 0;
+                if (e.focus && puzzle().holes) {
+                    const app::PuzzleCell& end = *at(e.focus);
+                    const int dr = (end.row > from.row) - (end.row < from.row);
+                    const int dc = (end.col > from.col) - (end.col < from.col);
+                    for (int r = from.row + dr, c = from.col + dc; r != end.row || c != end.col; r += dr, c += dc)
+                        holes += at(r, c) == nullptr;
                 }
                 if (e.focus == 0)
-                    e.notice = toFill && anyPlace ? app::kNoCellToFillNotice : app::kEdgeNotice;
+                    e.notice = toFill && next ? app::kNoCellToFillNotice : app::kEdgeNotice;
                 else if (holes == 1)
                     e.notice = app::kHoleNotice;
                 else if (holes > 1)

@@ -21,6 +21,7 @@
 #include "app/window/game_window.h"
 #include "app/window/intro.h"
 #include "app/window/windows.h"
+#include "support/drawn_neighbour.h"
 #include "support/every_game.h"
 #include "support/fixture.h"
 #include "ui/accessible.h"
@@ -46,9 +47,9 @@ protected:
         QApplication::setActiveWindow(window());
         dialogs.asked.clear();
     }
-    // The board on screen: the shared variables' of a catalogue puzzle, the
-    // session's of a generated one, which they do not name.
-    app::Board board() const { return GetParam().atLevel ? window()->session().board() : app::currentBoard(); }
+    // The board on screen, the session's: the shared variables name no
+    // generated puzzle nor a game's own state.
+    app::Board board() const { return window()->session().board(); }
     app::Puzzle puzzle() const { return app::puzzleOf(GetParam().game, board()); }
     // The first cell that takes an entry, and the first that does not.
     int firstCell(bool blank) const {
@@ -137,23 +138,19 @@ TEST_P(Keys, EnterOnTheFocusedVerificationPressesIt) {
     }
 }
 
-// The cell drawn next to another in a direction: same row or column on
-// screen, nearest first; none past the grid's edge.
+// The cell drawn next to another in a direction, where the window shows its
+// cells (support/drawn_neighbour.h); none past the grid's edge.
 int drawnNeighbour(app::GameWindow* w, int from, Qt::Key k) {
-    const QRect a = w->cell(from)->geometry();
-    int best = 0, bestDistance = 0;
+    std::vector<DrawnCell> drawn;
     for (const auto& [button, c] : w->cells()) {
-        const QRect b = c->geometry();
-        const int dx = b.center().x() - a.center().x(), dy = b.center().y() - a.center().y();
-        const bool sameRow = std::abs(dy) < a.height() / 2, sameCol = std::abs(dx) < a.width() / 2;
-        int distance = 0;
-        if (k == Qt::Key_Right && sameRow && dx > 0) distance = dx;
-        if (k == Qt::Key_Left && sameRow && dx < 0) distance = -dx;
-        if (k == Qt::Key_Down && sameCol && dy > 0) distance = dy;
-        if (k == Qt::Key_Up && sameCol && dy < 0) distance = -dy;
-        if (distance > 0 && (best == 0 || distance < bestDistance)) best = button, bestDistance = distance;
+        const QRect r = c->geometry();
+        drawn.push_back({button, r.x(), r.y(), r.width(), r.height()});
     }
-    return best;
+    const app::Direction d = k == Qt::Key_Up     ? app::Direction::Up
+                             : k == Qt::Key_Down ? app::Direction::Down
+                             : k == Qt::Key_Left ? app::Direction::Left
+                                                 : app::Direction::Right;
+    return testing_support::drawnNeighbour(drawn, from, d);
 }
 
 TEST_P(Keys, ArrowsWalkTheGridAsDrawnAndStopAtItsEdge) {
