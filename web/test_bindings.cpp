@@ -7,7 +7,8 @@
 //
 //   tests.dealtPuzzle(session.state().link);  // the puzzle on the board, solutions and all
 //   tests.newPuzzle("carre3", "100", 7);       // {game, rows, cols, number, cells: [{button, row, col, kind,
-//                                              //  given, solution}], board: {number, values, variant}}
+//                                              //  given, solution, area: {x, y, width, height}}],
+//                                              //  board: {number, values, variant, own}}
 //   tests.solves(puzzle, captions); tests.hint(puzzle, captions);  // {text, button}
 #include <cmath>
 #include <cstdint>
@@ -37,19 +38,27 @@ using app::Hint;
 using app::Puzzle;
 using app::PuzzleCell;
 
+const Shape<app::CellArea> kCellArea{"CellArea",
+                                     {{"x", &app::CellArea::x},
+                                      {"y", &app::CellArea::y},
+                                      {"width", &app::CellArea::width},
+                                      {"height", &app::CellArea::height}}};
+
 const Shape<PuzzleCell> kPuzzleCell{"PuzzleCell",
                                     {{"button", &PuzzleCell::button},
                                      {"row", &PuzzleCell::row},
                                      {"col", &PuzzleCell::col},
                                      {"kind", [](const PuzzleCell& c) { return cellKindName(c.kind); }},
                                      {"given", &PuzzleCell::given},
-                                     {"solution", &PuzzleCell::solution}}};
+                                     {"solution", &PuzzleCell::solution},
+                                     {"area", &PuzzleCell::area, kCellArea}}};
 
 const Shape<Board> kBoard{
     "Board",
     {{"number", &Board::number},
      {"values", [](const Board& b) { return std::vector<int>(b.values.begin(), b.values.end()); }},
-     {"variant", &Board::variant}}};
+     {"variant", &Board::variant},
+     {"own", &Board::own}}};
 
 const Shape<Puzzle> kPuzzle{"Puzzle",
                             {{"game", [](const Puzzle& p) { return app::gameInfo(p.game).cliName; }},
@@ -57,7 +66,8 @@ const Shape<Puzzle> kPuzzle{"Puzzle",
                              {"cols", &Puzzle::cols},
                              {"number", &Puzzle::number},
                              {"cells", &Puzzle::cells, kPuzzleCell},
-                             {"board", &Puzzle::board, kBoard}}};
+                             {"board", &Puzzle::board, kBoard},
+                             {"holes", &Puzzle::holes}}};
 
 const Shape<Hint> kHint{"Hint", {{"text", &Hint::text}, {"button", &Hint::button}}};
 
@@ -74,6 +84,7 @@ Puzzle puzzleFrom(const val& p) {
         throw std::invalid_argument("values must hold " + std::to_string(b.values.size()));
     for (std::size_t i = 0; i < values.size(); ++i) b.values[i] = static_cast<std::int16_t>(values[i]);
     b.variant = static_cast<std::int16_t>(board["variant"].as<int>());
+    b.own = vectorOf<std::int32_t>(board["own"], "own");
     return app::puzzleOf(game.game, b);
 }
 

@@ -454,6 +454,14 @@ export type TorvelinModule = Torvelin & { readonly boundNames: readonly string[]
 
 // ------------------------------------------------------------ the tests' module (test_bindings.cpp)
 
+/** A cell's rectangle in its grid, in grid units from its top left (app::CellArea). */
+export interface CellArea {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
 export interface PuzzleCell {
   button: number;
   row: number;
@@ -461,12 +469,15 @@ export interface PuzzleCell {
   kind: CellKind;
   given: boolean;
   solution: string;
+  area: CellArea;
 }
 
 export interface Board {
   number: string;
   values: number[];
   variant: number;
+  /** The game's own state, read by its logic alone (app::Board::own). */
+  own: number[];
 }
 
 export interface Puzzle {
@@ -476,6 +487,8 @@ export interface Puzzle {
   number: string;
   cells: PuzzleCell[];
   board: Board;
+  /** Whether the grid's places without a cell are holes (black squares). */
+  holes: boolean;
 }
 
 export interface Hint {
