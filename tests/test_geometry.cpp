@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <variant>
 #include <vector>
 
@@ -20,6 +21,22 @@ namespace {
 
 using testing_support::GameCase;
 using testing_support::staircase;
+
+// An area lies on the grid's half units, and is read back as given.
+TEST(Geometry, AnAreaLiesOnWholeOrHalfUnits) {
+    const app::CellArea brick(1.5, 2, 1, 0.5);
+    EXPECT_EQ(brick.x(), 1.5);
+    EXPECT_EQ(brick.y(), 2);
+    EXPECT_EQ(brick.right(), 2.5);
+    EXPECT_EQ(brick.bottom(), 2.5);
+    EXPECT_EQ(app::CellArea(2, 4, 1, 1), app::squareArea(5, 3));
+    const struct {
+        double x, y, width, height;
+    } wrong[] = {{0.25, 0, 1, 1}, {0, 0, 0, 1}, {0, 0, 1, -1}, {64, 0, 1, 1}, {63, 0, 1, 1}, {0, -65, 1, 1}};
+    for (const auto& w : wrong)
+        EXPECT_THROW(app::CellArea(w.x, w.y, w.width, w.height), std::invalid_argument)
+            << w.x << ", " << w.y << ", " << w.width << " × " << w.height;
+}
 
 std::vector<print::DrawnBox> boxesOf(const print::DrawnPage& page) {
     std::vector<print::DrawnBox> boxes;
@@ -70,8 +87,8 @@ TEST(Geometry, PaperDrawsEachBrickAtItsAreaAndHatchesNothing) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(boxes[i].rect.width, side, 1e-9);
         EXPECT_NEAR(boxes[i].rect.height, side, 1e-9);
-        EXPECT_NEAR(boxes[i].rect.x - boxes[2].rect.x, p.cells[i].area.x * side, 1e-9);
-        EXPECT_NEAR(boxes[i].rect.y - boxes[2].rect.y, (p.cells[i].area.y - 1) * side, 1e-9);
+        EXPECT_NEAR(boxes[i].rect.x - boxes[2].rect.x, p.cells[i].area.x() * side, 1e-9);
+        EXPECT_NEAR(boxes[i].rect.y - boxes[2].rect.y, (p.cells[i].area.y() - 1) * side, 1e-9);
     }
     EXPECT_EQ(linesIn(page, around(boxes)), 0) << "its blank places are not hatched";
     // Each brick's number written inside it.
@@ -112,14 +129,14 @@ protected:
 TEST_P(GeometryOfEveryGame, CellsLieInsideTheGridAndOverNoOther) {
     const app::Puzzle p = puzzle();
     for (const app::PuzzleCell& a : p.cells) {
-        EXPECT_GE(a.area.x, 0) << a.button;
-        EXPECT_GE(a.area.y, 0) << a.button;
+        EXPECT_GE(a.area.x(), 0) << a.button;
+        EXPECT_GE(a.area.y(), 0) << a.button;
         EXPECT_LE(a.area.right(), p.cols) << a.button;
         EXPECT_LE(a.area.bottom(), p.rows) << a.button;
         for (const app::PuzzleCell& b : p.cells) {
             if (b.button == a.button) continue;
-            const bool apart = b.area.x >= a.area.right() || b.area.right() <= a.area.x ||
-                               b.area.y >= a.area.bottom() || b.area.bottom() <= a.area.y;
+            const bool apart = b.area.x() >= a.area.right() || b.area.right() <= a.area.x() ||
+                               b.area.y() >= a.area.bottom() || b.area.bottom() <= a.area.y();
             EXPECT_TRUE(apart) << a.button << " and " << b.button;
         }
     }
@@ -162,10 +179,10 @@ TEST_P(GeometryOfEveryGame, TheWindowDrawsEveryCellWhereItsAreaSays) {
             const layouts::Rect& rb = layout.cells[j].rect;
             const auto& r = ra.rect;
             EXPECT_EQ(sideOf(r.left, r.left + r.width, rb.left, rb.left + rb.width, 1),
-                      sideOf(a.area.x, a.area.right(), b.x, b.right(), 0))
+                      sideOf(a.area.x(), a.area.right(), b.x(), b.right(), 0))
                 << "across, buttons " << a.button << " and " << p.cells[j].button;
             EXPECT_EQ(sideOf(r.top, r.top + r.height, rb.top, rb.top + rb.height, 1),
-                      sideOf(a.area.y, a.area.bottom(), b.y, b.bottom(), 0))
+                      sideOf(a.area.y(), a.area.bottom(), b.y(), b.bottom(), 0))
                 << "down, buttons " << a.button << " and " << p.cells[j].button;
         }
     }

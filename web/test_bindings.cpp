@@ -39,10 +39,10 @@ using app::Puzzle;
 using app::PuzzleCell;
 
 const Shape<app::CellArea> kCellArea{"CellArea",
-                                     {{"x", &app::CellArea::x},
-                                      {"y", &app::CellArea::y},
-                                      {"width", &app::CellArea::width},
-                                      {"height", &app::CellArea::height}}};
+                                     {{"x", [](const app::CellArea& a) { return a.x(); }},
+                                      {"y", [](const app::CellArea& a) { return a.y(); }},
+                                      {"width", [](const app::CellArea& a) { return a.width(); }},
+                                      {"height", [](const app::CellArea& a) { return a.height(); }}}};
 
 const Shape<PuzzleCell> kPuzzleCell{"PuzzleCell",
                                     {{"button", &PuzzleCell::button},

@@ -26,13 +26,13 @@ struct Seen {
 double facing(double a1, double a2, double b1, double b2) { return std::min(a2, b2) - std::max(a1, b1); }
 
 Seen seen(const CellArea& a, const CellArea& b, Direction direction) {
-    const double horizontally = facing(a.x, a.right(), b.x, b.right());
-    const double vertically = facing(a.y, a.bottom(), b.y, b.bottom());
+    const double horizontally = facing(a.x(), a.right(), b.x(), b.right());
+    const double vertically = facing(a.y(), a.bottom(), b.y(), b.bottom());
     switch (direction) {
-    case Direction::Up: return {a.y - b.bottom(), horizontally, b.x + b.width / 2};
-    case Direction::Down: return {b.y - a.bottom(), horizontally, b.x + b.width / 2};
-    case Direction::Left: return {a.x - b.right(), vertically, b.y + b.height / 2};
-    case Direction::Right: return {b.x - a.right(), vertically, b.y + b.height / 2};
+    case Direction::Up: return {a.y() - b.bottom(), horizontally, b.x() + b.width() / 2};
+    case Direction::Down: return {b.y() - a.bottom(), horizontally, b.x() + b.width() / 2};
+    case Direction::Left: return {a.x() - b.right(), vertically, b.y() + b.height() / 2};
+    case Direction::Right: return {b.x() - a.right(), vertically, b.y() + b.height() / 2};
     }
     return {-1, 0, 0};
 }

@@ -6,6 +6,16 @@
 
 namespace app {
 
+CellArea::CellArea(double x, double y, double width, double height) {
+    const auto halves = [](double v) {
+        const double h = v * 2;
+        if (!(h >= -128 && h <= 127) || h != static_cast<double>(static_cast<int>(h)))
+            throw std::invalid_argument("a cell's area lies off the half units of its grid");
+        return static_cast<int>(h);
+    };
+    *this = inHalves(halves(x), halves(y), halves(width), halves(height));
+}
+
 Board currentBoard() { return {nombre, cases, variante}; }
 
 Puzzle newPuzzle(Game game, std::string_view number, rt::RandomSource& rng) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,7 +45,7 @@ struct Board {
 // The board of the game on screen, from the shared variables.
 Board currentBoard();
 
-enum class CellKind {
+enum class CellKind : std::uint8_t {
     Number,     // a number to read or to find
     Operation,  // a crossed grid's operator: + - * /
     Equals,     // a crossed grid's "="
@@ -53,18 +54,44 @@ enum class CellKind {
 };
 
 // A cell's rectangle in its puzzle's grid, in grid units from the grid's top
-// left: a square cell is 1 by 1. A cell may lie across a half (a brick centred
-// over the two it rests on, x = 0.5) and span more than one unit.
-struct CellArea {
-    double x = 0, y = 0, width = 1, height = 1;
-    double right() const { return x + width; }
-    double bottom() const { return y + height; }
+// left: a square cell is 1 by 1. Its sides lie on whole or half units (a brick
+// centred over the two it rests on lies at x = 0.5), within 63 units of the
+// grid's corner, and it is held in halves so that a cell is no larger for it.
+class CellArea {
+public:
+    constexpr CellArea() = default;
+    // std::invalid_argument for a side off the half units, out of range, or
+    // a width or height that is not positive.
+    CellArea(double x, double y, double width, double height);
+    // The same in half units.
+    static constexpr CellArea inHalves(int x, int y, int width, int height) {
+        const auto fits = [](int v) { return v >= -128 && v <= 127; };
+        if (!fits(x) || !fits(y) || !fits(width) || !fits(height) || width <= 0 || height <= 0 || !fits(x + width) ||
+            !fits(y + height))
+            throw std::invalid_argument("a cell's area lies out of range");
+        CellArea a;
+        a.x_ = static_cast<std::int8_t>(x);
+        a.y_ = static_cast<std::int8_t>(y);
+        a.width_ = static_cast<std::int8_t>(width);
+        a.height_ = static_cast<std::int8_t>(height);
+        return a;
+    }
+
+    double x() const { return x_ / 2.0; }
+    double y() const { return y_ / 2.0; }
+    double width() const { return width_ / 2.0; }
+    double height() const { return height_ / 2.0; }
+    double right() const { return (x_ + width_) / 2.0; }
+    double bottom() const { return (y_ + height_) / 2.0; }
     bool operator==(const CellArea&) const = default;
+
+private:
+    std::int8_t x_ = 0, y_ = 0, width_ = 2, height_ = 2;  // half units
 };
 
 // The rectangle of the cell at (row, col) of a grid of square cells, rows
 // and columns from 1: today's grids.
-constexpr CellArea squareArea(int row, int col) { return {col - 1.0, row - 1.0, 1, 1}; }
+constexpr CellArea squareArea(int row, int col) { return CellArea::inHalves(2 * (col - 1), 2 * (row - 1), 2, 2); }
 
 struct PuzzleCell {
     int button;  // BitBtn number

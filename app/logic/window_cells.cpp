@@ -10,8 +10,8 @@ std::vector<layouts::Cell> windowCells(const Puzzle& puzzle, const CellPitch& at
     std::vector<layouts::Cell> cells;
     cells.reserve(puzzle.cells.size());
     for (const PuzzleCell& c : puzzle.cells) {
-        const layouts::Rect rect{at.left + pixels(c.area.x), at.top + pixels(c.area.y), pixels(c.area.width) + at.spare,
-                                 pixels(c.area.height) + at.spare};
+        const layouts::Rect rect{at.left + pixels(c.area.x()), at.top + pixels(c.area.y()),
+                                 pixels(c.area.width()) + at.spare, pixels(c.area.height()) + at.spare};
         cells.push_back({c.button, c.row, c.col, rect, font, style, ""});
     }
     return cells;

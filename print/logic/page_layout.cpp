@@ -73,7 +73,8 @@ Placement place(const PagePlan& plan, const Rect& body, int index, int gridRows,
 }
 
 Rect cellRect(const Placement& placement, double cell, const app::CellArea& area) {
-    return {placement.grid.x + area.x * cell, placement.grid.y + area.y * cell, area.width * cell, area.height * cell};
+    return {placement.grid.x + area.x() * cell, placement.grid.y + area.y() * cell, area.width() * cell,
+            area.height() * cell};
 }
 
 int pagesFor(const PagePlan& plan, int count) { return (count + plan.perPage() - 1) / plan.perPage(); }

@@ -86,7 +86,7 @@ class Touching {
 public:
     explicit Touching(const app::Puzzle& p) {
         corners_.reserve(p.cells.size());
-        for (const app::PuzzleCell& c : p.cells) corners_.push_back({c.area.y, c.area.x, &c});
+        for (const app::PuzzleCell& c : p.cells) corners_.push_back({c.area.y(), c.area.x(), &c});
         std::sort(corners_.begin(), corners_.end(), [](const Corner& a, const Corner& b) { return a.key() < b.key(); });
     }
     const app::PuzzleCell* at(double x, double y) const {
@@ -96,10 +96,10 @@ public:
         return it != corners_.end() && it->key() == wanted.key() ? it->cell : nullptr;
     }
     bool covers(const app::CellArea& place) const {
-        const double x = place.x + place.width / 2, y = place.y + place.height / 2;
+        const double x = place.x() + place.width() / 2, y = place.y() + place.height() / 2;
         return std::any_of(corners_.begin(), corners_.end(), [&](const Corner& c) {
             const app::CellArea& a = c.cell->area;
-            return a.x < x && x < a.right() && a.y < y && y < a.bottom();
+            return a.x() < x && x < a.right() && a.y() < y && y < a.bottom();
         });
     }
 
@@ -232,10 +232,10 @@ private:
         const Touching touching(p);
         for (const app::PuzzleCell& c : p.cells) {
             const Rect r = cellRect(at, side, c.area);
-            if (const auto* right = touching.at(c.area.right(), c.area.y);
+            if (const auto* right = touching.at(c.area.right(), c.area.y());
                 right && isBorder(right->kind) != isBorder(c.kind))
                 w.line(r.right(), r.y, r.right(), r.bottom(), kThickLine);
-            if (const auto* down = touching.at(c.area.x, c.area.bottom());
+            if (const auto* down = touching.at(c.area.x(), c.area.bottom());
                 down && isBorder(down->kind) != isBorder(c.kind))
                 w.line(r.x, r.bottom(), r.right(), r.bottom(), kThickLine);
         }
