@@ -42,7 +42,9 @@ struct Board {
     std::vector<std::int32_t> own;
 };
 
-// The board of the game on screen, from the shared variables.
+// The board of the game on screen, from the shared variables, which hold
+// neither a generated puzzle's level nor a game's own state: the game
+// window's session holds the whole board.
 Board currentBoard();
 
 enum class CellKind : std::uint8_t {
