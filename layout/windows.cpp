@@ -85,6 +85,15 @@ ChooserButton chooserButton(int n, const char* name, const char* caption, int ta
             spacing};
 }
 
+std::string chooserButtonName(int n) { return "BitBtn" + std::to_string(n); }
+
+std::string chooserGlyph(int n) { return ":/pictures/chooser" + std::to_string(n) + ".svg"; }
+
+int chooserTabOrder(int n) {
+    static constexpr std::array<int, 4> kFirstFour{4, 2, 1, 3};
+    return n >= 1 && n <= 4 ? kFirstFour[static_cast<std::size_t>(n - 1)] : n;
+}
+
 Chooser chooser(int buttons) {
     // The panel reaches one pixel below the client.
     const int width = kMargin + kAcross + kButtonWidth + kMargin;

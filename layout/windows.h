@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "layout/types.h"
@@ -34,6 +35,14 @@ Chooser chooser(int buttons);
 // on a pitch of 199 across and 32 down.
 ChooserButton chooserButton(int n, const char* name, const char* caption, int tabOrder, const char* glyph,
                             int spacing = -1);
+
+// What game button n takes from its number alone: its objectName, "BitBtn"
+// and the number; its picture, ":/pictures/chooserN.svg"; its place in the
+// tab order (1 = first): the first four as they always have, 3, 2, 4 then 1,
+// every later one in its turn.
+std::string chooserButtonName(int n);
+std::string chooserGlyph(int n);
+int chooserTabOrder(int n);
 
 // ------------------------------------------------------- the About window
 

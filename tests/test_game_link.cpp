@@ -80,6 +80,13 @@ struct Refused {
     std::string message;
 };
 
+// What an unknown game's link is told: every game of the table by its short name.
+std::string unknownGame(const std::string& name) {
+    std::string games;
+    for (const app::GameInfo& g : app::games()) games += (games.empty() ? "" : ", ") + std::string(g.cliName);
+    return "Jeu inconnu : '" + name + "' ; les jeux sont " + games + ".";
+}
+
 class RefusedLink : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(RefusedLink, SaysWhyInFrench) {
@@ -92,12 +99,7 @@ TEST_P(RefusedLink, SaysWhyInFrench) {
 INSTANTIATE_TEST_SUITE_P(
     Links, RefusedLink,
     ::testing::Values(
-        Refused{"carre9",
-                "100",
-                {},
-                {},
-                "Jeu inconnu : 'carre9' ; les jeux sont carre3, carre4, carre5, carre6, croises, grille."},
-        Refused{"", {}, {}, {}, "Jeu inconnu : '' ; les jeux sont carre3, carre4, carre5, carre6, croises, grille."},
+        Refused{"carre9", "100", {}, {}, unknownGame("carre9")}, Refused{"", {}, {}, {}, unknownGame("")},
         Refused{"carre4", "abc", {}, {}, "'abc' n'est pas une valeur entière correcte"},
         Refused{"carre4", "", {}, {}, "'' n'est pas une valeur entière correcte"},
         Refused{"carre4", "5000", {}, "1", "Nombre hors limites : de 10 à 1000"},

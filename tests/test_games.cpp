@@ -49,6 +49,39 @@ TEST(GameTable, EntriesFollowTheEnumAndNumberTheChooserButtonsInOrder) {
     EXPECT_THROW(app::gameOfButton(static_cast<int>(all.size()) + 1), std::out_of_range);
 }
 
+// What an entry takes from its place, for a table of seven: the six as
+// they have always been named and tabbed to, and a seventh after them.
+TEST(GameTable, AnEntrysGameButtonNameTabOrderAndPictureFollowFromItsPlace) {
+    std::vector<app::GameInfo> written(app::games().begin(), app::games().end());
+    written.push_back(written.back());
+    written.back().codeId = 6;
+    written.back().cliName = "septieme";
+    for (app::GameInfo& g : written) {
+        g.chooserButton = 0;
+        g.chooser.name.clear();
+        g.chooser.tabOrder = 0;
+        g.chooser.glyph.clear();
+    }
+    const std::vector<app::GameInfo> seven = app::numbered(written);
+    ASSERT_EQ(seven.size(), 7u);
+    const std::vector<int> tabOrders{4, 2, 1, 3, 5, 6, 7};
+    for (int n = 1; n <= 7; ++n) {
+        const app::GameInfo& g = seven[static_cast<std::size_t>(n - 1)];
+        SCOPED_TRACE(std::string(g.cliName));
+        EXPECT_EQ(static_cast<int>(g.game), n - 1);
+        EXPECT_EQ(g.chooserButton, n);
+        EXPECT_EQ(g.chooser.name, "BitBtn" + std::to_string(n));
+        EXPECT_EQ(g.chooser.tabOrder, tabOrders[static_cast<std::size_t>(n - 1)]);
+        EXPECT_EQ(g.chooser.glyph, ":/pictures/chooser" + std::to_string(n) + ".svg");
+        const layouts::ChooserButton b = g.button();
+        EXPECT_EQ(std::string(b.button.name), g.chooser.name);
+        EXPECT_EQ(b.tabOrder, g.chooser.tabOrder);
+        EXPECT_EQ(std::string(b.glyph.resource), g.chooser.glyph);
+        EXPECT_TRUE(b.button.rect == placeOf(n));
+    }
+    EXPECT_EQ(seven.back().codeId, 6u) << "the sheet codes' number is the entry's own";
+}
+
 // What a sheet offers beyond the number: a name for every level, a puzzle
 // for the choices, and a game's own level one of its levels, or none when
 // its levels stand in place of the number.

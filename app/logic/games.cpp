@@ -99,12 +99,10 @@ std::string magicDescription(const Puzzle& puzzle) {
 // A magic square's entry: the k x k square, its chooser button, and the
 // ticker's reset count and prompt caption of its window.
 template <int k>
-GameInfo magicSquare(Game game, std::uint32_t codeId, std::string_view cliName, int chooserButton, ChooserEntry chooser,
-                     int resetCount, std::string_view promptCaption) {
-    return {.game = game,
-            .codeId = codeId,
+GameInfo magicSquare(std::uint32_t codeId, std::string_view cliName, ChooserEntry chooser, int resetCount,
+                     std::string_view promptCaption) {
+    return {.codeId = codeId,
             .cliName = cliName,
-            .chooserButton = chooserButton,
             .chooser = chooser,
             .start = kMagicStart,
             .frame = {.texte1 = kM1,
@@ -137,32 +135,14 @@ GameInfo magicSquare(Game game, std::uint32_t codeId, std::string_view cliName, 
 }
 
 const std::vector<GameInfo>& table() {
-    static const std::vector<GameInfo> games{
-        magicSquare<3>(
-            Game::Magic3, 0, "carre3", 1,
-            {.name = "BitBtn1", .caption = "Carré magique 9 cases", .tabOrder = 4, .glyph = ":/pictures/chooser1.svg"},
-            123, kProgramName),
-        magicSquare<4>(
-            Game::Magic4, 1, "carre4", 2,
-            {.name = "BitBtn2", .caption = "Carré magique 16 cases", .tabOrder = 2, .glyph = ":/pictures/chooser2.svg"},
-            125, "Torvelin"),
-        magicSquare<5>(
-            Game::Magic5, 2, "carre5", 3,
-            {.name = "BitBtn3", .caption = "Carré magique 25 cases", .tabOrder = 1, .glyph = ":/pictures/chooser3.svg"},
-            125, "Torvelin"),
-        magicSquare<6>(
-            Game::Magic6, 3, "carre6", 4,
-            {.name = "BitBtn4", .caption = "Carré magique 36 cases", .tabOrder = 3, .glyph = ":/pictures/chooser4.svg"},
-            125, "Torvelin"),
-        {.game = Game::Crossed,
-         .codeId = 4,
+    static const std::vector<GameInfo> games = numbered({
+        magicSquare<3>(0, "carre3", {.caption = "Carré magique 9 cases"}, 123, kProgramName),
+        magicSquare<4>(1, "carre4", {.caption = "Carré magique 16 cases"}, 125, "Torvelin"),
+        magicSquare<5>(2, "carre5", {.caption = "Carré magique 25 cases"}, 125, "Torvelin"),
+        magicSquare<6>(3, "carre6", {.caption = "Carré magique 36 cases"}, 125, "Torvelin"),
+        {.codeId = 4,
          .cliName = "croises",
-         .chooserButton = 5,
-         .chooser = {.name = "BitBtn5",
-                     .caption = "Calculs croisés",
-                     .tabOrder = 5,
-                     .glyph = ":/pictures/chooser5.svg",
-                     .spacing = 5},
+         .chooser = {.caption = "Calculs croisés", .spacing = 5},
          .start = {.defaultText = "1",
                    .prompt = "Donnez le numéro de la grille\r à calculer (de 1 à 16).",
                    .lowest = 1,
@@ -208,15 +188,9 @@ const std::vector<GameInfo>& table() {
          .solves = &crossed::solves,
          .hint = &crossed::hint,
          .widestNumber = &crossed::widestNumber},
-        {.game = Game::Grid,
-         .codeId = 5,
+        {.codeId = 5,
          .cliName = "grille",
-         .chooserButton = 6,
-         .chooser = {.name = "BitBtn6",
-                     .caption = "Grille chiffrée",
-                     .tabOrder = 6,
-                     .glyph = ":/pictures/chooser6.svg",
-                     .spacing = 5},
+         .chooser = {.caption = "Grille chiffrée", .spacing = 5},
          .start = {.defaultText = "10",
                    .prompt = "Donnez un numéro \r à calculer (de 1 à 90).",
                    .lowest = 1,
@@ -249,15 +223,28 @@ const std::vector<GameInfo>& table() {
          .solves = &multiplication::solves,
          .hint = &multiplication::hint,
          .widestNumber = &gridWidest},
-    };
+    });
     return games;
 }
 
 }  // namespace
 
+std::vector<GameInfo> numbered(std::vector<GameInfo> entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        GameInfo& g = entries[i];
+        const int n = static_cast<int>(i) + 1;
+        g.game = static_cast<Game>(i);
+        g.chooserButton = n;
+        g.chooser.name = layouts::chooserButtonName(n);
+        g.chooser.tabOrder = layouts::chooserTabOrder(n);
+        g.chooser.glyph = layouts::chooserGlyph(n);
+    }
+    return entries;
+}
+
 layouts::ChooserButton GameInfo::button() const {
-    return layouts::chooserButton(chooserButton, chooser.name, chooser.caption, chooser.tabOrder, chooser.glyph,
-                                  chooser.spacing);
+    return layouts::chooserButton(chooserButton, chooser.name.c_str(), chooser.caption, chooser.tabOrder,
+                                  chooser.glyph.c_str(), chooser.spacing);
 }
 
 int GameInfo::numberPixels(const Board& board, double scale) const {

@@ -76,13 +76,14 @@ struct CellSpeech {
 };
 
 // A game button of the chooser: its caption, its place in the tab order
-// and its picture. Where it lies follows from its number (layouts::chooserButton).
+// and its picture. Where it lies follows from its number (layouts::chooserButton),
+// and so do its objectName, tab order and picture (numbered).
 struct ChooserEntry {
-    const char* name;     // its objectName, "BitBtn" and its number
     const char* caption;  // the game's name for the player
-    int tabOrder;         // 1 = first
-    const char* glyph;    // its picture, ":/pictures/chooserN.svg"
     int spacing = -1;     // pixels between picture and caption; -1 = default
+    std::string name{};   // its objectName, "BitBtn" and its number
+    int tabOrder = 0;     // 1 = first
+    std::string glyph{};  // its picture, ":/pictures/chooserN.svg"
 };
 
 // What a worksheet may choose for a game's puzzles beyond their number.
@@ -105,13 +106,16 @@ struct SheetChoices {
     std::string (*label)(const Puzzle& puzzle) = nullptr;
 };
 
+// A game's entry. What follows from its place in the table, its Game and
+// its chooser button with the button's name, tab order and picture, is not
+// written in it but given by numbered; only codeId is its own for good.
 struct GameInfo {
-    Game game;
+    Game game = {};
     // Its number in sheet codes, which keep their meaning only while it
     // keeps its own: a new game takes one that no game ever had.
     std::uint32_t codeId;
     std::string_view cliName;  // its short name on the command line
-    int chooserButton;         // BitBtn number of its chooser button, from 1 in table order
+    int chooserButton = 0;     // BitBtn number of its chooser button, from 1 in table order
     ChooserEntry chooser;
     GameStart start;
     const LevelStart* levels = nullptr;  // none: the game has no generated puzzles
@@ -160,6 +164,11 @@ struct GameInfo {
 
 // The games, in the order of the Game enum and of their chooser buttons.
 std::span<const GameInfo> games();
+// The entries as written, each given what follows from its place i (from
+// 0): Game(i), chooser button i + 1 and that button's objectName, place in
+// the tab order and picture (layouts::chooserButtonName, chooserTabOrder,
+// chooserGlyph).
+std::vector<GameInfo> numbered(std::vector<GameInfo> entries);
 const GameInfo& gameInfo(Game game);
 // The game of a chooser button (1 to the number of games); std::out_of_range otherwise.
 const GameInfo& gameOfButton(int chooserButton);
