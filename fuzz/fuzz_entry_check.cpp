@@ -1,8 +1,9 @@
 // A game as the logic sees it: the number typed at the chooser, the puzzle
-// built from it, texts typed into cells, the check — for any of the six games.
+// built from it, texts typed into cells, the check — for any game of the table.
 //
 // Input, one line per field ('\n' ends a line; a prompt edits one line):
-//   line 1  header: byte 0 picks the game ('1' .. '6', the chooser's buttons),
+//   line 1  header: byte 0 picks the game ('1' and on, the chooser's buttons,
+//           counted round the table's games),
 //           byte 1 the variante ('0' .. '6'; magic squares accept 1 .. 5),
 //           the rest seeds the random draws
 //   line 2  nombre, exactly as typed at the chooser
@@ -21,6 +22,8 @@
 //   - the ticker texts and the failure message stay within 255 characters;
 //   - whatever was typed, a hint never faults and names an empty cell, or
 //     none when no line has a single empty cell.
+// Every game goes through the table's own deal, check and hint; the games
+// named here have their own deeper checks besides.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +35,7 @@
 #include "app/logic/frame.h"
 #include "app/logic/games.h"
 #include "app/logic/hint.h"
+#include "app/logic/puzzle.h"
 #include "crossed/logic/catalogue.h"
 #include "magic/logic/generator.h"
 #include "magic/logic/variants.h"
@@ -65,7 +69,7 @@ private:
 };
 
 struct Input {
-    int button = 1;  // chooser button 1 .. 6
+    int button = 1;  // chooser button 1 .. the number of games
     int variante = 0;
     std::uint64_t seed = 0;
     std::string nombre;
@@ -87,7 +91,8 @@ Input parse(std::string_view data) {
     Input in;
     if (!lines.empty()) {
         const std::string_view h = lines[0];
-        if (h.size() > 0) in.button = static_cast<unsigned char>(h[0] - '1') % 6 + 1;
+        if (h.size() > 0)
+            in.button = static_cast<int>(static_cast<unsigned char>(h[0] - '1') % app::games().size()) + 1;
         if (h.size() > 1) in.variante = static_cast<unsigned char>(h[1] - '0') % 7;
         std::uint64_t fnv = 0xCBF29CE484222325ull;
         for (std::size_t i = 2; i < h.size(); ++i) fnv = (fnv ^ static_cast<unsigned char>(h[i])) * 0x100000001B3ull;
@@ -340,6 +345,28 @@ void gridGame(const Input& in) {
     }
 }
 
+// Any game through the table: its puzzle for the number, entries only in
+// the cells to fill, a hint on what was typed, and for a number the chooser
+// accepts, its solution passing its check.
+void tableGame(const Input& in) {
+    const app::Game game = app::gameOfButton(in.button).game;
+    InputRandom rng(in.seed);
+    const app::Puzzle puzzle = app::newPuzzle(game, in.nombre, rng);
+    require(puzzle.game == game, "a puzzle of another game");
+    std::vector<std::string> solution, captions;
+    for (const app::PuzzleCell& c : puzzle.cells) {
+        solution.push_back(c.solution);
+        captions.push_back(c.given ? c.solution : std::string());
+    }
+    if (puzzle.cells.empty()) return;
+    for (const Input::Entry& e : in.entries) {
+        const std::size_t i = e.cell % puzzle.cells.size();
+        if (!puzzle.cells[i].given) captions[i] = rt::cut(e.text);
+    }
+    requireHint(game, puzzle.board, captions);
+    if (chooserAccepts(in)) require(app::solves(puzzle, solution), "the solution fails the check");
+}
+
 void play(const Input& in) {
     const app::Game game = app::gameOfButton(in.button).game;
     const app::TickerTexts t = app::tickerTexts(game, in.nombre);
@@ -357,12 +384,16 @@ void play(const Input& in) {
         require(rt::length(caption) <= rt::kMaxText, "a ticker caption past 255");
     }
 
-    if (in.button <= 4)
-        magicGame(in);
-    else if (in.button == 5)
-        crossedGame(in);
-    else
-        gridGame(in);
+    switch (game) {
+    case app::Game::Magic3:
+    case app::Game::Magic4:
+    case app::Game::Magic5:
+    case app::Game::Magic6: magicGame(in); break;
+    case app::Game::Crossed: crossedGame(in); break;
+    case app::Game::Grid: gridGame(in); break;
+    default: break;
+    }
+    tableGame(in);
 }
 
 }  // namespace

@@ -184,10 +184,25 @@ struct Label {
     int index;
     std::string number;
 };
+// Any game's sheet label, "Somme :" or "Grille n°", as a regular expression
+// alternative: the table's labels without their trailing blank.
+std::string sheetLabels() {
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    std::set<std::string> labels;
+    for (const app::GameInfo& g : app::games()) {
+        std::string label(g.sheetLabel);
+        while (!label.empty() && label.back() == ' ') label.pop_back();
+        labels.insert(std::regex_replace(label, special, R"(\$&)"));
+    }
+    std::string any;
+    for (const std::string& label : labels) any += (any.empty() ? "" : "|") + label;
+    return any;
+}
+
 // The puzzles' labels, "3. Somme : 100", "3. Grille n° 7" or "3. Tables
 // jusqu'à 9", of pages from..to.
 std::vector<Label> labelsOf(const std::string& pdf, int from, int to) {
-    static const std::regex label(R"((\d+)\.\s+(?:Somme :|Grille n°|Tables jusqu'à)\s+(\d+))");
+    static const std::regex label(R"((\d+)\.\s+(?:)" + sheetLabels() + R"()\s+(\d+))");
     std::vector<Label> labels;
     for (int page = from; page <= to; ++page) {
         // Labels side by side share a line; read them left to right, line by line.

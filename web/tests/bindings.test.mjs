@@ -15,12 +15,15 @@ const numberFor = (game) => String(game.start.lowest + Math.floor((game.start.hi
 const blanks = (puzzle) => puzzle.cells.map((c) => (c.given ? c.solution : ""));
 
 test("the table reaches the page with its French texts whole", () => {
+  // The six first under the names their links carry; any game after them.
   assert.deepEqual(
-    games.map((g) => g.name),
+    games.slice(0, 6).map((g) => g.name),
     ["carre3", "carre4", "carre5", "carre6", "croises", "grille"],
   );
-  assert.equal(games[4].caption, "Calculs croisés");
-  assert.equal(games[5].caption, "Grille chiffrée");
+  assert.deepEqual(games.map((g) => g.chooserButton), games.map((_, i) => i + 1));
+  assert.equal(new Set(games.map((g) => g.name)).size, games.length);
+  assert.equal(games.find((g) => g.name === "croises")?.caption, "Calculs croisés");
+  assert.equal(games.find((g) => g.name === "grille")?.caption, "Grille chiffrée");
   for (const g of games) assert.ok(g.start.lowest <= g.start.highest && g.rule.length > 0, g.name);
 });
 

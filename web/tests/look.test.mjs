@@ -317,16 +317,18 @@ async function clientPixels(page) {
 test("bevels are drawn as the desktop draws them: dark edges take the corners they share with light ones", async () => {
   const page = await openPage();
   const [white, grey, black, face, faceLight] = ["#ffffff", "#808080", "#000000", "#c0c0c0", "#d3d3d3"];
-  // x, y, colour, what: the chooser's panel is lowered 7 outside, raised 7
+  // x, y, colour, what: the chooser's panel, as wide and high as its client
+  // (436 wide, 144 high for six games), is lowered 7 outside, raised 7
   // inside; its first game button, at 19, 19 and 199 x 33, raised in two
   // rings, white and black, then light and grey.
+  const { clientWidth: width, clientHeight: height } = await page.evaluate(() => window.torvelin.chooserLayout().form);
   const chooserCases = [
     [0, 0, grey, "panel, top left"],
-    [434, 0, grey, "panel, top edge up to the last pixel"],
-    [435, 0, white, "panel, top right: the right edge's"],
-    [429, 5, grey, "panel, inside the top right corner, above the diagonal"],
-    [429, 6, white, "panel, on the diagonal"],
-    [6, 143, white, "panel, bottom left: the bottom edge's"],
+    [width - 2, 0, grey, "panel, top edge up to the last pixel"],
+    [width - 1, 0, white, "panel, top right: the right edge's"],
+    [width - 7, 5, grey, "panel, inside the top right corner, above the diagonal"],
+    [width - 7, 6, white, "panel, on the diagonal"],
+    [6, height - 1, white, "panel, bottom left: the bottom edge's"],
     [217, 19, black, "button, top right: the right edge's"],
     [216, 19, white, "button, top edge"],
     [216, 20, grey, "button, second ring's top right"],

@@ -66,7 +66,8 @@ async function open(url, { controlled = true, prepare = async () => {} } = {}) {
 async function shown(page) {
   await page.waitForSelector("html[data-ready]");
   assert.equal(await page.$eval("html", (h) => h.dataset.ready), "true", "the chooser is drawn");
-  assert.equal((await page.$$("button[data-game]")).length, 6);
+  const games = await page.evaluate(() => window.torvelin.games().length);
+  assert.equal((await page.$$("button[data-game]")).length, games, "a button for every game of the table");
 }
 
 // The caches of the site's builds (not the worker's notes of which page is of which).

@@ -25,7 +25,8 @@ test("the page loads the module and plays a square through it", async () => {
   assert.equal(await page.$eval("html", (h) => h.dataset.ready), "true", problems.join("\n"));
 
   const captions = await page.$$eval("button[data-game]", (items) => items.map((i) => i.textContent));
-  assert.equal(captions.length, 6);
+  const table = await page.evaluate(() => window.torvelin.games().map((g) => g.caption));
+  assert.deepEqual([...captions].sort(), [...table].sort(), "a button for every game of the table");
   assert.ok(captions.includes("Grille chiffrée"), captions.join(", "));
 
   // A square dealt by a session of the page's module, its blanks filled with
