@@ -6,7 +6,13 @@ games without counting them: a count written by hand stays behind when the
 table of games grows. Any number, in words or digits, before "jeux", "games"
 or "puzzles" (a word or two may come between, as in "six number puzzles")
 fails, with the file and the words.
-Usage: game_count.py FILE..."""
+A folder stands for every text under it, as installed: a file compressed with
+gzip (the manual page, the changelog) is read uncompressed, one that is no
+UTF-8 text (the program, its icons' PNG) is passed over; a folder without a
+desktop entry and a manual page in it fails, as an installation that lost them.
+Usage: game_count.py FILE|FOLDER..."""
+import gzip
+import os
 import re
 import sys
 
@@ -25,6 +31,28 @@ def counts(text):
     return [m.group(0) for m in COUNT.finditer(" ".join(text.split()))]
 
 
+def texts(path):
+    """(name, text) of the file at path, or of each text under the folder."""
+    if not os.path.isdir(path):
+        with open(path, encoding="utf-8") as f:
+            yield path, f.read()
+        return
+    found = set()
+    for folder, _, files in os.walk(path):
+        for name in sorted(files):
+            file = os.path.join(folder, name)
+            opener = gzip.open if name.endswith(".gz") else open
+            try:
+                with opener(file, "rt", encoding="utf-8") as f:
+                    text = f.read()
+            except UnicodeDecodeError:
+                continue
+            found.update(kind for kind in (".desktop", ".6") if name.removesuffix(".gz").endswith(kind))
+            yield file, text
+    for kind in sorted({".desktop", ".6"} - found):
+        sys.exit(f"game_count: no file ending in {kind} under {path}")
+
+
 def main(paths):
     # The rule itself, on a few sentences: those that count and those that don't.
     for text, found in [("Six jeux de calcul", 1), ("six\nnumber puzzles", 1), ("les 7 jeux", 1),
@@ -36,9 +64,9 @@ def main(paths):
             sys.exit(f"game_count: {text!r} is read as {counts(text)}")
     status = 0
     for path in paths:
-        with open(path, encoding="utf-8") as f:
-            for found in counts(f.read()):
-                print(f"game_count: {path} counts the games: « {found} »", file=sys.stderr)
+        for name, text in texts(path):
+            for found in counts(text):
+                print(f"game_count: {name} counts the games: « {found} »", file=sys.stderr)
                 status = 1
     return status
 

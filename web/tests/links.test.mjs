@@ -112,7 +112,7 @@ test("« Nouveau » puts the new game's address up", async () => {
 
 test("a wrong link says the logic's message over the chooser, and leaves the bare address", async () => {
   const cases = [
-    ["?jeu=carre9&nombre=100", "Jeu inconnu : 'carre9' ; les jeux sont carre3, carre4, carre5, carre6, croises, grille."],
+    ["?jeu=carre9&nombre=100", `Jeu inconnu : 'carre9' ; les jeux sont ${tests.games().map((g) => g.name).join(", ")}.`],
     ["?jeu=carre4&nombre=cent", "'cent' n'est pas une valeur entière correcte"],
     ["?jeu=carre4&nombre=5000&graine=3", "Nombre hors limites : de 10 à 1000"],
     ["?jeu=carre4&nombre=100&niveau=2", "Ce jeu n'a pas de niveaux."],

@@ -145,6 +145,8 @@ async function pagePdf(name, query) {
   return pdf;
 }
 
+const tests = await loadTestsModule();
+
 // One sheet of each game, its key or not, the key alone, pupils and one
 // pupil's version, large print, a mixed sheet; A4 and Letter.
 const sheets = {
@@ -159,6 +161,16 @@ const sheets = {
   "a mixed sheet on Letter": { fiche: "ECTA-09HH-A6MA-400A-M005", papier: "Letter", corrige: "oui" },
   "the second pupil's version": { fiche: "AMS0-0S1H-D0R3", papier: "A4", corrige: "oui", eleve: "2" },
 };
+// A game of the table that no sheet above is of: its own, of its highest number.
+const gamesOf = (code) => {
+  const request = tests.readCode(code).request;
+  return request ? [request.game, ...(request.further ?? []).map((s) => s.game)] : [];
+};
+const sheetGames = new Set(Object.values(sheets).flatMap((q) => gamesOf(q.fiche)));
+for (const game of tests.games().filter((g) => !sheetGames.has(g.name))) {
+  const fiche = tests.sheetCode({ game: game.name, numbers: [game.start.highest], count: 4, seed: 7 });
+  sheets[`a sheet of ${game.name}`] = { fiche, papier: "A4", corrige: "oui" };
+}
 
 for (const [name, query] of Object.entries(sheets)) {
   test(`the page prints ${name} as the desktop does`, async () => {
@@ -199,7 +211,6 @@ async function shown(query, language = "fr-FR") {
 }
 
 // The code of a request, from the logic's (the tests' module).
-const tests = await loadTestsModule();
 const codeOf = (request) => tests.sheetCode(request);
 
 test("a query that gives no sheet says why in French, the focus on the way back", async () => {
