@@ -9,7 +9,7 @@
 
 namespace {
 
-// Every face any window's layout names, chooser, About and the six games.
+// Every face any window's layout names, chooser, About and every game of the table.
 std::set<std::string> facesOfTheLayouts() {
     std::set<std::string> names;
     const auto add = [&](const layouts::FontSpec& font) { names.insert(font.face); };

@@ -2,15 +2,16 @@
 """Plays Torvélin blind, as a screen-reader user does: it knows the controls
 only by their roles, names, descriptions and states (no object names, no
 positions on screen), learns each game's task from its window's description,
-moves and presses with the keyboard, and wins a magic square, a crossed
-grid and a multiplication grid."""
+moves and presses with the keyboard, and wins every game the chooser offers,
+each cell's answer worked out from the game's hint."""
 import re
 import sys
 import time
 
 import pyatspi
 
-from bus import OPERATIONS, calculate, cells, find_all, labels, wait_for, wait_for_window, wait_until, windows
+from bus import OPERATIONS, cells, find_all, labels, wait_for, wait_for_window, wait_gone, wait_until, windows
+from calculation import FULL, work_out
 
 TAB, RETURN, SPACE = 0xFF09, 0xFF0D, 0x20
 CHOOSER = "Choisissez votre jeu."
@@ -52,12 +53,6 @@ def is_cell_to_fill(node):
         "à remplir, vide")
 
 
-def next_cell_to_fill(window):
-    """Moves the focus to the next empty cell to fill and returns it. The
-    one place that knows how the keyboard moves between cells."""
-    return tab_to(window, is_cell_to_fill, "a cell to fill")
-
-
 def prompt():
     """The prompt on screen: a dialog that holds an editable text."""
     return wait_for_window(lambda w: find_all(w, lambda n: n.getRoleName() == "text"), "with a text to type in")
@@ -68,7 +63,8 @@ def answer(text, notice=None):
     dialog = prompt()
     if notice is not None and notice not in dialog.description:
         sys.exit(f"player: the prompt says {dialog.description!r}, not {notice!r}")
-    type_text(text)  # the default text is selected: typing replaces it
+    if text:
+        type_text(text)  # the default text is selected: typing replaces it
     key(RETURN)
     for _ in range(200):
         if not windows(lambda w: w.name == dialog.name and w.description == dialog.description
@@ -77,39 +73,19 @@ def answer(text, notice=None):
         time.sleep(0.05)
 
 
-def game_window(starts):
-    """The game window on screen, known by the task its description states."""
-    return wait_for_window(lambda w: w.description.startswith(starts), f"whose task starts {starts!r}")
-
-
-def number_in(description, pattern):
-    m = re.search(pattern, description)
-    if not m:
-        sys.exit(f"player: no number in the task {description!r}")
-    return int(m.group(1))
-
-
-def start(game, number, too_small=None):
+def start(game):
+    """Presses the game's button and takes the prompt's default number; where
+    the prompt names its range, a number below it first, which the prompt,
+    asked again, says is out of range."""
     chooser = wait_for(CHOOSER)
     activate(chooser, lambda n: n.getRoleName() == "push button" and n.name == game, repr(game))
-    if too_small is not None:
-        answer(too_small)
-        answer(number, notice="Nombre hors limites")
+    asked = " ".join(labels(prompt()))
+    lowest = re.search(r"de (\d+) à (\d+)", asked)
+    if lowest and int(lowest[1]) > 0:
+        answer(str(int(lowest[1]) - 1))
+        answer(lowest[1], notice="Nombre hors limites")
     else:
-        answer(number)
-
-
-def fill(window, answers):
-    """Fills every cell to fill with answers[(row, col)], through the keyboard."""
-    for _ in range(len(answers)):
-        cell = next_cell_to_fill(window)
-        m = re.match(r"ligne (\d+), colonne (\d+)", cell.name)
-        text = answers[(int(m.group(1)), int(m.group(2)))]
-        key(SPACE)
-        answer(text)
-        said = {v: k for k, v in OPERATIONS.items()}.get(text, text)  # operations in words
-        if not wait_until(lambda: cell.name.endswith(", " + said), seconds=30):
-            sys.exit(f"player: the cell says {cell.name!r} after {text!r}")
+        answer("")
 
 
 def check_and_win(window):
@@ -127,76 +103,60 @@ def exposes_no_unnamed_button(window):
         sys.exit(f"player: {len(unnamed)} buttons without a name")
 
 
-def lines(k):
-    for i in range(1, k + 1):
-        yield [(i, j) for j in range(1, k + 1)]
-        yield [(j, i) for j in range(1, k + 1)]
+def ask_hint(window, game):
+    """Ctrl+I, « Indice »'s shortcut, as a screen reader user presses it: the
+    hint's message read, then its OK pressed."""
+    control = 1 << 2  # ControlMask
+    pyatspi.Registry.generateKeyboardEvent(control, None, pyatspi.Atspi.KeySynthType.LOCKMODIFIERS)
+    key(ord("i"))
+    pyatspi.Registry.generateKeyboardEvent(control, None, pyatspi.Atspi.KeySynthType.UNLOCKMODIFIERS)
+    box = wait_for("Information")
+    hint = next((t for t in labels(box) if t.startswith(("Ligne", "Colonne", "Toutes", "Aucun"))), None)
+    if hint is None:
+        sys.exit(f"player: the hint of {game!r} says {labels(box)}")
+    activate(box, lambda n: n.getRoleName() == "push button" and n.name == "OK", "OK")
+    wait_gone("Information")
+    return hint
 
 
-def play_magic():
-    start("Carré magique 16 cases", "100", too_small="5")
-    window = game_window("Carré magique 4 × 4")
-    total = number_in(window.description, r"font (\d+)$")
-    if not find_all(window, lambda n: n.name.startswith("Inscrivez") and n.name.endswith(f"toujours {total}")):
-        sys.exit("player: the ticker does not say its whole message")
+def enter(window, text):
+    """Types text into the cell that has the focus, through its prompt."""
+    cell = wait_until(lambda: next((n for n in [focused(window)] if n is not None and is_cell_to_fill(n)), None),
+                      seconds=30)
+    if cell is None:
+        sys.exit(f"player: the hint left the focus on {focused(window).name!r}")
+    key(SPACE)
+    answer(text)
+    said = {v: k for k, v in OPERATIONS.items()}.get(text, text)  # operations in words
+    if not wait_until(lambda: cell.name.endswith(", " + said), seconds=30):
+        sys.exit(f"player: the cell says {cell.name!r} after {text!r}")
+
+
+def play(game):
+    """A game of the chooser, known by what its window says: its task from
+    the window's description, each cell's answer from a hint, then checked."""
+    start(game)
+    window = wait_for_window(lambda w: w.name != CHOOSER and w.description and cells(w), f"of {game!r}")
     exposes_no_unnamed_button(window)
-    grid = cells(window)
-    values = {p: (int(c.value) if c.value else None) for p, c in grid.items()}
-    for _ in range(16):
-        for line in lines(4):
-            unknown = [p for p in line if values[p] is None]
-            if len(unknown) == 1:
-                values[unknown[0]] = total - sum(values[p] for p in line if values[p] is not None)
-    fill(window, {p: str(values[p]) for p, c in grid.items() if c.to_fill})
-    check_and_win(window)
-
-
-
-def play_crossed():
-    start("Calculs croisés", "5")
-    window = game_window("Calculs croisés")
-    number_in(window.description, r"grille (\d+)")
-    grid = cells(window)
-    values = {p: c.value for p, c in grid.items() if "signe égal" not in c.kind}
-    # Each odd row and odd column reads a op b = c.
-    sums = [[(r, 1), (r, 2), (r, 3), (r, 5)] for r in (1, 3, 5)] + [[(1, c), (2, c), (3, c), (5, c)] for c in (1, 3, 5)]
-    for _ in range(6):
-        for a, op, b, c in sums:
-            unknown = [p for p in (a, op, b, c) if values[p] is None]
-            if len(unknown) != 1:
-                continue
-            for guess in ["+", "-", "*", "/"] if unknown[0] == op else map(str, range(0, 1000)):
-                trial = dict(values)
-                trial[unknown[0]] = guess
-                if calculate(int(trial[a]), trial[op], int(trial[b])) == int(trial[c]):
-                    values[unknown[0]] = guess
-                    break
-    fill(window, {p: values[p] for p, c in grid.items() if c.to_fill})
-    check_and_win(window)
-
-
-def play_multiplication():
-    start("Grille chiffrée", "5")
-    window = game_window("Grille chiffrée")
-    bound = number_in(window.description, r"jusqu'à (\d+)")
-    grid = cells(window)
-    answers = {}
-    for p, c in grid.items():
-        if c.to_fill:
-            top, left = c.factors
-            if not (1 <= top <= bound and 1 <= left <= bound):
-                sys.exit(f"player: factors {c.factors} outside 1..{bound}")
-            answers[p] = str(top * left)
-    fill(window, answers)
-    check_and_win(window)
+    total = re.search(r"font (\d+)$", window.description)
+    if total and not find_all(window, lambda n: n.name.startswith("Inscrivez")
+                              and n.name.endswith(f"toujours {total[1]}")):
+        sys.exit(f"player: the ticker of {game!r} does not say its whole message")
+    for _ in range(200):
+        hint = ask_hint(window, game)
+        if hint == FULL:
+            check_and_win(window)
+            return
+        enter(window, work_out(hint, game))
+    sys.exit(f"player: the hints of {game!r} never came to an end")
 
 
 def main():
-    wait_for(CHOOSER)
-    play_magic()
-    play_crossed()
-    play_multiplication()
-    print("player: won blind a magic square, a crossed grid and a multiplication grid")
+    chooser = wait_for(CHOOSER)
+    games = [b.name for b in find_all(chooser, lambda n: n.getRoleName() == "push button")]
+    for game in games:
+        play(game)
+    print(f"player: won blind every game of the chooser ({len(games)}), each by its hints")
 
 
 if __name__ == "__main__":

@@ -2,18 +2,21 @@
 """Plays Torvélin as a player would, through the desktop's accessibility
 interface (AT-SPI): it reads the windows and plays with the keyboard alone,
 every key sent to the focused window as the desktop sends it (no click, no
-pointer). Wins a game of each kind and counts the keys each game took."""
+pointer). Wins every game the chooser offers, each by its hints (Ctrl+I),
+and counts the keys each game took."""
 import sys
 import time
 
 import pyatspi
 
-from bus import CELL, application, button, cells, find_all, labels, wait_for, wait_gone, wait_until
+from bus import CELL, cells, find_all, labels, wait_for, wait_for_window, wait_gone, wait_until
+from calculation import FULL, work_out
 
 
 KEYSYMS = {"Return": 0xFF0D, "Tab": 0xFF09, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54,
            "space": 0x20}
 presses = 0
+CHOOSER = "Choisissez votre jeu."
 
 
 def key(name):
@@ -48,13 +51,14 @@ def wait_focus(window, wanted):
 
 def tab_to(window, name):
     """Tab until the button of that name has the focus."""
-    for _ in range(20):
+    for _ in range(130):
         node = focused(window)
         if node is not None and node.name == name:
             return
         key("Tab")
         time.sleep(0.05)
-    sys.exit(f"player: Tab never reaches {name!r}")
+    node = focused(window)
+    sys.exit(f"player: Tab never reaches {name!r} in {window.name!r}; the focus on {node.name if node else None!r}")
 
 
 def answer(title, text, already=""):
@@ -107,31 +111,9 @@ def go_to(window, target):
     sys.exit(f"player: the arrows never reach {target}")
 
 
-def fill(window, target, text, prompt):
-    """Types an answer into a cell: its first character opens the prompt."""
-    go_to(window, target)
-    key(text[0])
-    answer(prompt, text[1:], already=text[0])
-
-
 def verify(window):
     tab_to(window, "Vérification")
     key("space")
-
-
-def start(game, number):
-    chooser = wait_for("Choisissez votre jeu.")
-    tab_to(chooser, game)
-    key("Return")
-    dialog = wait_for("Initialisation")
-    edit = find_all(dialog, lambda n: n.getRoleName() == "text")[0]
-    for _ in range(100):
-        if edit.queryText().getText(0, -1):
-            break
-        time.sleep(0.02)
-    typed(number)  # over the selected default
-    key("Return")
-    wait_gone("Initialisation")
 
 
 def bravo_then_no(game=None):
@@ -140,46 +122,9 @@ def bravo_then_no(game=None):
         sys.exit(f"player: expected the end-of-game question, got {labels(box)}")
     key("n")
     wait_gone("Avertissement")
-    chooser = wait_for("Choisissez votre jeu.")
+    chooser = wait_for(CHOOSER)
     if game is not None:
         wait_focus(chooser, lambda n: n.name == game)
-
-
-def play_multiplication(n):
-    first = presses
-    start("Grille chiffrée", str(n))
-    window = wait_for("La grille chiffrée")
-    grid = cells(window)
-    top = {c: int(grid[(1, c)].value) for c in range(2, 11)}
-    left = {r: int(grid[(r, 1)].value) for r in range(2, 11)}
-    if not all(1 <= v <= n for v in list(top.values()) + list(left.values())):
-        sys.exit(f"player: border values outside 1..{n}")
-    # Row by row, back and forth: one arrow from each cell to the next.
-    for r in range(2, 11):
-        for c in (range(2, 11) if r % 2 == 0 else range(10, 1, -1)):
-            fill(window, (r, c), str(top[c] * left[r]), "Torvélin")
-    verify(window)
-    bravo_then_no("Grille chiffrée")
-    return presses - first
-
-
-def play_crossed():
-    first = presses
-    start("Calculs croisés", "1")
-    window = wait_for("Torvélin (Calculs croisés)")
-    # A wrong answer first: the grid says so and keeps every entry.
-    fill(window, (1, 3), "04", "Torvelin")
-    verify(window)
-    box = wait_for("Torvélin")
-    if "Il y a une erreur !." not in labels(box):
-        sys.exit(f"player: expected the error message, got {labels(box)}")
-    key("Return")
-    wait_gone("Torvélin")
-    for target, text in {(1, 3): "4", (2, 5): "/", (3, 3): "5", (3, 5): "25", (5, 5): "2", (5, 1): "40"}.items():
-        fill(window, target, text, "Torvelin")
-    verify(window)
-    bravo_then_no("Calculs croisés")
-    return presses - first
 
 
 def solve(values, k, total):
@@ -196,33 +141,87 @@ def solve(values, k, total):
     return values
 
 
-def play_magic(k, total):
+def prompt_window():
+    """The prompt on screen: a dialog that holds an editable text."""
+    return wait_for_window(lambda w: find_all(w, lambda n: n.getRoleName() == "text"), "with a text to type in")
+
+
+def ask_hint(window, game):
+    """Ctrl+I, « Indice »'s shortcut: the hint as a screen reader hears it,
+    its box closed with Return, the focus on the cell it is about."""
+    global presses
+    presses += 1
+    control = 1 << 2  # ControlMask
+    pyatspi.Registry.generateKeyboardEvent(control, None, pyatspi.Atspi.KeySynthType.LOCKMODIFIERS)
+    pyatspi.Registry.generateKeyboardEvent(ord("i"), None, pyatspi.KEY_SYM)
+    pyatspi.Registry.generateKeyboardEvent(control, None, pyatspi.Atspi.KeySynthType.UNLOCKMODIFIERS)
+    box = wait_for("Information")
+    hint = next((t for t in labels(box) if t.startswith(("Ligne", "Colonne", "Toutes", "Aucun"))), None)
+    if hint is None:
+        sys.exit(f"player: the hint box of {game!r} shows {labels(box)}")
+    key("Return")
+    wait_gone("Information")
+    return hint
+
+
+def fill_here(window, text):
+    """Types text into the focused cell: its first character opens the prompt."""
+    cell = wait_focus(window, is_cell)
+    key(text[0])
+    answer(prompt_window().name, text[1:], already=text[0])
+    return where(cell)
+
+
+def wrong(text):
+    return str(int(text) + 1) if text.isdigit() else text + "0"
+
+
+def play(game):
+    """Starts the game at its default number and wins it by its hints: each
+    hint's calculation worked out and typed into the cell it focuses. The
+    first answer goes in wrong: the check says so in a message of its own
+    and the entry stays, which the arrow keys go back to and mend."""
     first = presses
-    sizes = {3: "9", 4: "16", 5: "25", 6: "36"}
-    titles = {3: "Torvélin (carré magique1)", 4: "Torvélin (carré magique 2)", 5: "Torvélin (Carre magique 3)",
-              6: "Torvélin (Carré magique 4)"}
-    game = f"Carré magique {sizes[k]} cases"
-    start(game, str(total))
-    window = wait_for(titles[k])
-    grid = cells(window)
-    values = solve({p: (int(c.value) if c.value is not None else None) for p, c in grid.items()}, k, total)
-    prompt = "Torvélin" if k == 3 else "Torvelin"
-    for p in sorted(grid):
-        if grid[p].value is None:
-            fill(window, p, str(values[p]), prompt)
-    verify(window)
-    bravo_then_no(game)
-    return presses - first
+    chooser = wait_for(CHOOSER)
+    tab_to(chooser, game)
+    key("Return")
+    wait_for("Initialisation")
+    key("Return")  # the default number
+    wait_gone("Initialisation")
+    window = wait_for_window(lambda w: w.name != CHOOSER and cells(w), f"of the game {game!r}")
+    mended = False
+    for _ in range(200):
+        hint = ask_hint(window, game)
+        if hint == FULL:
+            verify(window)
+            bravo_then_no(game)
+            return presses - first
+        right = work_out(hint, game)
+        if mended:
+            fill_here(window, right)
+            continue
+        at = fill_here(window, wrong(right))
+        verify(window)
+        box = wait_for_window(lambda w: w.name not in (CHOOSER, window.name) and labels(w), "with the verdict")
+        if any("Bravo" in t for t in labels(box)):
+            sys.exit(f"player: {game!r} takes a wrong answer at {at}")
+        title = box.name
+        key("Return")
+        wait_gone(title)
+        if cells(window)[at].value != wrong(right):
+            sys.exit(f"player: {game!r} lost the entry at {at} after the check")
+        go_to(window, at)
+        key(right[0])
+        answer(prompt_window().name, right[1:], already=right[0])
+        mended = True
+    sys.exit(f"player: the hints of {game!r} never came to an end")
 
 
 def main():
-    application()
-    counts = {}
-    for k, total in ((3, 10), (4, 100), (5, 1000), (6, 250)):
-        counts[f"{k}x{k}"] = play_magic(k, total)
-    counts["grid 10"] = play_multiplication(10)
-    counts["crossed 1"] = play_crossed()
-    print("player: won the four magic squares, a multiplication grid and a crossed grid with the keyboard alone")
+    chooser = wait_for(CHOOSER)
+    games = [b.name for b in find_all(chooser, lambda n: n.getRoleName() == "push button")]
+    counts = {game: play(game) for game in games}
+    print(f"player: won every game of the chooser ({len(games)}) with the keyboard alone, by its hints")
     print("player: key presses per game: " + ", ".join(f"{g} {n}" for g, n in counts.items()))
 
 
