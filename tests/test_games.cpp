@@ -52,7 +52,8 @@ TEST(GameTable, EntriesFollowTheEnumAndNumberTheChooserButtonsInOrder) {
 // What an entry takes from its place, for a table of seven: the six as
 // they have always been named and tabbed to, and a seventh after them.
 TEST(GameTable, AnEntrysGameButtonNameTabOrderAndPictureFollowFromItsPlace) {
-    std::vector<app::GameInfo> written(app::games().begin(), app::games().end());
+    const auto six = app::games().first(6);
+    std::vector<app::GameInfo> written(six.begin(), six.end());
     written.push_back(written.back());
     written.back().codeId = 6;
     written.back().cliName = "septieme";

@@ -1058,9 +1058,11 @@ namespace {
 // While the dialog is open, the chooser under it takes no press: no prompt,
 // no game, no message beside the dialog.
 TEST_F(SheetDialogTest, TheChooserUnderItTakesNoPress) {
-    for (int n = 1; n <= 6; ++n) chooserButton(n)->click();
-    for (const char* item : {"Carrmagique1", "Calculscroiss1", "Grillechiffe1", "APROPOSDE1"})
-        app::intro->findChild<QAction*>(item)->trigger();
+    for (const app::GameInfo& g : app::games()) chooserButton(g.chooserButton)->click();
+    for (const app::Rule* rule : app::rules())
+        app::intro->findChild<QAction*>(QString::fromUtf8(rule->item.data(), static_cast<int>(rule->item.size())))
+            ->trigger();
+    app::intro->findChild<QAction*>("APROPOSDE1")->trigger();
     EXPECT_TRUE(dialogs.asked.empty()) << dialogs.last().text.toStdString();
     EXPECT_EQ(shownWindows(), std::vector<QWidget*>{app::intro});
     EXPECT_FALSE(app::copyright->isVisible());
