@@ -3,8 +3,9 @@
 files, as C++ tables that the logic measures texts with alike on the desktop
 and in the browser.
 
-    font_metrics.py OUTPUT REGULAR.ttf BOLD.ttf
-        the sheets' face, Liberation Sans (print/logic/sheet_face.*)
+    font_metrics.py OUTPUT REGULAR.ttf BOLD.ttf [NAMESPACE]
+        the sheets' face, Liberation Sans (print/logic/sheet_face.*), in
+        print::metrics; the easy-reading face, OpenDyslexic, in another
     font_metrics.py --screen OUTPUT FAMILY WEIGHT FILE [FAMILY WEIGHT FILE ...]
         the faces the windows draw in, each at a weight (400 or 700) from the
         file fontconfig gives for it (layout/faces.*)
@@ -95,10 +96,13 @@ def write(output, lines):
         f.write("\n".join(lines) + "\n")
 
 
-def sheets(output, regular_path, bold_path):
+def sheets(output, regular_path, bold_path, namespace="print::metrics"):
+    # Liberation Sans is kerned; a face without a kern feature (OpenDyslexic)
+    # gets an empty table.
+    kerning_needed = namespace == "print::metrics"
     regular, bold = TTFont(regular_path), TTFont(bold_path)
-    out = ["// Written at build time by print/font_metrics.py from the sheets' face: do not edit.",
-           "#pragma once", "", '#include "layout/face_tables.h"', "", "namespace print::metrics {", ""] + HEAD + [
+    out = ["// Written at build time by print/font_metrics.py from a face of the sheets: do not edit.",
+           "#pragma once", "", '#include "layout/face_tables.h"', "", f"namespace {namespace} {{", ""] + HEAD + [
            f"inline constexpr int kUnitsPerEm = {regular['head'].unitsPerEm};",
            f"inline constexpr int kAscent = {regular['hhea'].ascent};",
            f"inline constexpr int kDescent = {-regular['hhea'].descent};",
@@ -107,12 +111,14 @@ def sheets(output, regular_path, bold_path):
         if font["head"].unitsPerEm != regular["head"].unitsPerEm:
             sys.exit(f"{name}: another size of em than the regular face")
         lines, notdef, kerned = face(font, name, CHARACTERS, KERNED)
-        if not kerned:
+        if not kerned and kerning_needed:
             sys.exit(f"{name}: no kerning read")
         out += lines
+        if not kerned:
+            out.append(f"inline constexpr std::span<const Kerning> k{name}Kerning{{}};")
         out.append(f"inline constexpr int k{name}Missing = {notdef};")
         out.append("")
-    out.append("}  // namespace print::metrics")
+    out.append(f"}}  // namespace {namespace}")
     write(output, out)
 
 
@@ -152,7 +158,7 @@ def main():
             sys.exit("--screen OUTPUT FAMILY WEIGHT FILE ...")
         screen(sys.argv[2], [tuple(rest[i:i + 3]) for i in range(0, len(rest), 3)])
     else:
-        sheets(*sys.argv[1:4])
+        sheets(*sys.argv[1:5])
 
 
 main()

@@ -13,14 +13,14 @@ web=false
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n qt6-l10n-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils dbus libglib2.0-bin at-spi2-core python3-pyatspi python3-xlib
   poppler-utils cups cups-ipp-utils printer-driver-cups-pdf groff-base python3-fonttools
   locales
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool pulseaudio
-  fonts-dejavu-core fonts-liberation2 fonts-rampart fonts-oldstandard fonts-gfs-didot fontconfig
+  fonts-dejavu-core fonts-liberation2 fonts-rampart fonts-oldstandard fonts-gfs-didot fonts-opendyslexic fontconfig
 )
 if $web; then
   # fontTools (with brotli for woff2) subsets the fonts, fontconfig finds

@@ -279,6 +279,7 @@ std::vector<Pinned> pinnedSheets() {
             if (words >> what) words >> r.choices.level;  // "level N"
             for (const app::GameInfo& info : app::games())
                 if (info.cliName == game) r.game = info.game;
+            r.earlier = true;  // every code pinned was printed before today's version
             std::istringstream list(numbers);
             for (std::string n; numbers != "-" && std::getline(list, n, ',');) r.numbers.push_back(std::stoi(n));
         } else if (what == "code") {
@@ -325,7 +326,8 @@ TEST(SheetCodes, GiveTheSheetsTheyAlwaysGave) {
 // A versioned code written field by field, as the format lays them out, so
 // that it can say what no request says.
 struct Written {
-    std::uint32_t version = 2;
+    // 4 for a later version than this program's: 3 and the bit that says so.
+    std::uint32_t version = 3;
     std::uint32_t game = 0;  // a code id
     std::uint32_t firstPlusOne = 101;
     std::uint32_t countLessOne = 7;
@@ -338,8 +340,9 @@ struct Written {
 
     print::CodeDigits write(std::uint32_t lengthWritten) const {
         print::FieldWriter out;
-        out.bits(version, 2);
+        out.bits(std::min(version, 3u), 2);
         if (version != 1) out.bits(lengthWritten, 3);
+        if (version >= 3) out.bits(version > 3 ? 1 : 0, 1);
         out.bits(777, 20);
         out.number(game, 3);
         out.number(firstPlusOne, 4);
@@ -370,12 +373,17 @@ TEST(VersionedCode, IsLaidOutAsWritten) {
     const print::SheetRequest square{app::Game::Magic3, {100}, 8, 777};
     EXPECT_EQ(Written{}.code(), print::sheetCode(square));
     const std::uint32_t crossed = codeIdOf(app::Game::Crossed);
-    EXPECT_EQ((Written{2, crossed, 2, 2, furtherNumbers(4, {0, 1, 0, 1})}.code()),
+    EXPECT_EQ((Written{3, crossed, 2, 2, furtherNumbers(4, {0, 1, 0, 1})}.code()),
               print::sheetCode({app::Game::Crossed, {1, 3, 5}, 3, 777}));
     // The first version's codes, the same fields without the length, as the
     // program printed them then.
+    print::SheetRequest earlier = square;
+    earlier.earlier = true;
     EXPECT_EQ(Written{1}.code(), "8062-8B2H-R0M");
-    EXPECT_EQ(print::requestOf("8062-8B2H-R0M"), square);
+    EXPECT_EQ(print::requestOf("8062-8B2H-R0M"), earlier);
+    // The second version's, still written for the sheets they print.
+    EXPECT_EQ(Written{2}.code(), print::sheetCode(earlier));
+    EXPECT_EQ(print::requestOf(Written{2}.code()), earlier);
 }
 
 TEST(VersionedCode, NamesEachGameByAnIdOfItsOwn) {
@@ -396,8 +404,10 @@ TEST(VersionedCode, OfANewerVersionIsRefusedAsSuch) {
         out.bits(1, 1);
     };
     for (const Written& w : {
-             Written{3},
-             Written{3, 0, 101, 7, {}, 14},
+             Written{4},
+             Written{4, 0, 101, 7, {}, 14},
+             Written{3, unknownGame()},
+             Written{3, 0, 101, 7, unknownTag},
              Written{2, unknownGame()},
              Written{2, 0, 101, 7, unknownTag},
              Written{2, crossed, 2, 2,
@@ -421,9 +431,10 @@ TEST(VersionedCode, OfANewerVersionIsRefusedAsSuch) {
     // digits at least; the first version is written no more, so that what
     // it does not know it never held.
     for (const Written& w : {
+             Written{4, 0, 101, 7, {}, 0, 2},
              Written{3, 0, 101, 7, {}, 0, 2},
              Written{2, unknownGame(), 101, 7, {}, 0, 4},
-             Written{3, 0, 101, 7, {}, 10, 2},
+             Written{4, 0, 101, 7, {}, 10, 2},
              Written{1, unknownGame()},
              Written{1, 0, 101, 7, unknownTag},
          }) {
@@ -511,6 +522,15 @@ std::vector<print::SheetRequest> requestsWithChoices() {
         r.pupils = 30;
         r.large = true;
     });
+    with(square, [](auto& r) { r.title = "Évaluation du 12 mars"; });
+    with(square, [](auto& r) { r.title = "CE2 B (Mme Œillet) : l’été !"; });
+    with(square, [](auto& r) { r.title = std::string(print::kMostTitleCharacters, 'W'); });
+    with(square, [](auto& r) { r.textPoints = 12; });
+    with(square, [](auto& r) { r.textPoints = 14; });
+    with(square, [](auto& r) { r.easyReading = true; });
+    with(square, [](auto& r) { r.twoSided = true; });
+    with(square, [](auto& r) { r.earlier = true; });  // a sheet as codes before printed it
+    with(square, [](auto& r) { r.earlier = true, r.large = true, r.pupils = 3; });
     return made.all;
 }
 
@@ -537,7 +557,7 @@ TEST(SheetChoicesCode, IsLaidOutAsWritten) {
     r.choices.level = 3;
     r.pupils = 25;
     r.large = true;
-    EXPECT_EQ((Written{2, magic4, 61, 5,
+    EXPECT_EQ((Written{3, magic4, 61, 5,
                        [](print::FieldWriter& out) {
                            out.number(2, 2), out.number(3, 2);   // level 3
                            out.number(4, 2), out.number(24, 3);  // 25 pupils
@@ -545,10 +565,30 @@ TEST(SheetChoicesCode, IsLaidOutAsWritten) {
                        }}
                    .code()),
               print::sheetCode(r));
+    // The choices of the third version: the title « Cm1 », 14 pt, easy
+    // reading, both sides.
+    r.title = "Cm1";
+    r.textPoints = 14;
+    r.easyReading = true;
+    r.twoSided = true;
+    EXPECT_EQ((Written{3, magic4, 61, 5,
+                       [](print::FieldWriter& out) {
+                           out.number(2, 2), out.number(3, 2);
+                           out.number(4, 2), out.number(24, 3);
+                           out.number(5, 2);
+                           out.number(10, 2);  // the title: C as a capital c, m, 1, the end
+                           for (const std::uint32_t symbol : {1, 5, 15, 44, 0}) out.bits(symbol, 6);
+                           out.number(11, 2), out.number(1, 2);  // 14 pt, the second size
+                           out.number(12, 2);                    // easy reading
+                           out.number(13, 2);                    // both sides
+                       }}
+                   .code()),
+              print::sheetCode(r));
+    EXPECT_EQ(print::requestOf(print::sheetCode(r)), r);
     print::SheetRequest tables{app::Game::Grid, {}, 1, 777};
     tables.choices.tables = {6, 7, 9};
     tables.further = {{app::Game::Crossed, {3}, 1, {}}};
-    EXPECT_EQ((Written{2, grid, 0, 0,
+    EXPECT_EQ((Written{3, grid, 0, 0,
                        [&](print::FieldWriter& out) {
                            out.number(3, 2), out.number(6, 4), out.number(3, 4);  // tables 6, then 7 and 9
                            out.bits(1, 1), out.bits(0, 1), out.bits(1, 1);
@@ -577,6 +617,14 @@ TEST(SheetChoicesCode, ChoicesNoSheetHasAreNoCode) {
     with(square, [](auto& r) { r.pupils = print::kMostPupils + 1; });
     with(square, [](auto& r) { r.further = {{Game::Magic3, {5}, 1, {}}}; });
     with(square, [](auto& r) { r.further.assign(print::kMostSections, {Game::Magic3, {50}, 1, {}}); });
+    with(square, [](auto& r) { r.textPoints = 13; });
+    with(square, [](auto& r) { r.title = "Classe @ 2"; });  // no such character
+    with(square, [](auto& r) { r.title = " CE2"; });        // a blank at its start
+    with(square, [](auto& r) { r.title = "CE2  B"; });      // two blanks
+    with(square, [](auto& r) { r.title = std::string(print::kMostTitleCharacters + 1, 'a'); });
+    // The sheets of earlier codes have none of the choices of today's.
+    with(square, [](auto& r) { r.earlier = true, r.twoSided = true; });
+    with(square, [](auto& r) { r.earlier = true, r.title = "CE2"; });
     for (const print::SheetRequest& r : made.all) {
         EXPECT_FALSE(print::makeable(r));
         EXPECT_THROW(print::sheetCode(r), std::invalid_argument);
@@ -662,7 +710,8 @@ TEST(SheetCodes, OneSlipInTypingACodePrintedBeforeIsNeverANewerVersionsCode) {
                 .codes.push_back({code, p.request});
         }
     for (const app::GameInfo& info : app::games()) {
-        const print::SheetRequest r{info.game, {info.start.lowest}, 1, 777};
+        print::SheetRequest r{info.game, {info.start.lowest}, 1, 777};
+        r.earlier = true;
         const std::string code = Written{1, info.codeId, static_cast<std::uint32_t>(info.start.lowest) + 1, 0}.code();
         ASSERT_EQ(print::requestOf(code), r) << code;
         first.codes.push_back({code, r});

@@ -125,7 +125,8 @@ TEST(CommandLine, ACodeAloneMakesItsSheetWithoutDrawingASeed) {
 }
 
 TEST(CommandLine, ACodePrintedBeforeTheVersionedFormatStillGivesItsSheet) {
-    const print::SheetRequest printed{Game::Magic3, {100}, 8, 936459};
+    print::SheetRequest printed{Game::Magic3, {100}, 8, 936459};
+    printed.earlier = true;
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"--code", "9Q4P-4XHT-J", "-o", "f.pdf"},
              {"--code", "9q4p 4xht j", "--fiche", "carre3", "--nombre", "100", "--combien", "8", "-o", "f.pdf"},
@@ -156,7 +157,7 @@ const std::string kMistyped = [] {
     return code;
 }();
 // A code of a later version, its first digit its version and length as from the second on.
-const std::string kNewer = "V00R-91CA-700R";
+const std::string kNewer = "VG0C-4GP5-3G07";
 
 // The games' short names as a French sentence lists them: "carre3, …, croises et grille".
 std::string gameNames() {

@@ -327,7 +327,7 @@ TEST(SheetDialogForm, AWrongFieldIsShownWithItsPartAndMessage) {
          "'deux' n'est pas une valeur entière correcte"},
         {"a code of no sheet", [](SheetForm& f) { f.edit(FormField::Code, "K7QF-2MXB-P"); }, FormField::Code, 0,
          "Ce code ne correspond à aucune fiche :\rvérifiez-le, ou effacez-le pour une nouvelle fiche."},
-        {"a newer code", [](SheetForm& f) { f.edit(FormField::Code, "V00R-91CA-700R"); }, FormField::Code, 0,
+        {"a newer code", [](SheetForm& f) { f.edit(FormField::Code, "VG0C-4GP5-3G07"); }, FormField::Code, 0,
          "Ce code vient d'une version plus récente de Torvélin :\r"
          "celle-ci ne connaît pas le jeu ou l'option qu'il demande."},
         {"the tables", then(typed(Game::Grid, "10", "1"), [](SheetForm& f) { f.edit(FormField::Tables, "0-4"); }),
@@ -410,16 +410,16 @@ TEST(SheetDialogForm, TheEditsOfASheetGiveItsCode) {
     const auto seedOf = [](const std::string& code) { return print::requestOf(code)->seed; };
     const std::vector<std::pair<std::string, std::function<void(SheetForm&)>>> cases = {
         // --fiche carre3 --nombre 100 --combien 8
-        {"KWJG-B1CA-700D", typed(Game::Magic3, "100", "8")},
+        {"VE98-5GP5-3G0Y", typed(Game::Magic3, "100", "8")},
         // --fiche croises --niveau 2 --combien 4
-        {"KJ1W-P803-900K",
+        {"V90Y-B401-MG0A",
          [](SheetForm& f) {
              f.choose(FormField::Game, gameAt(Game::Crossed));
              f.choose(FormField::Level, 2);
              f.edit(FormField::Count, "4");
          }},
         // --fiche carre4:34:combien=3:niveau=3,croises:5,grille:tables=6,7,8:combien=2 --eleves 3 --grand
-        {"J607-2346-29T1-AD8M-600M-02SG-P08",
+        {"T303-H1J3-14X0-N6MA-300A-01CR-B0T",
          [](SheetForm& f) {
              typed(Game::Magic4, "34", "3")(f);
              f.choose(FormField::Level, 2);

@@ -115,7 +115,7 @@ TEST(SheetForm, ATypedCodeIsReadOrRefusedWithItsMessage) {
     EXPECT_EQ(none.field, FormField::Code);
     EXPECT_EQ(none.error,
               "Ce code ne correspond à aucune fiche :\rvérifiez-le, ou effacez-le pour une nouvelle fiche.");
-    EXPECT_EQ(print::codeAsked("V00R-91CA-700R").error,
+    EXPECT_EQ(print::codeAsked("VG0C-4GP5-3G07").error,
               "Ce code vient d'une version plus récente de Torvélin :\r"
               "celle-ci ne connaît pas le jeu ou l'option qu'il demande.");
 }
@@ -137,7 +137,7 @@ TEST(SheetForm, ACodeInALinkIsReadAsTypedOneAndRefusedInWordsOfItsOwn) {
         {"  ",
          "Ce lien ne donne pas de code de fiche :\r"
          "faites une fiche depuis les jeux, par « Imprimer des fiches »."},
-        {"V00R-91CA-700R",
+        {"VG0C-4GP5-3G07",
          "Ce code vient d'une version plus récente de Torvélin :\r"
          "celle-ci ne connaît pas le jeu ou l'option qu'il demande."},
     };

@@ -6,9 +6,9 @@
 //   JSON.parse(sheet.page(0));  // the first page's marks, [mark, …]
 //   sheet.delete(); // once the page is done with it
 //   // mark: {kind: "line", x1, y1, x2, y2, width}
-//   //       {kind: "box", x, y, width, height, line}
-//   //       {kind: "text", points, bold, anchor: "start"|"middle"|"end",
-//   //        lines: [{text, x, baseline}]}
+//   //       {kind: "box", x, y, width, height, line, fill}  (fill: painted black)
+//   //       {kind: "text", points, bold, easy, anchor: "start"|"middle"|"end",
+//   //        lines: [{text, x, baseline}]}  (easy: in the easy-reading face)
 //
 // in millimetres from the top left of the printable area, the paper less
 // margin on every side. printed is "puzzles", "key" (the pupils' pages then
@@ -74,12 +74,13 @@ public:
         number("width", b.rect.width);
         number("height", b.rect.height);
         number("line", b.width);
-        out_ += '}';
+        out_ += b.filled ? ",\"fill\":true}" : ",\"fill\":false}";
     }
     void operator()(const print::DrawnText& t) {
         open("text");
         number("points", t.points);
         out_ += t.bold ? ",\"bold\":true" : ",\"bold\":false";
+        out_ += t.face == print::Face::Easy ? ",\"easy\":true" : ",\"easy\":false";
         out_ += ",\"anchor\":";
         quoted(anchorOf(t.across));
         out_ += ",\"lines\":[";

@@ -72,11 +72,17 @@ constexpr Rule kMagicRule{
         "droite est toujours le nombre\rdonné initialement",
     .paper =
         "Inscrivez les nombres manquants : dans chaque ligne et dans chaque colonne, la somme des nombres est "
+        "celle qui est indiquée au-dessus du carré.",
+    .paperToPupil =
+        "Écris les nombres manquants : dans chaque ligne et dans chaque colonne, la somme des nombres est "
         "celle qui est indiquée au-dessus du carré."};
 constexpr Rule kCrossedRule{.item = "Calculscroiss1",
                             .menuText = "Calculs &croisés",
                             .message = "Complètez les grilles\ren y inscrivant les\ropérations et chiffres\rmanquants.",
-                            .paper = "Complétez les grilles en y inscrivant les opérations et les nombres manquants."};
+                            .paper = "Complétez les grilles en y inscrivant les opérations et les nombres manquants.",
+                            .paperToPupil =
+                                "Complète chaque grille : écris les opérations et les nombres qui manquent, "
+                                "puis calcule pour vérifier."};
 constexpr Rule kGridRule{
     .item = "Grillechiffe1",
     .menuText = "&Grille chiffrée",
@@ -85,7 +91,10 @@ constexpr Rule kGridRule{
         "(verticalement).Inscrivez chaque \rrésultat dans la case correspondante de la grille.",
     .paper =
         "Multipliez chaque nombre de la première ligne par chaque nombre de la première colonne, et inscrivez "
-        "chaque résultat dans la case correspondante de la grille."};
+        "chaque résultat dans la case correspondante de la grille.",
+    .paperToPupil =
+        "Calcule chaque produit : multiplie le nombre de la première ligne par celui de la première "
+        "colonne, puis écris le résultat dans la case où elles se croisent."};
 
 std::string sumsFailure(std::string_view nombre) {
     return rt::concat(rt::concat("Les sommes ne sont pas égales à ", nombre), " !.");

@@ -54,8 +54,11 @@ struct Rule {
     std::string_view menuText;  // "Carré &magique", ...: "&" marks the item's key
     std::string_view message;   // "\r" is a line break
     // The rule as a worksheet prints it: one paragraph for a pupil, about the
-    // page rather than the screen, spelled as a school book would.
+    // page rather than the screen, spelled as a school book would; the
+    // sheets of earlier codes address the class (« Complétez »), those of
+    // today the pupil (« Complète »).
     std::string_view paper;
+    std::string_view paperToPupil;
 };
 
 // What a screen reader calls a game's numbers, after their place. The other

@@ -208,9 +208,96 @@ bool makeable(const SheetSection& s) {
     return s.count >= 1 && s.count <= mostPuzzles(s.game, s.numbers.size());
 }
 
+namespace {
+
+// A title's characters: each its small form and its capital, if any.
+struct TitleCharacter {
+    std::string_view small, capital;
+};
+constexpr TitleCharacter kTitleAlphabet[] = {
+    {" ", ""},  {"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}, {"e", "E"}, {"f", "F"}, {"g", "G"}, {"h", "H"},
+    {"i", "I"}, {"j", "J"}, {"k", "K"}, {"l", "L"}, {"m", "M"}, {"n", "N"}, {"o", "O"}, {"p", "P"}, {"q", "Q"},
+    {"r", "R"}, {"s", "S"}, {"t", "T"}, {"u", "U"}, {"v", "V"}, {"w", "W"}, {"x", "X"}, {"y", "Y"}, {"z", "Z"},
+    {"à", "À"}, {"â", "Â"}, {"ç", "Ç"}, {"é", "É"}, {"è", "È"}, {"ê", "Ê"}, {"ë", "Ë"}, {"î", "Î"}, {"ï", "Ï"},
+    {"ô", "Ô"}, {"ù", "Ù"}, {"û", "Û"}, {"ü", "Ü"}, {"œ", "Œ"}, {"0", ""},  {"1", ""},  {"2", ""},  {"3", ""},
+    {"4", ""},  {"5", ""},  {"6", ""},  {"7", ""},  {"8", ""},  {"9", ""},  {"'", ""},  {"’", ""},  {"-", ""},
+    {".", ""},  {",", ""},  {":", ""},  {"/", ""},  {"(", ""},  {")", ""},  {"!", ""},  {"?", ""},
+};
+constexpr std::uint8_t kFirstTitlePlace = 2;
+static_assert(std::size(kTitleAlphabet) + kFirstTitlePlace <= 1u << kTitleSymbolBits);
+
+// The UTF-8 character at the start of text.
+std::string_view firstCharacter(std::string_view text) {
+    std::size_t n = 1;
+    while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+    return text.substr(0, n);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> titleSymbols(std::string_view title) {
+    std::vector<std::uint8_t> out;
+    for (std::size_t at = 0; at < title.size();) {
+        const std::string_view c = firstCharacter(title.substr(at));
+        at += c.size();
+        bool found = false;
+        for (std::size_t i = 0; i < std::size(kTitleAlphabet) && !found; ++i) {
+            const auto place = static_cast<std::uint8_t>(i + kFirstTitlePlace);
+            if (kTitleAlphabet[i].small == c) {
+                out.push_back(place);
+                found = true;
+            } else if (!kTitleAlphabet[i].capital.empty() && kTitleAlphabet[i].capital == c) {
+                out.insert(out.end(), {1, place});
+                found = true;
+            }
+        }
+        if (!found) return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<std::string> titleText(const std::vector<std::uint8_t>& symbols) {
+    std::string out;
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        const bool capital = symbols[i] == 1 && i + 1 < symbols.size();
+        const std::uint8_t place = symbols[capital ? ++i : i];
+        if (place < kFirstTitlePlace || std::size_t{place} - kFirstTitlePlace >= std::size(kTitleAlphabet))
+            return std::nullopt;
+        const TitleCharacter& c = kTitleAlphabet[place - kFirstTitlePlace];
+        if (capital && c.capital.empty()) return std::nullopt;
+        out += capital ? c.capital : c.small;
+    }
+    return out;
+}
+
+std::string titleCharacters() {
+    return "lettres (accents du français compris), chiffres, espaces et ' ’ - . , : / ( ) ! ?";
+}
+
+std::optional<std::string> titleFault(std::string_view title) {
+    if (title.empty()) return std::nullopt;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < title.size(); ++characters) {
+        const std::string_view c = firstCharacter(title.substr(at));
+        if (!titleSymbols(c))
+            return "le caractère « " + std::string(c) + " » n'est pas permis dans un titre (" + titleCharacters() +
+                   ").";
+        at += c.size();
+    }
+    if (characters > kMostTitleCharacters)
+        return "un titre a " + std::to_string(kMostTitleCharacters) + " caractères au plus.";
+    if (title.front() == ' ' || title.back() == ' ' || title.find("  ") != std::string_view::npos)
+        return "un titre n'a d'espaces qu'entre ses mots, un à la fois.";
+    return std::nullopt;
+}
+
 bool makeable(const SheetRequest& r) {
     if (r.seed >= kSeeds || r.pupils < 1 || r.pupils > kMostPupils || r.further.size() + 1 > kMostSections)
         return false;
+    const bool sized = r.textPoints == 0 ||
+                       std::find(std::begin(kTextPoints), std::end(kTextPoints), r.textPoints) != std::end(kTextPoints);
+    if (!sized || (!r.title.empty() && titleFault(r.title))) return false;
+    if (r.earlier && (!r.title.empty() || r.textPoints != 0 || r.easyReading || r.twoSided)) return false;
     const auto sections = sectionsOf(r);
     return std::all_of(sections.begin(), sections.end(), [](const SheetSection& s) { return makeable(s); });
 }

@@ -52,9 +52,42 @@ struct SheetRequest {
     // puzzles, all drawn from the one seed.
     int pupils = 1;
     bool large = false;  // large print (page_layout.h)
+    // Printed as the codes of earlier versions printed it, which it was read
+    // from: the instructions to the class (« Complétez »), « Nom : », the
+    // multiplication grid's corner as « X », and none of the choices below.
+    bool earlier = false;
+    // A line of the teacher's above the game's name (« Évaluation du
+    // 12 mars », a class), held by the code: see titleFault.
+    std::string title = {};
+    // The instruction's and the labels' size: the print's own, or 12 or 14 pt.
+    int textPoints = 0;
+    // Easy reading: a face made for pupils with dyslexia, with wider spacing.
+    bool easyReading = false;
+    // Each pupil's version starts on a front page: padded with a blank page
+    // to an even count, for copies on both sides of the paper.
+    bool twoSided = false;
 
     bool operator==(const SheetRequest&) const = default;
 };
+
+// A title's limits: a code holds it, six bits a character (twelve for a
+// capital), so it takes at most kMostTitleCharacters of kTitleCharacters,
+// and capitals of its letters, with single blanks between words.
+inline constexpr std::size_t kMostTitleCharacters = 30;
+// The text sizes a sheet offers beyond its print's own.
+inline constexpr int kTextPoints[] = {12, 14};
+// What is wrong with a title, in French (« … n'est pas permis »), or nullopt
+// for one a code holds: blanks single and inside only, as oneLine leaves them.
+std::optional<std::string> titleFault(std::string_view title);
+// The characters a title takes, as the dialog's tip names them.
+std::string titleCharacters();
+// A title as a code holds it: each character by its place from 2 on, a
+// capital after a 1 (its small letter's place); nullopt for one it cannot
+// hold. titleText reads them back, nullopt for symbols no title gives.
+std::optional<std::vector<std::uint8_t>> titleSymbols(std::string_view title);
+std::optional<std::string> titleText(const std::vector<std::uint8_t>& symbols);
+// Symbols of 6 bits: 0 ends a title, 1 is the capital's mark.
+inline constexpr int kTitleSymbolBits = 6;
 
 // Every section of a request, the first one first.
 std::vector<SheetSection> sectionsOf(const SheetRequest& request);

@@ -30,10 +30,10 @@ std::string numbered(std::string_view format, int a, int b) {
 // repeats its header's rule.
 class Wrapped {
 public:
-    const std::vector<std::string>& lines(const std::string& text, double width, double points, bool bold) {
-        Key key{text, width, points, bold};
+    const std::vector<std::string>& lines(const std::string& text, double width, double points, bool bold, Face face) {
+        Key key{text, width, points, bold, face};
         auto it = lines_.find(key);
-        if (it == lines_.end()) it = lines_.emplace(std::move(key), wrapText(text, width, points, bold)).first;
+        if (it == lines_.end()) it = lines_.emplace(std::move(key), wrapText(text, width, points, bold, face)).first;
         return it->second;
     }
 
@@ -42,8 +42,9 @@ private:
         std::string text;
         double width, points;
         bool bold;
+        Face face;
         bool operator<(const Key& o) const {
-            return std::tie(text, width, points, bold) < std::tie(o.text, o.width, o.points, o.bold);
+            return std::tie(text, width, points, bold, face) < std::tie(o.text, o.width, o.points, o.bold, o.face);
         }
     };
     std::map<Key, std::vector<std::string>> lines_;
@@ -52,32 +53,41 @@ private:
 // Writes the marks of one page.
 class PageMarks {
 public:
-    PageMarks(DrawnPage& page, Wrapped& wrapped) : page_(page), wrapped_(wrapped) {}
+    PageMarks(DrawnPage& page, Wrapped& wrapped, Face face) : page_(page), wrapped_(wrapped), face_(face) {}
 
     void line(double x1, double y1, double x2, double y2, double width) {
         page_.marks.emplace_back(DrawnLine{x1, y1, x2, y2, width});
     }
     void box(const Rect& r, double width) { page_.marks.emplace_back(DrawnBox{r, width}); }
+    void fill(const Rect& r) { page_.marks.emplace_back(DrawnBox{r, 0, true}); }
+    // A text in the page's face (the sheets' own for the footer).
     void text(const Rect& box, std::string s, double points, bool bold, Align across, Align down, bool wrap = false) {
-        DrawnText t{box, std::move(s), points, bold, across, down, wrap, {}};
+        textIn(face_, box, std::move(s), points, bold, across, down, wrap);
+    }
+    void textIn(Face face, const Rect& box, std::string s, double points, bool bold, Align across, Align down,
+                bool wrap = false) {
+        DrawnText t{box, std::move(s), points, bold, across, down, wrap, {}, face};
         const std::vector<std::string> lines =
-            wrap ? wrapped_.lines(t.text, box.width, points, bold) : std::vector<std::string>{t.text};
+            wrap ? wrapped_.lines(t.text, box.width, points, bold, face) : std::vector<std::string>{t.text};
         // The lines' block, from the top of the first line's ascent to the
         // bottom of the last one's descent, placed in the box.
-        const double spacing = lineSpacingOf(points);
-        const double block = ascentOf(points) + descentOf(points) + spacing * static_cast<double>(lines.size() - 1);
+        const double spacing = lineSpacingOf(points, face);
+        const double block =
+            ascentOf(points, face) + descentOf(points, face) + spacing * static_cast<double>(lines.size() - 1);
         const double top = down == Align::Start    ? box.y
                            : down == Align::Centre ? box.y + (box.height - block) / 2
                                                    : box.bottom() - block;
         const double x = across == Align::Start ? box.x : across == Align::Centre ? box.x + box.width / 2 : box.right();
         for (std::size_t i = 0; i < lines.size(); ++i)
-            t.lines.push_back({lines[i], x, top + ascentOf(points) + spacing * static_cast<double>(i)});
+            t.lines.push_back({lines[i], x, top + ascentOf(points, face) + spacing * static_cast<double>(i)});
         page_.marks.emplace_back(std::move(t));
     }
+    double width(std::string_view s, double points, bool bold) const { return textWidth(s, points, bold, face_); }
 
 private:
     DrawnPage& page_;
     Wrapped& wrapped_;
+    Face face_;
 };
 
 // A puzzle's cells by the top left corner of their areas: the cell that
@@ -119,7 +129,12 @@ public:
     SheetDrawer(const Sheet& sheet, Printed printed, int onlyVersion, double width, double height)
         : sheet_(sheet),
           sections_(sectionsOf(sheet.request)),
-          layout_(layOut(sheet, printed, onlyVersion, width, height)) {
+          layout_(layOut(sheet, printed, onlyVersion, width, height)),
+          face_(sheet.request.easyReading ? Face::Easy : Face::Sheet),
+          strong_(!sheet.request.earlier &&
+                  (sheet.request.large || sheet.request.easyReading || sheet.request.textPoints != 0)),
+          thin_(strong_ ? kStrongThinLine : kThinLine),
+          thick_(strong_ ? kStrongThickLine : kThickLine) {
         for (std::size_t s = 0; s < sections_.size(); ++s) cellPoints_.push_back(fittedCellPoints(static_cast<int>(s)));
     }
 
@@ -128,7 +143,8 @@ public:
     DrawnPage page(std::size_t index) const {
         DrawnPage out;
         const SheetPage& at = layout_.pages.at(index);
-        PageMarks marks(out, wrapped_);
+        if (at.blank) return out;
+        PageMarks marks(out, wrapped_, face_);
         header(marks, at);
         footer(marks, at);
         for (std::size_t i = at.first; i < at.last; ++i)
@@ -161,7 +177,7 @@ private:
         const double cell = planPage(layout_.frame.body, first->puzzle.rows, first->puzzle.cols, size()).cell;
         // Digits up to 40 % of the cell's height, less if the widest text needs it.
         double points = cell * 0.4 / kMmPerPoint / 0.72;
-        const double wide = textWidth(longest, points, true);
+        const double wide = textWidth(longest, points, true, face_);
         if (wide > cell * kTextShare) points *= cell * kTextShare / wide;
         return points;
     }
@@ -169,40 +185,49 @@ private:
     void header(PageMarks& w, const SheetPage& page) const {
         const Rect& h = layout_.frame.header;
         const PrintSize& z = size();
-        const double titleHeight = z.titlePoints * kMmPerPoint * 1.4;
+        const SheetRequest& request = sheet_.request;
+        const double titleHeight = lineHeight(z.titlePoints, 1.4, face_);
         const std::string caption(infoOf(page.section).caption());
-        const Rect title{h.x, h.y, h.width, titleHeight};
+        // The teacher's title, on a line of its own above the game's.
+        double top = h.y;
+        if (!request.title.empty()) {
+            w.text({h.x, top, h.width, titleHeight}, request.title, z.titlePoints, true, Align::Start, Align::Start);
+            top += titleHeight;
+        }
+        const Rect title{h.x, top, h.width, titleHeight};
         w.text(title, page.key ? "Corrigé — " + caption : caption, z.titlePoints, true, Align::Start, Align::Start);
         // Each pupil's version, told on every page of it and of its key.
         if (sheet_.request.pupils > 1)
             w.text(title, numbered("Fiche %1 / %2", page.version, sheet_.request.pupils), z.titlePoints, true,
                    Align::End, Align::Start);
-        const double ruleTop = h.y + titleHeight + 1;
-        const double nameHeight = z.textPoints * kMmPerPoint * 1.6;
+        const double ruleTop = top + titleHeight + 1;
+        const double nameHeight = lineHeight(z.textPoints, 1.6, face_);
         const double nameTop = h.bottom() - nameHeight - 2;
         const Rect below{h.x, ruleTop, h.width, nameTop - ruleTop - 1};
         if (page.key) {
             w.text(below, "Les nombres à trouver sont écrits en gras.", z.rulePoints, false, Align::Start, Align::Start,
                    true);
         } else {
-            w.text(below, paperRule(app::rule(infoOf(page.section)).paper), z.rulePoints, false, Align::Start,
-                   Align::Start, true);
-            // Nom : ______________   Date : __________
+            const app::Rule& rule = app::rule(infoOf(page.section));
+            w.text(below, paperRule(request.earlier ? rule.paper : rule.paperToPupil), z.rulePoints, false,
+                   Align::Start, Align::Start, true);
+            // Prénom : ______________   Date : __________
             const double base = nameTop + nameHeight - 1;
-            const std::string nom = "Nom :", date = "Date :";
+            const std::string nom = request.earlier ? "Nom :" : "Prénom :", date = "Date :";
             const double dateX = h.x + h.width * 0.62;
             w.text({h.x, nameTop, 40, nameHeight}, nom, z.textPoints, false, Align::Start, Align::End);
-            w.line(h.x + textWidth(nom, z.textPoints, false) + 2, base, dateX - 6, base, kThinLine);
+            w.line(h.x + w.width(nom, z.textPoints, false) + 2, base, dateX - 6, base, thin_);
             w.text({dateX, nameTop, 40, nameHeight}, date, z.textPoints, false, Align::Start, Align::End);
-            w.line(dateX + textWidth(date, z.textPoints, false) + 2, base, h.right(), base, kThinLine);
+            w.line(dateX + w.width(date, z.textPoints, false) + 2, base, h.right(), base, thin_);
         }
-        w.line(h.x, h.bottom(), h.right(), h.bottom(), kThinLine);
+        w.line(h.x, h.bottom(), h.right(), h.bottom(), thin_);
     }
 
     void footer(PageMarks& w, const SheetPage& page) const {
         const Rect& f = layout_.frame.footer;
-        w.text(f, "Code : " + sheet_.code, 9, false, Align::Start, Align::End);
-        w.text(f, numbered("Page %1 / %2", page.number, page.of), 9, false, Align::End, Align::End);
+        // The teacher's, in the sheets' own face.
+        w.textIn(Face::Sheet, f, "Code : " + sheet_.code, 9, false, Align::Start, Align::End);
+        w.textIn(Face::Sheet, f, numbered("Page %1 / %2", page.number, page.of), 9, false, Align::End, Align::End);
     }
 
     void puzzle(PageMarks& w, const SheetPuzzle& s, int onPage, const SheetPage& page) const {
@@ -212,21 +237,27 @@ private:
         const std::string number = std::to_string(s.index) + ".";
         w.text(at.label, number, points, true, Align::Start, Align::Centre);
         Rect rest = at.label;
-        rest.x += textWidth(number, points, true) + 2.5;
+        rest.x += w.width(number, points, true) + 2.5;
         w.text(rest, puzzleLabel(sections_[static_cast<std::size_t>(s.section)], grid), points, false, Align::Start,
                Align::Centre);
         cells(w, grid, at, page.plan.cell, cellPoints_[static_cast<std::size_t>(s.section)], page.key);
     }
 
     // A grid's cells, lines and hatches, each cell at its area.
-    static void cells(PageMarks& w, const app::Puzzle& p, const Placement& at, double side, double points, bool key) {
+    // A cell's text: the multiplication grid's corner as the sign pupils write.
+    std::string cellText(const app::PuzzleCell& c) const {
+        if (c.kind == app::CellKind::Corner && !sheet_.request.earlier) return "×";
+        return paperNotation(c);
+    }
+
+    void cells(PageMarks& w, const app::Puzzle& p, const Placement& at, double side, double points, bool key) const {
         const bool whole = static_cast<int>(p.cells.size()) == p.rows * p.cols;
         for (const app::PuzzleCell& c : p.cells) {
             const Rect r = cellRect(at, side, c.area);
             // A grid with holes outlines each cell as its edge.
-            w.box(r, whole ? kThinLine : (kThinLine + kThickLine) / 2);
+            w.box(r, whole ? thin_ : (thin_ + thick_) / 2);
             // Given numbers are regular, the key's found numbers bold.
-            if (c.given || key) w.text(r, paperNotation(c), points, !c.given, Align::Centre, Align::Centre);
+            if (c.given || key) w.text(r, cellText(c), points, !c.given, Align::Centre, Align::Centre);
         }
         // The multiplication table's border numbers are set off from the products.
         const Touching touching(p);
@@ -234,23 +265,28 @@ private:
             const Rect r = cellRect(at, side, c.area);
             if (const auto* right = touching.at(c.area.right(), c.area.y());
                 right && isBorder(right->kind) != isBorder(c.kind))
-                w.line(r.right(), r.y, r.right(), r.bottom(), kThickLine);
+                w.line(r.right(), r.y, r.right(), r.bottom(), thick_);
             if (const auto* down = touching.at(c.area.x(), c.area.bottom());
                 down && isBorder(down->kind) != isBorder(c.kind))
-                w.line(r.x, r.bottom(), r.right(), r.bottom(), kThickLine);
+                w.line(r.x, r.bottom(), r.right(), r.bottom(), thick_);
         }
         if (whole) {
-            w.box(at.grid, kThickLine);
+            w.box(at.grid, thick_);
             return;
         }
-        // A hole of the grid is hatched, so that it does not read as a cell to
-        // fill; the places of a grid without holes are left blank.
+        // A hole of the grid is hatched, or filled in the strong lines' print,
+        // so that it does not read as a cell to fill; the places of a grid
+        // without holes are left blank.
         if (!p.holes) return;
         for (int row = 1; row <= p.rows; ++row)
             for (int col = 1; col <= p.cols; ++col) {
                 const app::CellArea place = app::squareArea(row, col);
                 if (touching.covers(place)) continue;
                 const Rect r = cellRect(at, side, place);
+                if (strong_) {
+                    w.fill(r);
+                    continue;
+                }
                 constexpr int kHatches = 4;
                 for (int i = 1; i < 2 * kHatches; ++i) {
                     const double t = r.width * i / kHatches;  // along the two edges from the top left
@@ -264,6 +300,9 @@ private:
     const Sheet& sheet_;
     std::vector<SheetSection> sections_;
     SheetLayout layout_;
+    Face face_;
+    bool strong_;  // lines drawn stronger, holes filled
+    double thin_, thick_;
     std::vector<double> cellPoints_;  // by section
     mutable Wrapped wrapped_;
 };

@@ -12,6 +12,7 @@
 
 #include "print/logic/page_layout.h"
 #include "print/logic/sheet.h"
+#include "print/logic/sheet_face.h"
 
 namespace print {
 
@@ -19,16 +20,22 @@ namespace print {
 // of the multiplication table, the write-on lines of the header.
 inline constexpr double kThinLine = 0.25;
 inline constexpr double kThickLine = 0.6;
+// The same, drawn stronger for large print, a larger text and easy reading
+// (the codes of earlier versions keep the lines above).
+inline constexpr double kStrongThinLine = 0.5;
+inline constexpr double kStrongThickLine = 1.2;
 
 struct DrawnLine {
     double x1, y1, x2, y2;
     double width;
 };
 
-// A rectangle's outline, its line centred on the rectangle's edge.
+// A rectangle's outline, its line centred on the rectangle's edge; or, filled,
+// the rectangle painted black (width 0).
 struct DrawnBox {
     Rect rect;
     double width;
+    bool filled = false;
 };
 
 enum class Align { Start, Centre, End };
@@ -52,6 +59,7 @@ struct DrawnText {
     Align across = Align::Start, down = Align::Start;
     bool wrap = false;
     std::vector<SetLine> lines;
+    Face face = Face::Sheet;
 };
 
 using Mark = std::variant<DrawnLine, DrawnBox, DrawnText>;

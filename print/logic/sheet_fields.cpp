@@ -3,9 +3,10 @@
 // The versioned format, written for every sheet: bit fields (sheet_code.h),
 // zero bits after the last up to at least kLeastDigits digits:
 //
-//   version          2 bits    2; 1 the first versioned codes' (below), 3 is
-//                              left to later versions (and may announce a
-//                              longer version number)
+//   version          2 bits    3 from this version on, then after the length
+//                              one bit: 0 for this version, 1 for a later
+//                              one, whose version goes on after it;
+//                              2 and 1 those of earlier codes (below)
 //   length           3 bits    the number of digits before the check, modulo 8
 //   seed            20 bits
 //   game            number, groups of 3    its GameInfo::codeId
@@ -36,12 +37,22 @@
 //   6  further sections: how many less one (groups of 2), then each
 //      section's game, number, count and section fields, ended by tag 0
 //      (none)                                           sheet
+// From version 3 on:
+//   10 the title: its symbols (titleSymbols, 6 bits each), ended by 0
+//      (none)                                           sheet
+//   11 the text size: its place in kTextPoints, groups of 2 (the print's)
+//   12 easy reading, the tag alone (the sheets' face)   sheet
+//   13 both sides, the tag alone (one side)             sheet
 // A section field belongs to a section: the first section's stand among the
 // sheet's, a further section's in its own list.
 //
 // A sheet option is added as one entry of kSectionFields or kSheetFields
 // with a tag no field ever had, and a value read back by its own check;
 // nothing else of the format changes.
+//
+// Version 2 (and what is read of earlier codes) prints its sheets as they
+// were printed (SheetRequest::earlier) and holds none of the fields of
+// version 3; its codes are written for those sheets alone.
 //
 // The first versioned codes (version 1) are the same fields without the
 // length, at least kVersionedDigits digits: a character left out could make
@@ -66,7 +77,10 @@ namespace print {
 namespace {
 
 constexpr std::uint32_t kFirstVersion = 1;
-constexpr std::uint32_t kVersion = 2;
+constexpr std::uint32_t kEarlierVersion = 2;
+constexpr std::uint32_t kVersion = 3;
+// The version field's value from which the version goes on after the length.
+constexpr std::uint32_t kLongVersion = 3;
 constexpr int kVersionBits = 2;
 constexpr int kLengthBits = 3;
 constexpr std::size_t kLengths = std::size_t{1} << kLengthBits;
@@ -159,6 +173,7 @@ constexpr std::array<SectionField, 3> kSectionFields{kFurtherNumbers, kLevel, kT
 // A field of the sheet as a whole, with a tag above every section field's.
 struct SheetField {
     std::uint32_t tag;
+    std::uint32_t since;  // the first version that holds it
     bool (*needed)(const SheetRequest&);
     void (*write)(const SheetRequest&, FieldWriter&);
     // A CodeReading's newer for a section of a game this program does not know.
@@ -171,6 +186,7 @@ SheetField::Read readSection(FieldReader& in, SheetSection& s);
 
 constexpr SheetField kPupils{
     4,
+    kFirstVersion,
     [](const SheetRequest& r) { return r.pupils > 1; },
     [](const SheetRequest& r, FieldWriter& out) { out.number(static_cast<std::uint32_t>(r.pupils - 1), kGameGroup); },
     [](FieldReader& in, SheetRequest& r) {
@@ -185,6 +201,7 @@ constexpr SheetField kPupils{
 // Large print: the tag alone.
 constexpr SheetField kLarge{
     5,
+    kFirstVersion,
     [](const SheetRequest& r) { return r.large; },
     [](const SheetRequest&, FieldWriter&) {},
     [](FieldReader&, SheetRequest& r) {
@@ -197,6 +214,7 @@ constexpr SheetField kLarge{
 // number, its count and its fields, ended by tag 0.
 constexpr SheetField kFurtherSections{
     6,
+    kFirstVersion,
     [](const SheetRequest& r) { return !r.further.empty(); },
     [](const SheetRequest& r, FieldWriter& out) {
         out.number(static_cast<std::uint32_t>(r.further.size() - 1), kTagGroup);
@@ -212,7 +230,72 @@ constexpr SheetField kFurtherSections{
     },
 };
 
-constexpr std::array<SheetField, 3> kSheetFields{kPupils, kLarge, kFurtherSections};
+// The title, symbol by symbol, ended by 0.
+constexpr SheetField kTitle{
+    10,
+    kVersion,
+    [](const SheetRequest& r) { return !r.title.empty(); },
+    [](const SheetRequest& r, FieldWriter& out) {
+        const auto symbols = titleSymbols(r.title);
+        for (const std::uint8_t symbol : *symbols) out.bits(symbol, kTitleSymbolBits);
+        out.bits(0, kTitleSymbolBits);
+    },
+    [](FieldReader& in, SheetRequest& r) {
+        std::vector<std::uint8_t> symbols;
+        for (;;) {
+            const auto symbol = in.bits(kTitleSymbolBits);
+            if (!symbol) return SheetField::Read::Wrong;
+            if (*symbol == 0) break;
+            symbols.push_back(static_cast<std::uint8_t>(*symbol));
+        }
+        const auto title = titleText(symbols);
+        // An empty title is left out, a wrong one refused by makeable.
+        if (!title || title->empty()) return SheetField::Read::Wrong;
+        r.title = *title;
+        return SheetField::Read::Done;
+    },
+};
+
+constexpr SheetField kTextSize{
+    11,
+    kVersion,
+    [](const SheetRequest& r) { return r.textPoints != 0; },
+    [](const SheetRequest& r, FieldWriter& out) {
+        const auto place = std::find(std::begin(kTextPoints), std::end(kTextPoints), r.textPoints) - kTextPoints;
+        out.number(static_cast<std::uint32_t>(place), kTagGroup);
+    },
+    [](FieldReader& in, SheetRequest& r) {
+        const auto place = in.number(kTagGroup);
+        if (!place || *place >= std::size(kTextPoints)) return SheetField::Read::Wrong;
+        r.textPoints = kTextPoints[*place];
+        return SheetField::Read::Done;
+    },
+};
+
+constexpr SheetField kEasyReading{
+    12,
+    kVersion,
+    [](const SheetRequest& r) { return r.easyReading; },
+    [](const SheetRequest&, FieldWriter&) {},
+    [](FieldReader&, SheetRequest& r) {
+        r.easyReading = true;
+        return SheetField::Read::Done;
+    },
+};
+
+constexpr SheetField kTwoSided{
+    13,
+    kVersion,
+    [](const SheetRequest& r) { return r.twoSided; },
+    [](const SheetRequest&, FieldWriter&) {},
+    [](FieldReader&, SheetRequest& r) {
+        r.twoSided = true;
+        return SheetField::Read::Done;
+    },
+};
+
+constexpr std::array<SheetField, 7> kSheetFields{kPupils,   kLarge,       kFurtherSections, kTitle,
+                                                 kTextSize, kEasyReading, kTwoSided};
 // Tags are shared by the two kinds: a tag is one field's, of either kind.
 // The section fields' tags all come before the sheet fields' here, since the
 // first section's fields are written before the sheet's.
@@ -265,6 +348,7 @@ std::optional<SheetRequest> sixGameRequest(const CodeDigits& digits) {
     }
     r.count = static_cast<int>(reader.take(kSixGameCounts)) + 1;
     r.seed = static_cast<std::uint32_t>(reader.take(kSeeds));
+    r.earlier = true;
     if (reader.rest() != 0 || !makeable(r)) return std::nullopt;
     return r;
 }
@@ -325,13 +409,15 @@ SheetField::Read readSection(FieldReader& in, SheetSection& s) {
 }
 
 // The fields after the version and the length.
-void writeFields(const SheetRequest& r, FieldWriter& out) {
+void writeFields(const SheetRequest& r, std::uint32_t version, FieldWriter& out) {
+    if (version >= kLongVersion) out.bits(version - kLongVersion, 1);
     out.bits(r.seed, kSeedBits);
     const SheetSection first = sectionsOf(r).front();
     writeHead(first, out);
     writeSectionFields(first, out);
     for (const SheetField& field : kSheetFields) {
         if (!field.needed(r)) continue;
+        if (field.since > version) throw std::logic_error("a field of a later version");
         out.number(field.tag, kTagGroup);
         field.write(r, out);
     }
@@ -340,17 +426,17 @@ void writeFields(const SheetRequest& r, FieldWriter& out) {
 // The code's digits in a version this program writes or reads.
 CodeDigits versionedDigits(const SheetRequest& r, std::uint32_t version) {
     FieldWriter out;
-    out.bits(version, kVersionBits);
+    out.bits(std::min(version, kLongVersion), kVersionBits);
     if (version == kFirstVersion) {
-        writeFields(r, out);
+        writeFields(r, version, out);
         return out.digits(kVersionedDigits);
     }
     // The length field takes as many bits whatever it holds.
     FieldWriter measured = out;
     measured.bits(0, kLengthBits);
-    writeFields(r, measured);
+    writeFields(r, version, measured);
     out.bits(static_cast<std::uint32_t>(measured.digits(kLeastDigits).size() % kLengths), kLengthBits);
-    writeFields(r, out);
+    writeFields(r, version, out);
     return out.digits(kLeastDigits);
 }
 
@@ -364,7 +450,13 @@ CodeReading versionedRequest(const CodeDigits& digits) {
         if (digits.size() < kLeastDigits || !length || *length != digits.size() % kLengths) return none;
     }
     const CodeReading newer{std::nullopt, *version != kFirstVersion};
-    if (*version > kVersion) return newer;
+    std::uint32_t read = *version;
+    if (*version == kLongVersion) {
+        const auto more = in.bits(1);
+        if (!more) return none;
+        if (*more > kVersion - kLongVersion) return newer;
+        read = kLongVersion + *more;
+    }
     const auto seed = in.bits(kSeedBits);
     if (!seed) return none;
     SheetSection first;
@@ -378,17 +470,18 @@ CodeReading versionedRequest(const CodeDigits& digits) {
         const auto tag = in.number(kTagGroup);
         if (!tag || *tag <= lastTag) return none;
         // The first section's fields and the sheet's, told apart by their tags.
-        const auto field =
-            std::find_if(kSheetFields.begin(), kSheetFields.end(), [&](const SheetField& f) { return f.tag == *tag; });
-        const SheetField::Read read =
+        const auto field = std::find_if(kSheetFields.begin(), kSheetFields.end(),
+                                        [&](const SheetField& f) { return f.tag == *tag && f.since <= read; });
+        const SheetField::Read got =
             field != kSheetFields.end() ? field->read(in, r) : readSectionField(*tag, in, first);
-        if (read == SheetField::Read::Newer) return newer;
-        if (read == SheetField::Read::Wrong) return none;
+        if (got == SheetField::Read::Newer) return newer;
+        if (got == SheetField::Read::Wrong) return none;
         lastTag = *tag;
     }
     setFirstSection(r, first);
+    r.earlier = read < kVersion;
     // One code per request and version: the one it writes.
-    if (!makeable(r) || versionedDigits(r, *version) != digits) return none;
+    if (!makeable(r) || versionedDigits(r, read) != digits) return none;
     return {r, false};
 }
 
@@ -396,7 +489,8 @@ CodeReading versionedRequest(const CodeDigits& digits) {
 
 std::string sheetCode(const SheetRequest& request) {
     if (!makeable(request)) throw std::invalid_argument("not a sheet");
-    return codeText(versionedDigits(request, kVersion));
+    // A sheet as earlier codes print it keeps the last code that prints it so.
+    return codeText(versionedDigits(request, request.earlier ? kEarlierVersion : kVersion));
 }
 
 CodeReading readCode(std::string_view code) {

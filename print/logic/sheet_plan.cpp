@@ -1,5 +1,9 @@
 #include "print/logic/sheet_plan.h"
 
+#include <algorithm>
+
+#include "print/logic/sheet_face.h"
+
 namespace print {
 
 namespace {
@@ -16,7 +20,7 @@ void sectionPages(const Sheet& sheet, const SheetLayout& layout, bool key, int v
         if (start.version == version) {
             const PagePlan plan = planPage(layout.frame.body, start.puzzle.rows, start.puzzle.cols, layout.size);
             for (std::size_t first = i; first < end; first += static_cast<std::size_t>(plan.perPage()))
-                out.push_back({key, version, start.section, first,
+                out.push_back({false, key, version, start.section, first,
                                std::min(end, first + static_cast<std::size_t>(plan.perPage())), 0, 0, plan});
         }
         i = end;
@@ -31,10 +35,44 @@ void number(std::vector<SheetPage>& pages, std::size_t from) {
     }
 }
 
+// The pages from `from` on padded to an even count with a blank page.
+void padToEven(std::vector<SheetPage>& pages, std::size_t from) {
+    if ((pages.size() - from) % 2 == 0) return;
+    SheetPage blank = pages.back();
+    blank.blank = true;
+    blank.first = blank.last;
+    blank.number = blank.of = 0;
+    pages.push_back(blank);
+}
+
 }  // namespace
 
+double lineHeight(double points, double share, Face face) {
+    return std::max(points * kMmPerPoint * share, lineSpacingOf(points, face));
+}
+
+PrintSize sheetPrintSize(const SheetRequest& request) {
+    PrintSize size = printSize(request.large);
+    const Face face = request.easyReading ? Face::Easy : Face::Sheet;
+    const double points = std::max({size.textPoints, size.rulePoints, static_cast<double>(request.textPoints)});
+    if (request.textPoints != 0 || request.easyReading) {
+        size.rulePoints = std::max(size.rulePoints, static_cast<double>(request.textPoints));
+        size.textPoints = points;
+        size.labelHeight = std::max(size.labelHeight, lineSpacingOf(points, face) * 1.3);
+    }
+    // Title, a rule of up to three lines (four in the easy face, whose
+    // words are wider), « Prénom » and its line, as the drawing sets them.
+    const double title = lineHeight(size.titlePoints, 1.4, face);
+    const int ruleLines = request.easyReading ? 4 : 3;
+    const double needed = title + 1 + ruleLines * lineSpacingOf(size.rulePoints, face) + 1 +
+                          lineHeight(size.textPoints, 1.6, face) + 2 + 1;
+    if (request.textPoints != 0 || request.easyReading) size.headerHeight = std::max(size.headerHeight, needed);
+    if (!request.title.empty()) size.headerHeight += title;
+    return size;
+}
+
 SheetLayout layOut(const Sheet& sheet, Printed printed, int onlyVersion, double width, double height) {
-    SheetLayout layout{printSize(sheet.request.large), {}, {}};
+    SheetLayout layout{sheetPrintSize(sheet.request), {}, {}};
     layout.frame = frameOf(width, height, layout.size);
     const int firstVersion = onlyVersion > 0 ? onlyVersion : 1;
     const int lastVersion = onlyVersion > 0 ? onlyVersion : sheet.request.pupils;
@@ -43,6 +81,7 @@ SheetLayout layOut(const Sheet& sheet, Printed printed, int onlyVersion, double 
             const std::size_t from = layout.pages.size();
             sectionPages(sheet, layout, false, v, layout.pages);
             number(layout.pages, from);  // each pupil's pages apart
+            if (sheet.request.twoSided) padToEven(layout.pages, from);
         }
     if (printed != Printed::Puzzles) {
         const std::size_t from = layout.pages.size();

@@ -10,10 +10,14 @@
 
 #include "print/logic/page_layout.h"
 #include "print/logic/sheet.h"
+#include "print/logic/sheet_face.h"
 
 namespace print {
 
 struct SheetPage {
+    // A page left blank, so that the next version starts on a front page
+    // (SheetRequest::twoSided): it shows nothing, and is not numbered.
+    bool blank = false;
     bool key;
     int version;              // from 1
     int section;              // of sectionsOf(request)
@@ -27,6 +31,14 @@ struct SheetLayout {
     Frame frame;
     std::vector<SheetPage> pages;
 };
+
+// The sizes a sheet is printed in: its print's (large or not), its text at
+// the size chosen, a header tall enough for the teacher's title and for the
+// easy-reading face's taller lines.
+PrintSize sheetPrintSize(const SheetRequest& request);
+// The height of a line of text at points: share of its size, or more for a
+// face whose lines are taller.
+double lineHeight(double points, double share, Face face);
 
 // The pages of what is printed, on a printable area of width x height
 // millimetres; onlyVersion 1 .. pupils prints that pupil's version alone

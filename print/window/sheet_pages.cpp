@@ -25,8 +25,8 @@ namespace print {
 
 namespace {
 
-QFont sheetFont(double points, bool bold) {
-    QFont f(sheetFamily());
+QFont sheetFont(double points, bool bold, Face face) {
+    QFont f(ui::text(face == Face::Easy ? kEasyFamily : kSheetFamily));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);
@@ -68,11 +68,15 @@ private:
         p_.drawLine(at(l.x1, l.y1), at(l.x2, l.y2));
     }
     void draw(const DrawnBox& b) {
+        if (b.filled) {
+            p_.fillRect(at(b.rect), Qt::black);
+            return;
+        }
         pen(b.width);
         p_.drawRect(at(b.rect));
     }
     void draw(const DrawnText& t) {
-        p_.setFont(sheetFont(t.points, t.bold));
+        p_.setFont(sheetFont(t.points, t.bold, t.face));
         p_.setPen(Qt::black);
         p_.drawText(at(t.box), qtAlignment(t), ui::text(t.text));
     }

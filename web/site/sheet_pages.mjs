@@ -94,9 +94,13 @@ function element(name, attributes = {}, ns = SVG) {
  */
 function markSvg(m) {
   if (m.kind === "line") return element("line", { x1: m.x1, y1: m.y1, x2: m.x2, y2: m.y2, "stroke-width": m.width });
-  if (m.kind === "box") return element("rect", { x: m.x, y: m.y, width: m.width, height: m.height, "stroke-width": m.line });
+  if (m.kind === "box")
+    return m.fill
+      ? element("rect", { x: m.x, y: m.y, width: m.width, height: m.height, fill: "#000", stroke: "none" })
+      : element("rect", { x: m.x, y: m.y, width: m.width, height: m.height, "stroke-width": m.line });
   const text = element("text", { "font-size": m.points * MM_PER_POINT, "text-anchor": m.anchor });
   if (m.bold) text.setAttribute("font-weight", "bold");
+  if (m.easy) text.setAttribute("font-family", "OpenDyslexic, sans-serif");
   for (const line of m.lines) {
     const span = element("tspan", { x: line.x, y: line.baseline });
     span.textContent = line.text;

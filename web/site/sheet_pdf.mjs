@@ -23,8 +23,8 @@ const PIECE = 1 << 20;
  * @typedef {import("./types").SheetAbout} SheetAbout
  * @typedef {{text: string, x: number, baseline: number}} SetLine
  * @typedef {{kind: "line", x1: number, y1: number, x2: number, y2: number, width: number}
- *   | {kind: "box", x: number, y: number, width: number, height: number, line: number}
- *   | {kind: "text", points: number, bold: boolean, anchor: "start"|"middle"|"end", lines: SetLine[]}} Mark
+ *   | {kind: "box", x: number, y: number, width: number, height: number, line: number, fill: boolean}
+ *   | {kind: "text", points: number, bold: boolean, easy: boolean, anchor: "start"|"middle"|"end", lines: SetLine[]}} Mark
  * @typedef {{key: string, font: import("./pdf-lib.mjs").PDFFont, texts: Map<string, {glyphs: string, width: number}>}} Face
  */
 
@@ -78,7 +78,10 @@ function setIn(face, text) {
  */
 export function operatorsOf(m, faces) {
   if (m.kind === "line") return `${num(m.width)} w ${num(m.x1)} ${num(m.y1)} m ${num(m.x2)} ${num(m.y2)} l S\n`;
-  if (m.kind === "box") return `${num(m.line)} w ${num(m.x)} ${num(m.y)} ${num(m.width)} ${num(m.height)} re S\n`;
+  if (m.kind === "box")
+    return m.fill
+      ? `${num(m.x)} ${num(m.y)} ${num(m.width)} ${num(m.height)} re f\n`
+      : `${num(m.line)} w ${num(m.x)} ${num(m.y)} ${num(m.width)} ${num(m.height)} re S\n`;
   const face = m.bold ? faces.bold : faces.regular;
   const size = m.points / POINTS_PER_MM;
   const shift = { start: 0, middle: 0.5, end: 1 }[m.anchor];
