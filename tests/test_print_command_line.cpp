@@ -171,8 +171,19 @@ std::string gameNames() {
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineErrors,
     ::testing::Values(
-        Refusal{{"--fiche", "carre3", "--nombre", "100", "--taille", "3", "-o", "f.pdf"},
-                "option inconnue : « --taille » ; torvelin --help donne la liste des options."},
+        Refusal{{"--fiche", "carre3", "--nombre", "100", "--format", "3", "-o", "f.pdf"},
+                "option inconnue : « --format » ; torvelin --help donne la liste des options."},
+        Refusal{{"--fiche", "carre3", "--nombre", "100", "--taille", "13", "-o", "f.pdf"},
+                "--taille 13 : la taille du texte est 12 ou 14 (points)."},
+        Refusal{{"--fiche", "carre3", "--nombre", "100", "--titre", "CE2 & CM1", "-o", "f.pdf"},
+                "--titre : le caractère « & » n'est pas permis dans un titre (lettres (accents du français compris), "
+                "chiffres, espaces et ' ’ - . , : / ( ) ! ?)."},
+        Refusal{{"--fiche", "carre3", "--nombre", "100", "--titre", "Évaluation de la fin du trimestre", "-o", "f.pdf"},
+                "--titre : un titre a 30 caractères au plus."},
+        // A code printed before has none of today's choices.
+        Refusal{{"--code", "9Q4P-4XHT-J", "--recto-verso", "-o", "f.pdf"},
+                "« --titre », « --taille », « --lecture-facile » et « --recto-verso » ne correspondent pas au code "
+                "KWJG-B1CA-700D."},
         Refusal{{"--fiche", "carre3", "100", "-o", "f.pdf"},
                 "argument inattendu : « 100 » ; torvelin --help donne la liste des options."},
         Refusal{{"--fiche", "carre3", "--nombre"}, "« --nombre » attend une valeur."},
@@ -506,6 +517,16 @@ TEST(CommandLine, TheSheetsChoicesGoIntoItsRequest) {
         {{"--fiche", "carre5", "--nombre", "300", "--niveau", "3"},
          requestWith({Game::Magic5, {300}, 6, 777}, [](R& r) { r.choices.level = 3; })},
         {{"--fiche", "carre5", "--nombre", "300", "--niveau", "2"}, {Game::Magic5, {300}, 6, 777}},
+        // How it is printed; a title's blanks as one line has them.
+        {{"--fiche", "carre3", "--nombre", "100", "--titre", "  CE2  B ", "--taille", "14", "--lecture-facile",
+          "--recto-verso"},
+         requestWith({Game::Magic3, {100}, 6, 777},
+                     [](R& r) {
+                         r.title = "CE2 B";
+                         r.textPoints = 14;
+                         r.easyReading = true;
+                         r.twoSided = true;
+                     })},
         // Crossed grids drawn at a level: no number, any count, a page by default.
         {{"--fiche", "croises", "--niveau", "2", "--combien", "25"},
          requestWith({Game::Crossed, {}, 25, 777}, [](R& r) { r.choices.level = 2; })},

@@ -81,44 +81,76 @@ std::vector<const DrawnText*> textsOf(const print::DrawnPage& page) {
 // Every game's sheet with its key on A4's printable area: the pages of the
 // plan, every text set inside the page and, but for a wrapped rule's last
 // words, inside its box; each cell's number within its share of the cell.
+// How a sheet may be printed: as earlier codes did, today's, and with the
+// choices that make its texts taller or wider.
+struct Look {
+    const char* name;
+    void (*set)(print::SheetRequest&);
+};
+const Look kLooks[] = {
+    {"earlier", [](print::SheetRequest& r) { r.earlier = true; }},
+    {"today", [](print::SheetRequest&) {}},
+    {"title, 14 pt",
+     [](print::SheetRequest& r) {
+         r.title = "Évaluation du 12 mars";
+         r.textPoints = 14;
+     }},
+    {"easy reading, 14 pt, large",
+     [](print::SheetRequest& r) {
+         r.title = "CE2";
+         r.easyReading = true;
+         r.textPoints = 14;
+         r.large = true;
+     }},
+    {"easy reading", [](print::SheetRequest& r) { r.easyReading = true; }},
+};
+
 TEST(SheetDrawing, SetsEveryTextInsideThePage) {
     constexpr double kWidth = 190, kHeight = 277;
-    for (const app::GameInfo& game : app::games()) {
-        SCOPED_TRACE(std::string(game.caption()));
-        print::SheetRequest request;
-        request.game = game.game;
-        request.numbers = {game.start.highest};
-        request.count = std::min(3, print::mostPuzzles(game.game, 1));
-        request.seed = 12345;
-        request.pupils = 2;
-        const print::Sheet sheet = print::makeSheet(request);
-        const auto pages = print::drawSheet(sheet, print::Printed::PuzzlesAndKey, 0, kWidth, kHeight);
-        ASSERT_EQ(pages.size(), print::layOut(sheet, print::Printed::PuzzlesAndKey, 0, kWidth, kHeight).pages.size());
-        for (const auto& page : pages)
-            for (const DrawnText* t : textsOf(page)) {
-                SCOPED_TRACE(t->text);
-                ASSERT_FALSE(t->lines.empty());
-                for (const print::SetLine& l : t->lines) {
-                    const double width = print::textWidth(l.text, t->points, t->bold);
-                    const double start = t->across == print::Align::Start    ? l.x
-                                         : t->across == print::Align::Centre ? l.x - width / 2
-                                                                             : l.x - width;
-                    EXPECT_GE(start, -0.01);
-                    EXPECT_LE(start + width, kWidth + 0.01);
-                    EXPECT_GE(l.baseline - print::ascentOf(t->points), t->box.y - 0.01);
-                    EXPECT_LE(l.baseline, kHeight);
-                    if (t->wrap) {
-                        EXPECT_LE(width, t->box.width + 0.01);
-                    }
-                    // Numbers in cells (square boxes): the size is fitted to
-                    // the text with the most characters, at 62 % of the cell;
-                    // one as long but kerned less may take a little more.
-                    if (t->box.width == t->box.height) {
-                        EXPECT_LE(width, 0.66 * t->box.width);
+    for (const Look& look : kLooks)
+        for (const app::GameInfo& game : app::games()) {
+            SCOPED_TRACE(std::string(game.caption()) + ", " + look.name);
+            print::SheetRequest request;
+            request.game = game.game;
+            request.numbers = {game.start.highest};
+            request.count = std::min(3, print::mostPuzzles(game.game, 1));
+            request.seed = 12345;
+            request.pupils = 2;
+            look.set(request);
+            const print::Sheet sheet = print::makeSheet(request);
+            const auto pages = print::drawSheet(sheet, print::Printed::PuzzlesAndKey, 0, kWidth, kHeight);
+            const print::SheetLayout layout = print::layOut(sheet, print::Printed::PuzzlesAndKey, 0, kWidth, kHeight);
+            ASSERT_EQ(pages.size(), layout.pages.size());
+            for (const auto& page : pages)
+                for (const DrawnText* t : textsOf(page)) {
+                    SCOPED_TRACE(t->text);
+                    ASSERT_FALSE(t->lines.empty());
+                    // The header's texts stay in it, whatever its rule's lines.
+                    if (t->box.y < layout.frame.header.bottom())
+                        for (const print::SetLine& l : t->lines)
+                            EXPECT_LE(l.baseline + print::descentOf(t->points, t->face),
+                                      layout.frame.header.bottom() + 0.01);
+                    for (const print::SetLine& l : t->lines) {
+                        const double width = print::textWidth(l.text, t->points, t->bold, t->face);
+                        const double start = t->across == print::Align::Start    ? l.x
+                                             : t->across == print::Align::Centre ? l.x - width / 2
+                                                                                 : l.x - width;
+                        EXPECT_GE(start, -0.01);
+                        EXPECT_LE(start + width, kWidth + 0.01);
+                        EXPECT_GE(l.baseline - print::ascentOf(t->points, t->face), t->box.y - 0.01);
+                        EXPECT_LE(l.baseline, kHeight);
+                        if (t->wrap) {
+                            EXPECT_LE(width, t->box.width + 0.01);
+                        }
+                        // Numbers in cells (square boxes): the size is fitted to
+                        // the text with the most characters, at 62 % of the cell;
+                        // one as long but kerned less may take a little more.
+                        if (t->box.width == t->box.height) {
+                            EXPECT_LE(width, 0.66 * t->box.width);
+                        }
                     }
                 }
-            }
-    }
+        }
 }
 
 // A pupil's page leaves the blanks empty; the key writes them, in bold,
@@ -187,3 +219,113 @@ TEST(SheetDrawing, DrawsAnyPageAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> wordsOf(const print::DrawnPage& page) {
+    std::vector<std::string> out;
+    for (const DrawnText* t : textsOf(page)) out.push_back(t->text);
+    return out;
+}
+
+bool has(const std::vector<std::string>& texts, std::string_view part) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+}  // namespace
+
+// Today's sheets speak to the pupil, ask for a first name and print the
+// multiplication corner as pupils write it; a sheet of an earlier code
+// prints as it did.
+TEST(SheetDrawing, TodaysSheetsSpeakToThePupilEarlierOnesAsTheyDid) {
+    for (const app::GameInfo& game : app::games()) {
+        for (const bool earlier : {false, true}) {
+            SCOPED_TRACE(std::string(game.caption()) + (earlier ? ", earlier" : ", today"));
+            print::SheetRequest request{game.game, {game.start.highest}, 1, 99};
+            request.earlier = earlier;
+            const print::Sheet sheet = print::makeSheet(request);
+            const auto words = wordsOf(print::drawSheet(sheet, print::Printed::Puzzles, 0, 190, 277).front());
+            const app::Rule& rule = app::rule(game);
+            EXPECT_TRUE(has(words, std::string(earlier ? rule.paper : rule.paperToPupil).substr(0, 12)));
+            EXPECT_EQ(has(words, "Prénom :"), !earlier);
+            EXPECT_EQ(has(words, "Nom :"), earlier);
+            const bool corner = std::any_of(sheet.puzzles[0].puzzle.cells.begin(), sheet.puzzles[0].puzzle.cells.end(),
+                                            [](const app::PuzzleCell& c) { return c.kind == app::CellKind::Corner; });
+            if (corner) {
+                EXPECT_EQ(std::count(words.begin(), words.end(), "×"), earlier ? 0 : 1);
+                EXPECT_EQ(std::count(words.begin(), words.end(), "X"), earlier ? 1 : 0);
+            }
+        }
+        // Addressed to one pupil, as primary sheets are: no « -ez » verb left.
+        const std::string toPupil(app::rule(game).paperToPupil);
+        EXPECT_EQ(toPupil.find("ez "), std::string::npos) << toPupil;
+    }
+}
+
+// Holes of a crossed grid are filled black in the strong print, and the
+// lines drawn thicker; each version of a sheet printed on both sides starts
+// on a front page.
+TEST(SheetDrawing, StrongPrintFillsHolesAndBothSidesPadsEachVersion) {
+    print::SheetRequest request{app::Game::Crossed, {1}, 1, 5};
+    const auto marksOf = [](const print::SheetRequest& r) {
+        return print::drawSheet(print::makeSheet(r), print::Printed::Puzzles, 0, 190, 277).front().marks;
+    };
+    const auto filled = [](const std::vector<print::Mark>& marks) {
+        return std::count_if(marks.begin(), marks.end(), [](const print::Mark& m) {
+            const auto* box = std::get_if<print::DrawnBox>(&m);
+            return box && box->filled;
+        });
+    };
+    const auto widest = [](const std::vector<print::Mark>& marks) {
+        double w = 0;
+        for (const print::Mark& m : marks)
+            if (const auto* line = std::get_if<print::DrawnLine>(&m)) w = std::max(w, line->width);
+        return w;
+    };
+    EXPECT_EQ(filled(marksOf(request)), 0);
+    for (const auto set :
+         {+[](print::SheetRequest& r) { r.large = true; }, +[](print::SheetRequest& r) { r.textPoints = 12; },
+          +[](print::SheetRequest& r) { r.easyReading = true; }}) {
+        print::SheetRequest strong = request;
+        set(strong);
+        const auto marks = marksOf(strong);
+        EXPECT_GT(filled(marks), 0);
+        EXPECT_GE(widest(marks), print::kStrongThinLine);
+        // An earlier code's large print stays as it was.
+        strong.earlier = true;
+        strong.textPoints = 0;
+        strong.easyReading = false;
+        EXPECT_EQ(filled(marksOf(strong)), 0);
+    }
+
+    // Three pupils, pages of 5 and then 1 puzzles: each version's two pages
+    // or a blank one after an odd count; the key after them on a front page.
+    for (const int count : {1, 5, 9}) {
+        print::SheetRequest sides{app::Game::Magic5, {300}, count, 5};
+        sides.pupils = 3;
+        sides.twoSided = true;
+        const print::Sheet sheet = print::makeSheet(sides);
+        const print::SheetLayout one = print::layOut(sheet, print::Printed::PuzzlesAndKey, 0, 190, 277);
+        const print::SheetDrawing drawing(sheet, print::Printed::PuzzlesAndKey, 0, 190, 277);
+        int version = 0;
+        for (std::size_t p = 0; p < one.pages.size(); ++p) {
+            const print::SheetPage& page = one.pages[p];
+            if (page.blank) {
+                EXPECT_TRUE(drawing.page(p).marks.empty());
+                continue;
+            }
+            if (!page.key && page.number == 1) {
+                EXPECT_EQ(p % 2, 0u) << "version " << page.version << " starts on a front page";
+                EXPECT_EQ(page.version, ++version);
+            }
+            if (page.key && page.number == 1) EXPECT_EQ(p % 2, 0u) << "the key";
+        }
+        EXPECT_EQ(version, 3);
+        sides.twoSided = false;
+        const print::Sheet plain = print::makeSheet(sides);
+        const auto plainPages = print::layOut(plain, print::Printed::Puzzles, 0, 190, 277).pages;
+        EXPECT_TRUE(
+            std::none_of(plainPages.begin(), plainPages.end(), [](const print::SheetPage& p) { return p.blank; }));
+    }
+}

@@ -19,7 +19,7 @@ struct Option {
     bool takesValue;
     bool sheet = true;  // asks for a sheet rather than the game's windows
 };
-constexpr std::array<Option, 16> kOptions{{
+constexpr std::array<Option, 20> kOptions{{
     {"--fiche", true},
     {"--nombre", true},
     {"--grilles", true},
@@ -31,6 +31,10 @@ constexpr std::array<Option, 16> kOptions{{
     {"--eleves", true},
     {"--eleve", true},
     {"--grand", false},
+    {"--titre", true},
+    {"--taille", true},
+    {"--lecture-facile", false},
+    {"--recto-verso", false},
     {"--code", true},
     {"-o", true},
     {"--help", false},
@@ -349,6 +353,31 @@ ParsedCommand parseCommand(const std::vector<std::string>& args, const std::func
     const std::string* eleves = find("--eleves");
     const std::string* eleve = find("--eleve");
     const bool large = given.count("--grand") > 0;
+    // The choices of how the sheet is printed, as a request holds them.
+    SheetRequest look;
+    if (const std::string* titre = find("--titre")) {
+        look.title = oneLine(*titre);
+        if (const auto fault = titleFault(look.title)) return refuse("--titre : " + *fault);
+    }
+    if (const std::string* taille = find("--taille")) {
+        const auto size = std::find_if(std::begin(kTextPoints), std::end(kTextPoints),
+                                       [&](int points) { return rt::intToStr(points) == *taille; });
+        if (size == std::end(kTextPoints))
+            return refuse("--taille " + *taille + " : la taille du texte est 12 ou 14 (points).");
+        look.textPoints = *size;
+    }
+    look.easyReading = given.count("--lecture-facile") > 0;
+    look.twoSided = given.count("--recto-verso") > 0;
+    const auto sameLook = [](const SheetRequest& a, const SheetRequest& b) {
+        return a.title == b.title && a.textPoints == b.textPoints && a.easyReading == b.easyReading &&
+               a.twoSided == b.twoSided;
+    };
+    const auto takeLook = [&](SheetRequest& r) {
+        r.title = look.title;
+        r.textPoints = look.textPoints;
+        r.easyReading = look.easyReading;
+        r.twoSided = look.twoSided;
+    };
 
     if (!output || output->empty()) return refuse(quoted("-o") + " manque : donnez le fichier PDF à écrire.");
     if (!endsWithPdf(*output)) return refuse("le fichier à écrire doit finir par .pdf : " + quotedName(*output) + ".");
@@ -463,6 +492,10 @@ ParsedCommand parseCommand(const std::vector<std::string>& args, const std::func
         if (large && !request->large)
             return refuse(quoted("--grand") + " ne correspond pas au code " + canonical +
                           ", qui n'est pas en grands caractères.");
+        const bool lookGiven = given.count("--titre") || given.count("--taille") || look.easyReading || look.twoSided;
+        if (lookGiven && !sameLook(look, *request))
+            return refuse(quoted("--titre") + ", " + quoted("--taille") + ", " + quoted("--lecture-facile") + " et " +
+                          quoted("--recto-verso") + " ne correspondent pas au code " + canonical + ".");
         c.request = *request;
         if (eleve) {
             auto version = checkVersion(request->pupils, *eleve);
@@ -474,6 +507,7 @@ ParsedCommand parseCommand(const std::vector<std::string>& args, const std::func
 
     c.request.pupils = pupils.value_or(1);
     c.request.large = large;
+    takeLook(c.request);
     c.request.seed = freshSeed() % kSeeds;
     if (eleve) {
         auto version = checkVersion(c.request.pupils, *eleve);
@@ -551,6 +585,12 @@ std::string helpText() {
            "                       « Fiche 7 / 25 » en tête, un seul corrigé pour toutes\n"
            "  --eleve K            la fiche de l'élève K seule (avec son corrigé si demandé)\n"
            "  --grand              en grands caractères : moins de grilles, plus grandes\n"
+           "  --titre TEXTE        une ligne en tête de fiche (« Évaluation du 12 mars ») :\n"
+           "                       30 caractères au plus, lettres, chiffres, espaces et ' ’ - . , : / ( ) ! ?\n"
+           "  --taille N           la consigne et les textes en N points : 12 ou 14\n"
+           "  --lecture-facile     une police pour les élèves dyslexiques, plus espacée\n"
+           "  --recto-verso        pour copier en recto verso : chaque élève commence sa fiche\n"
+           "                       sur un recto (une page blanche après un nombre impair)\n"
            "  --corrige            ajoute le corrigé, sur des pages à part\n"
            "  --corrige-seul       écrit le corrigé seul, sans les pages des élèves\n"
            "  --code CODE          refait la fiche de ce code (le jeu, les nombres, le nombre\n"

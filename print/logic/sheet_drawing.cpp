@@ -171,6 +171,10 @@ private:
                 if (c.solution.size() > widest) {
                     widest = c.solution.size();
                     longest = c.solution;
+                } else if (face_ == Face::Easy && c.solution.size() == widest &&
+                           textWidth(c.solution, 10, true, face_) > textWidth(longest, 10, true, face_)) {
+                    // The easy face's digits are not all as wide.
+                    longest = c.solution;
                 }
         }
         if (!first) return size().textPoints;
