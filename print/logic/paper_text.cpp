@@ -76,7 +76,8 @@ std::string paperRule(std::string_view rule) {
     return out;
 }
 
-std::string paperNotation(const app::PuzzleCell& cell) {
+std::string paperNotation(const app::PuzzleCell& cell, bool earlierSheet) {
+    if (cell.kind == app::CellKind::Corner && !earlierSheet) return std::string(kNotations[0].written);
     if (cell.kind == app::CellKind::Operation)
         for (const Notation& n : kNotations)
             if (cell.solution == n.typed) return std::string(n.written);

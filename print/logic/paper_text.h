@@ -18,8 +18,10 @@ std::string oneLine(std::string_view text);
 std::string paperRule(std::string_view rule);
 
 // A cell's text as a pupil writes it on paper: an operator as ×, ÷ or −
-// rather than the keyboard's *, / and -. Other cells keep their text.
-std::string paperNotation(const app::PuzzleCell& cell);
+// rather than the keyboard's *, / and -, the multiplication grid's corner
+// as × (a sheet of an earlier code, earlierSheet, kept the windows' X).
+// Other cells keep their text.
+std::string paperNotation(const app::PuzzleCell& cell, bool earlierSheet = false);
 // The text a game takes for what paperNotation printed: the keyboard's
 // operators again.
 std::string gameNotation(std::string_view text);

@@ -51,6 +51,19 @@ FieldText fieldText(FormField field) {
         return {{}, "Aj&outer", "ajoute à la fiche un jeu comme celui choisi, à changer ensuite", {}};
     case FormField::RemovePart: return {{}, "&Retirer", "retire de la fiche le jeu choisi (Suppr dans la liste)", {}};
     case FormField::Large: return {{}, "en grands caractères", {}, {}};
+    case FormField::Title:
+        return {"Ti&tre :",
+                {},
+                "en tête de chaque page, gardé dans le code",
+                "30 caractères au plus : lettres, chiffres, espaces et ' ’ - . , : / ( ) ! ?"};
+    case FormField::TextSize: return {"Taille du te&xte :", {}, "la consigne et les textes des élèves", {}};
+    case FormField::EasyReading:
+        return {{}, "lecture facilitée (dys)", "une police faite pour les élèves dyslexiques, plus espacée", {}};
+    case FormField::TwoSided:
+        return {{},
+                "pour le recto verso",
+                "chaque élève commence sa fiche sur un recto : une page blanche après un nombre impair",
+                {}};
     case FormField::Key: return {"Corrigé :", "ajouter le corrigé, sur des pages à part", {}, {}};
     case FormField::KeyOnly:
         return {{}, "Corrigé seul", "le corrigé sans les pages des élèves, pour l'imprimer une fois", {}};
@@ -117,6 +130,14 @@ ControlState SheetForm::state(FormField field) const {
     case FormField::AddPart: s.enabled = parts_.size() < kMostSections; break;
     case FormField::RemovePart: s.enabled = parts_.size() > 1; break;
     case FormField::Large: s.checked = large_; break;
+    case FormField::Title: s.text = title_; break;
+    case FormField::TextSize:
+        s.items.push_back("normale (10 et 11 points)");
+        for (const int points : kTextPoints) s.items.push_back(std::to_string(points) + " points");
+        s.index = textSize_;
+        break;
+    case FormField::EasyReading: s.checked = easy_; break;
+    case FormField::TwoSided: s.checked = twoSided_; break;
     case FormField::Key:
         s.checked = key_;
         s.enabled = !keyOnly_;
@@ -195,6 +216,11 @@ void SheetForm::fill(const SheetRequest& request) {
     chosen_ = 0;
     pupils_ = std::to_string(request.pupils);
     large_ = request.large;
+    title_ = request.title;
+    const auto size = std::find(std::begin(kTextPoints), std::end(kTextPoints), request.textPoints);
+    textSize_ = size == std::end(kTextPoints) ? 0 : static_cast<int>(size - std::begin(kTextPoints)) + 1;
+    easy_ = request.easyReading;
+    twoSided_ = request.twoSided;
 }
 
 void SheetForm::edit(FormField field, std::string_view text) {
@@ -213,6 +239,7 @@ void SheetForm::edit(FormField field, std::string_view text) {
         break;
     case FormField::Tables: part.fields.tables = text; break;
     case FormField::Pupils: pupils_ = text; break;
+    case FormField::Title: title_ = text; break;
     // Which version to print is no part of the code.
     case FormField::Version: version_ = text; return;
     // However the code got there (typed, pasted, set whole), the fields
@@ -239,6 +266,8 @@ void SheetForm::check(FormField field, bool checked) {
         large_ = checked;
         pagefulAgain();
         break;
+    case FormField::EasyReading: easy_ = checked; break;
+    case FormField::TwoSided: twoSided_ = checked; break;
     // What is printed is no part of the code.
     case FormField::Key: key_ = checked; return;
     case FormField::KeyOnly: keyOnly_ = checked; return;
@@ -259,6 +288,10 @@ void SheetForm::choose(FormField field, int index) {
         code_.clear();
         break;
     case FormField::Parts: chosen_ = index; break;
+    case FormField::TextSize:
+        textSize_ = index;
+        code_.clear();
+        break;
     case FormField::Paper: {
         const Paper& paper = kPapers[static_cast<std::size_t>(index)];
         setPaper(paper.width, paper.height);
@@ -320,6 +353,15 @@ std::optional<AskedSheet> SheetForm::ask(const std::function<std::uint32_t()>& d
             return wrong(request.field, request.part, std::move(request.error));
         }
         sheet.request = std::move(*request.value);
+        // How it is printed: a title on one line, as the page shows it.
+        sheet.request.title = oneLine(withoutBlanks(title_));
+        if (const auto fault = titleFault(sheet.request.title)) {
+            std::string message = "Titre : " + *fault;
+            return wrong(FormField::Title, 0, std::move(message));
+        }
+        sheet.request.textPoints = textSize_ == 0 ? 0 : kTextPoints[textSize_ - 1];
+        sheet.request.easyReading = easy_;
+        sheet.request.twoSided = twoSided_;
     }
     const Checked<int> version = pupilAsked(sheet.request.pupils, version_);
     if (!version.value) return wrong(FormField::Version, 0, version.error);

@@ -90,12 +90,13 @@ public:
     // control that is hidden or disabled changes nothing, as no press
     // reaches it, and neither does one that leaves its control as it was.
     //
-    // A line edit's new text: Number, Count, Tables, Pupils, Version, Code.
+    // A line edit's new text: Number, Count, Tables, Pupils, Version, Code,
+    // Title.
     void edit(FormField field, std::string_view text);
-    // A box checked or not: Every, Large, Key, KeyOnly.
+    // A box checked or not: Every, Large, EasyReading, TwoSided, Key, KeyOnly.
     void check(FormField field, bool checked);
     // An item chosen: Game (of app::games()), Level (of its items), Parts,
-    // Paper (of kPapers).
+    // Paper (of kPapers), TextSize (the print's own, then kTextPoints).
     void choose(FormField field, int index);
     // Adds a copy of the chosen part after it and chooses it, once the
     // chosen part is right; else shows what is wrong with it. Both return
@@ -131,6 +132,9 @@ private:
     int chosen_ = 0;
     std::string pupils_ = "1", version_, code_;
     bool large_ = false, key_ = true, keyOnly_ = false;
+    std::string title_;
+    int textSize_ = 0;  // 0 the print's own, else 1 + its place in kTextPoints
+    bool easy_ = false, twoSided_ = false;
     double paperWidth_, paperHeight_;
     std::optional<FormError> error_;
 };

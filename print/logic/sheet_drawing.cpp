@@ -247,13 +247,9 @@ private:
         cells(w, grid, at, page.plan.cell, cellPoints_[static_cast<std::size_t>(s.section)], page.key);
     }
 
-    // A grid's cells, lines and hatches, each cell at its area.
-    // A cell's text: the multiplication grid's corner as the sign pupils write.
-    std::string cellText(const app::PuzzleCell& c) const {
-        if (c.kind == app::CellKind::Corner && !sheet_.request.earlier) return "×";
-        return paperNotation(c);
-    }
+    std::string cellText(const app::PuzzleCell& c) const { return paperNotation(c, sheet_.request.earlier); }
 
+    // A grid's cells, lines and hatches, each cell at its area.
     void cells(PageMarks& w, const app::Puzzle& p, const Placement& at, double side, double points, bool key) const {
         const bool whole = static_cast<int>(p.cells.size()) == p.rows * p.cols;
         for (const app::PuzzleCell& c : p.cells) {

@@ -62,6 +62,10 @@ enum class FormField {
     AddPart,
     RemovePart,
     Large,
+    Title,     // a line of the teacher's above the game's name
+    TextSize,  // the print's own, 12 or 14 points
+    EasyReading,
+    TwoSided,
     Key,
     KeyOnly,
     Paper,  // the page's only: the desktop prints on the printer's paper

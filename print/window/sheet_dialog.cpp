@@ -118,6 +118,20 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent), form_(kPapers[0].wi
         if (fieldText(field).numbers) edit->setInputMethodHints(Qt::ImhPreferNumbers);
     large = new QCheckBox(own(FormField::Large), this);
     large->setObjectName(QStringLiteral("grand"));
+    title = new QLineEdit(this);
+    title->setObjectName(QStringLiteral("titre"));
+    title->setPlaceholderText(placeholder(FormField::Title));
+    title->setToolTip(tip(FormField::Title));
+    title->setMaxLength(static_cast<int>(4 * print::kMostTitleCharacters));  // the form says why past 30
+    textSize = new QComboBox(this);
+    textSize->setObjectName(QStringLiteral("taille"));
+    textSize->setToolTip(tip(FormField::TextSize));
+    easyReading = new QCheckBox(own(FormField::EasyReading), this);
+    easyReading->setObjectName(QStringLiteral("lectureFacile"));
+    easyReading->setToolTip(tip(FormField::EasyReading));
+    twoSided = new QCheckBox(own(FormField::TwoSided), this);
+    twoSided->setObjectName(QStringLiteral("rectoVerso"));
+    twoSided->setToolTip(tip(FormField::TwoSided));
     parts = new QListWidget(this);
     parts->setObjectName(QStringLiteral("parties"));
     parts->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -167,6 +181,10 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent), form_(kPapers[0].wi
     form->addRow(label(FormField::Pupils), pupils);
     form->addRow(label(FormField::Version), version);
     form->addRow(QString(), large);
+    form->addRow(label(FormField::TextSize), textSize);
+    form->addRow(QString(), easyReading);
+    form->addRow(label(FormField::Title), title);
+    form->addRow(QString(), twoSided);
     form->addRow(label(FormField::Key), key);
     form->addRow(QString(), keyOnly);
     form->addRow(label(FormField::Code), code);
@@ -196,18 +214,23 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent), form_(kPapers[0].wi
     edits(pupils, FormField::Pupils);
     edits(version, FormField::Version);
     edits(code, FormField::Code);
+    edits(title, FormField::Title);
     const auto checks = [this](QCheckBox* box, FormField field) {
         connect(box, &QCheckBox::toggled, this,
                 [this, field](bool checked) { forward([&] { form_.check(field, checked); }); });
     };
     checks(every, FormField::Every);
     checks(large, FormField::Large);
+    checks(easyReading, FormField::EasyReading);
+    checks(twoSided, FormField::TwoSided);
     checks(key, FormField::Key);
     checks(keyOnly, FormField::KeyOnly);
     connect(game, &QComboBox::currentIndexChanged, this,
             [this](int index) { forward([&] { form_.choose(FormField::Game, index); }); });
     connect(level, &QComboBox::currentIndexChanged, this,
             [this](int index) { forward([&] { form_.choose(FormField::Level, index); }); });
+    connect(textSize, &QComboBox::currentIndexChanged, this,
+            [this](int index) { forward([&] { form_.choose(FormField::TextSize, index); }); });
     connect(parts, &QListWidget::currentRowChanged, this,
             [this](int row) { forward([&] { form_.choose(FormField::Parts, row); }); });
     connect(addPart, &QPushButton::clicked, this, [this] { forward([this] { focus(form_.addPart()); }); });
@@ -311,6 +334,10 @@ void SheetDialog::draw() {
     drawText(pupils, form_.state(FormField::Pupils));
     drawText(version, form_.state(FormField::Version));
     drawBox(large, form_.state(FormField::Large));
+    drawItems(textSize, form_.state(FormField::TextSize));
+    drawBox(easyReading, form_.state(FormField::EasyReading));
+    drawText(title, form_.state(FormField::Title));
+    drawBox(twoSided, form_.state(FormField::TwoSided));
     drawBox(key, form_.state(FormField::Key));
     drawBox(keyOnly, form_.state(FormField::KeyOnly));
     drawText(code, form_.state(FormField::Code));
@@ -332,6 +359,10 @@ QWidget* SheetDialog::fieldOf(FormField field) const {
     case FormField::AddPart: return addPart;
     case FormField::RemovePart: return removePart;
     case FormField::Large: return large;
+    case FormField::Title: return title;
+    case FormField::TextSize: return textSize;
+    case FormField::EasyReading: return easyReading;
+    case FormField::TwoSided: return twoSided;
     case FormField::Key: return key;
     case FormField::KeyOnly: return keyOnly;
     case FormField::Preview: return previewButton;

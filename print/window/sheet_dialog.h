@@ -63,6 +63,10 @@ public:
     QLineEdit* pupils;
     QLineEdit* version;  // one pupil's version alone; empty, every one
     QCheckBox* large;
+    QLineEdit* title;
+    QComboBox* textSize;
+    QCheckBox* easyReading;
+    QCheckBox* twoSided;
     QCheckBox* key;
     QCheckBox* keyOnly;  // "Corrigé seul": the key as a document of its own
     QLineEdit* code;

@@ -261,7 +261,7 @@ TEST_F(SheetPdf, EachGamesSheetAndKeyReadBackRight) {
             EXPECT_NE(text.find(std::string(info.caption())), std::string::npos) << "page " << page;
             const bool key = page > perPart;
             EXPECT_EQ(text.find("Corrigé") != std::string::npos, key) << "page " << page;
-            EXPECT_EQ(text.find("Nom :") != std::string::npos, !key) << "page " << page;
+            EXPECT_EQ(text.find("Prénom :") != std::string::npos, !key) << "page " << page;
             // The pupils' pages and the key's are numbered apart.
             const int inPart = key ? page - perPart : page;
             EXPECT_NE(text.find("Page " + std::to_string(inPart) + " / " + std::to_string(perPart)), std::string::npos)
@@ -361,7 +361,7 @@ TEST_F(SheetPdf, CrossedGridsPrintThePupilsOperators) {
     for (const auto& [op, times] : operators) EXPECT_TRUE(op == "+" || op == "×" || op == "÷" || op == "−") << op;
     for (const char* op : {"×", "÷", "−"}) EXPECT_GT(operators[op], 0) << op;
     const std::string text = allText(pdf, 8);
-    EXPECT_NE(text.find("Complétez les grilles"), std::string::npos);
+    EXPECT_NE(text.find("Complète chaque grille"), std::string::npos);
     EXPECT_EQ(text.find('*'), std::string::npos);
 }
 
@@ -568,7 +568,7 @@ TEST_F(SheetPdf, EachPartOfAMixedSheetKeepsItsTitleAndRule) {
         EXPECT_NE(text.find(std::string(info.caption())), std::string::npos) << page;
         if (page <= 3) {
             // The rule's first words: wrapped lines break the rest.
-            const std::string rule(info.rule->paper.substr(0, 20));
+            const std::string rule(info.rule->paperToPupil.substr(0, 20));
             EXPECT_NE(text.find(rule), std::string::npos) << page << ": " << rule;
         }
     }
@@ -599,20 +599,55 @@ TEST_F(SheetPdf, LargePrintHasBigCellsAndABigRule) {
     // The rule, the second line of the header: its words at least 14 pt high.
     double ruleHeight = 0;
     for (const Word& w : pages[0].words)
-        if (w.text == "Inscrivez") ruleHeight = w.height;
+        if (w.text == "Écris") ruleHeight = w.height;
     EXPECT_GE(ruleHeight / (25.4 / 72), 14) << "the rule in at least 14 pt";
 
     const std::string grid = file("grille-grand.pdf");
     write({"--fiche", "grille", "--nombre", "9", "--grand"}, grid);
     const auto gridPages = readPdfWords(grid);
-    // From the corner's X to the last factor of the top row: nine cells.
+    // From the corner's × to the last factor of the top row: nine cells.
     const auto corner =
-        std::find_if(gridPages[0].words.begin(), gridPages[0].words.end(), [](const Word& w) { return w.text == "X"; });
+        std::find_if(gridPages[0].words.begin(), gridPages[0].words.end(), [](const Word& w) { return w.text == "×"; });
     ASSERT_NE(corner, gridPages[0].words.end());
     double last = corner->x;
     for (const Word& w : gridPages[0].words)
         if (std::abs(w.y - corner->y) < 1) last = std::max(last, w.x);
     EXPECT_GT((last - corner->x) / 9 * 10, 0.95 * (gridPages[0].width - 2 * print::kMargin)) << "the whole width";
+}
+
+// Today's choices on paper: the title on every pupil's page, the rule at
+// 14 pt in the easy-reading face, which the file embeds, and each version
+// starting on a front page; the sheets' face without them.
+TEST_F(SheetPdf, TodaysChoicesShowOnPaper) {
+    const std::string pdf = file("choix.pdf");
+    const std::string code =
+        write({"--fiche", "croises", "--nombre", "1", "--combien", "1", "--eleves", "2", "--titre",
+               "Évaluation du 12 mars", "--taille", "14", "--lecture-facile", "--recto-verso", "--corrige"},
+              pdf);
+    const auto request = print::requestOf(code);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->title, "Évaluation du 12 mars");
+    const auto pages = readPdfWords(pdf);
+    // Two versions of one page each, a blank page after each, then the key.
+    ASSERT_EQ(pages.size(), 2u * 2 + 2);
+    for (const std::size_t blank : {1u, 3u}) EXPECT_TRUE(pages[blank].words.empty()) << blank;
+    for (const std::size_t page : {0u, 2u}) {
+        const std::string text = readPdfLayout(pdf, static_cast<int>(page) + 1);
+        EXPECT_NE(text.find("Évaluation du 12 mars"), std::string::npos) << page;
+        EXPECT_NE(text.find("Prénom :"), std::string::npos) << page;
+        double ruleHeight = 0;
+        for (const Word& w : pages[page].words)
+            if (w.text == "Complète") ruleHeight = w.height;
+        EXPECT_GE(ruleHeight / (25.4 / 72), 14) << "the rule in at least 14 pt";
+    }
+    const Outcome fonts = run("pdffonts " + shellQuoted(pdf));
+    EXPECT_NE(fonts.out.find("OpenDyslexic"), std::string::npos) << fonts.out;
+
+    const std::string plain = file("simple.pdf");
+    write({"--fiche", "croises", "--nombre", "1", "--combien", "1", "--eleves", "2"}, plain);
+    EXPECT_EQ(readPdfWords(plain).size(), 2u);
+    const Outcome plainFonts = run("pdffonts " + shellQuoted(plain));
+    EXPECT_EQ(plainFonts.out.find("OpenDyslexic"), std::string::npos) << plainFonts.out;
 }
 
 struct Wrong {
@@ -623,7 +658,8 @@ struct Wrong {
 TEST_F(SheetPdf, WrongArgumentsSayWhyInOneLineAndWriteNothing) {
     const std::string pdf = file("never.pdf");
     const std::vector<Wrong> table{
-        {{"--fiche", "carre3", "--nombre", "100", "--taille", "3", "-o", pdf}, "option inconnue"},
+        {{"--fiche", "carre3", "--nombre", "100", "--format", "3", "-o", pdf}, "option inconnue"},
+        {{"--fiche", "carre3", "--nombre", "100", "--taille", "3", "-o", pdf}, "12 ou 14"},
         {{"--fiche", "sudoku", "--nombre", "100", "-o", pdf}, "jeu inconnu"},
         {{"--fiche", "carre3", "--nombre", "5", "-o", pdf}, "Donnez un nombre à calculer de 10 à 1000."},
         {{"--fiche", "grille", "--nombre", "x", "-o", pdf}, "'x' n'est pas une valeur entière correcte"},
