@@ -16,6 +16,13 @@ bool translateQtIntoFrench() {
         return false;
     }
     QCoreApplication::installTranslator(french);
+    // Ours, for what Qt's lacks: installed after it, it is asked first, and
+    // holds none of the texts Qt's translates.
+    auto* extra = new QTranslator(french);
+    if (extra->load(QStringLiteral(":/translations/qt_extra_fr.qm")))
+        QCoreApplication::installTranslator(extra);
+    else
+        delete extra;
     installed = french;
     return true;
 }
