@@ -60,7 +60,12 @@ const Shape<print::SheetRequest> kSheetRequest{
      {"seed", &print::SheetRequest::seed},
      {"further", &print::SheetRequest::further, kSheetSection},
      {"pupils", &print::SheetRequest::pupils},
-     {"large", &print::SheetRequest::large}}};
+     {"large", &print::SheetRequest::large},
+     {"earlier", &print::SheetRequest::earlier},
+     {"title", &print::SheetRequest::title},
+     {"textPoints", &print::SheetRequest::textPoints},
+     {"easyReading", &print::SheetRequest::easyReading},
+     {"twoSided", &print::SheetRequest::twoSided}}};
 
 namespace {
 
@@ -85,6 +90,10 @@ constexpr Control kControls[] = {
     {"addPart", print::FormField::AddPart},
     {"removePart", print::FormField::RemovePart},
     {"large", print::FormField::Large},
+    {"title", print::FormField::Title},
+    {"textSize", print::FormField::TextSize},
+    {"easyReading", print::FormField::EasyReading},
+    {"twoSided", print::FormField::TwoSided},
     {"key", print::FormField::Key},
     {"keyOnly", print::FormField::KeyOnly},
     {"paper", print::FormField::Paper},

@@ -2,7 +2,7 @@
 // sheet_drawing.h), each drawn when asked for, to be written as SVG or PDF:
 //
 //   const sheet = torvelin.openSheet("F4M2-RB2H-R0E", "A4", "key", "");
-//   sheet.about();  // {code, title, creator, paper: {name, width, height}, margin, family, pages}
+//   sheet.about();  // {code, title, creator, paper: {name, width, height}, margin, family, easyFamily, pages}
 //   JSON.parse(sheet.page(0));  // the first page's marks, [mark, …]
 //   sheet.delete(); // once the page is done with it
 //   // mark: {kind: "line", x1, y1, x2, y2, width}
@@ -155,20 +155,24 @@ const Shape<print::Paper> kPaper{
     "Paper", {{"name", &print::Paper::name}, {"width", &print::Paper::width}, {"height", &print::Paper::height}}};
 
 // What a sheet's pages are and are set in: {code, title, creator, paper:
-// {name, width, height}, margin, family, pages}, millimetres.
+// {name, width, height}, margin, family, easyFamily, pages}, millimetres;
+// easyFamily the easy-reading face some texts are set in, "" for none.
 struct About {
     const print::Sheet& sheet;
     const print::Paper& paper;
     std::size_t pages;
 };
-const Shape<About> kSheetAbout{"SheetAbout",
-                               {{"code", [](const About& a) { return a.sheet.code; }},
-                                {"title", [](const About& a) { return print::sheetTitle(a.sheet); }},
-                                {"creator", [](const About&) { return app::kProgramName; }},
-                                {"paper", [](const About& a) { return kPaper(a.paper); }},
-                                {"margin", [](const About&) { return print::kMargin; }},
-                                {"family", [](const About&) { return print::kSheetFamily; }},
-                                {"pages", [](const About& a) { return static_cast<double>(a.pages); }}}};
+const Shape<About> kSheetAbout{
+    "SheetAbout",
+    {{"code", [](const About& a) { return a.sheet.code; }},
+     {"title", [](const About& a) { return print::sheetTitle(a.sheet); }},
+     {"creator", [](const About&) { return app::kProgramName; }},
+     {"paper", [](const About& a) { return kPaper(a.paper); }},
+     {"margin", [](const About&) { return print::kMargin; }},
+     {"family", [](const About&) { return print::kSheetFamily; }},
+     {"easyFamily",
+      [](const About& a) { return a.sheet.request.easyReading ? print::kEasyFamily : std::string_view{}; }},
+     {"pages", [](const About& a) { return static_cast<double>(a.pages); }}}};
 
 // A sheet's pages, drawn one at a time as the page asks for them.
 class SheetPages {

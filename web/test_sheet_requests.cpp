@@ -67,10 +67,21 @@ print::SheetRequest requestFrom(const val& r) {
         for (int i = 0, n = further["length"].as<int>(); i < n; ++i) request.further.push_back(sectionFrom(further[i]));
     }
     if (const val pupils = r["pupils"]; !pupils.isUndefined()) request.pupils = capped(pupils, "pupils");
-    if (const val large = r["large"]; !large.isUndefined()) {
-        if (!large.isTrue() && !large.isFalse()) throw std::invalid_argument("large must be true or false");
-        request.large = large.isTrue();
+    const auto flag = [&](const char* name, bool& into) {
+        if (const val v = r[name]; !v.isUndefined()) {
+            if (!v.isTrue() && !v.isFalse()) throw std::invalid_argument(std::string(name) + " must be true or false");
+            into = v.isTrue();
+        }
+    };
+    flag("large", request.large);
+    flag("earlier", request.earlier);
+    flag("easyReading", request.easyReading);
+    flag("twoSided", request.twoSided);
+    if (const val title = r["title"]; !title.isUndefined()) {
+        if (!title.isString()) throw std::invalid_argument("title must be a string");
+        request.title = title.as<std::string>();
     }
+    if (const val points = r["textPoints"]; !points.isUndefined()) request.textPoints = capped(points, "textPoints");
     return request;
 }
 

@@ -145,6 +145,14 @@ async function build(torvelin, go) {
   row(said("version").label, version);
   const large = check("fiche-grand", "large");
   row("", large.label);
+  const textSize = element("select", { id: "fiche-taille", name: "taille", title: said("textSize").tip });
+  row(said("textSize").label, textSize);
+  const easyReading = check("fiche-lecture-facile", "easyReading");
+  row("", easyReading.label);
+  const sheetTitle = input("fiche-titre-texte", "title", { name: "titre" });
+  row(said("title").label, sheetTitle);
+  const twoSided = check("fiche-recto-verso", "twoSided");
+  row("", twoSided.label);
   const key = check("fiche-corrige", "key");
   row(said("key").label, key.label);
   const keyOnly = check("fiche-corrige-seul", "keyOnly");
@@ -169,7 +177,8 @@ async function build(torvelin, go) {
   const gameNames = torvelin.games().map((/** @type {{name: string}} */ g) => g.name);
   /** @type {Record<string, HTMLInputElement | HTMLSelectElement | HTMLButtonElement>} */
   const fields = { number, count, tables, pupils, version, code, game, every: every.box, level, parts, addPart,
-    removePart, large: large.box, key: key.box, keyOnly: keyOnly.box, paper };
+    removePart, large: large.box, title: sheetTitle, textSize, easyReading: easyReading.box, twoSided: twoSided.box,
+    key: key.box, keyOnly: keyOnly.box, paper };
   /** @param {HTMLInputElement} edit @param {ControlState} s */
   const drawText = (edit, s) => {
     // Left as it is when the same: the caret stays where the teacher types.
@@ -227,6 +236,10 @@ async function build(torvelin, go) {
     drawText(pupils, s.pupils);
     drawText(version, s.version);
     drawBox(large.box, s.large);
+    drawItems(textSize, s.textSize);
+    drawBox(easyReading.box, s.easyReading);
+    drawText(sheetTitle, s.title);
+    drawBox(twoSided.box, s.twoSided);
     drawBox(key.box, s.key);
     drawBox(keyOnly.box, s.keyOnly);
     drawItems(paper, s.paper, texts.papers);
@@ -254,11 +267,12 @@ async function build(torvelin, go) {
    * @param {Partial<Record<SheetControl, T>>} controls
    */
   const named = (controls) => /** @type {[SheetControl, T][]} */ (Object.entries(controls));
-  for (const [name, edit] of named({ number, count, tables, pupils, version, code }))
+  for (const [name, edit] of named({ number, count, tables, pupils, version, code, title: sheetTitle }))
     edit.addEventListener("input", () => forward(() => form.edit(name, edit.value)));
-  for (const [name, box] of named({ every: every.box, large: large.box, key: key.box, keyOnly: keyOnly.box }))
+  for (const [name, box] of named({ every: every.box, large: large.box, easyReading: easyReading.box,
+    twoSided: twoSided.box, key: key.box, keyOnly: keyOnly.box }))
     box.addEventListener("change", () => forward(() => form.check(name, box.checked)));
-  for (const [name, select] of named({ game, level, parts, paper }))
+  for (const [name, select] of named({ game, level, parts, paper, textSize }))
     select.addEventListener("change", () => forward(() => form.choose(name, select.selectedIndex)));
   addPart.addEventListener("click", () => {
     const next = form.addPart();

@@ -5,6 +5,7 @@
 // document holds a few hundred bytes a page whatever the sheet's length.
 //
 //   const pdf = await SheetPdf.create(about, { regular, bold }, (bytes) => pieces.push(bytes));
+//   // with about.easyFamily, { regular, bold, easyRegular, easyBold }: the easy-reading face too
 //   pdf.addPage(JSON.parse(sheet.page(0)));
 //   await pdf.end();  // new Blob(pieces) is the file
 import {
@@ -26,6 +27,7 @@ const PIECE = 1 << 20;
  *   | {kind: "box", x: number, y: number, width: number, height: number, line: number, fill: boolean}
  *   | {kind: "text", points: number, bold: boolean, easy: boolean, anchor: "start"|"middle"|"end", lines: SetLine[]}} Mark
  * @typedef {{key: string, font: import("./pdf-lib.mjs").PDFFont, texts: Map<string, {glyphs: string, width: number}>}} Face
+ * @typedef {{regular: Face, bold: Face, easyRegular?: Face, easyBold?: Face}} Faces
  */
 
 /**
@@ -73,7 +75,7 @@ function setIn(face, text) {
  * One mark as PDF operators, in millimetres from the printable area's top
  * left (the page's matrix turns them into points from the paper's bottom).
  * @param {Mark} m
- * @param {{regular: Face, bold: Face}} faces
+ * @param {Faces} faces
  * @returns {string}
  */
 export function operatorsOf(m, faces) {
@@ -82,7 +84,8 @@ export function operatorsOf(m, faces) {
     return m.fill
       ? `${num(m.x)} ${num(m.y)} ${num(m.width)} ${num(m.height)} re f\n`
       : `${num(m.line)} w ${num(m.x)} ${num(m.y)} ${num(m.width)} ${num(m.height)} re S\n`;
-  const face = m.bold ? faces.bold : faces.regular;
+  const easy = m.easy && faces.easyRegular && faces.easyBold;
+  const face = easy ? (m.bold ? faces.easyBold : faces.easyRegular) : m.bold ? faces.bold : faces.regular;
   const size = m.points / POINTS_PER_MM;
   const shift = { start: 0, middle: 0.5, end: 1 }[m.anchor];
   let out = `BT /${face.key} ${num(size)} Tf\n`;
@@ -161,7 +164,8 @@ class Output {
 export class SheetPdf {
   /**
    * @param {SheetAbout} about
-   * @param {{regular: Uint8Array, bold: Uint8Array}} faceBytes TrueType files of the sheet's face
+   * @param {{regular: Uint8Array, bold: Uint8Array, easyRegular?: Uint8Array, easyBold?: Uint8Array}} faceBytes
+   *   font files of the sheet's face, and of the easy-reading face for a sheet set in it
    * @param {(bytes: Uint8Array) => void} emit takes the file's bytes, piece by piece, in order
    * @returns {Promise<SheetPdf>}
    */
@@ -169,7 +173,12 @@ export class SheetPdf {
     const doc = await PDFDocument.create();
     doc.registerFontkit(fontkit);
     const embed = async (key, bytes) => ({ key, font: await doc.embedFont(bytes, { subset: true }), texts: new Map() });
+    /** @type {Faces} */
     const faces = { regular: await embed("F1", faceBytes.regular), bold: await embed("F2", faceBytes.bold) };
+    if (faceBytes.easyRegular && faceBytes.easyBold) {
+      faces.easyRegular = await embed("F3", faceBytes.easyRegular);
+      faces.easyBold = await embed("F4", faceBytes.easyBold);
+    }
     return new SheetPdf(doc, about, faces, new Output(emit));
   }
 
@@ -197,7 +206,10 @@ export class SheetPdf {
     this.root = doc.catalog.get(PDFName.of("Pages"));
     const root = context.lookup(this.root, PDFPageTree);
     root.set(PDFName.of("MediaBox"), context.obj([0, 0, width * POINTS_PER_MM, height * POINTS_PER_MM]));
-    root.set(PDFName.of("Resources"), context.obj({ Font: { F1: faces.regular.font.ref, F2: faces.bold.font.ref } }));
+    /** @type {Record<string, PDFRef>} */
+    const fonts = {};
+    for (const face of Object.values(faces)) fonts[face.key] = face.font.ref;
+    root.set(PDFName.of("Resources"), context.obj({ Font: fonts }));
     /** @type {{ref: import("./pdf-lib.mjs").PDFRef, node: PDFPageTree} | null} */
     this.group = null;
     output.write(ascii("%PDF-1.7\n%\x81\x81\x81\x81\n\n"));

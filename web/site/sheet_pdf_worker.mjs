@@ -41,8 +41,9 @@ async function faceBytes(family, weight) {
  */
 async function carryOut(message, pdf) {
   if (message.kind === "start") {
-    const { family } = message.about;
+    const { family, easyFamily } = message.about;
     const faces = { regular: await faceBytes(family, 400), bold: await faceBytes(family, 700) };
+    if (easyFamily) Object.assign(faces, { easyRegular: await faceBytes(easyFamily, 400), easyBold: await faceBytes(easyFamily, 700) });
     return SheetPdf.create(message.about, faces, (bytes) => self.postMessage({ kind: "bytes", bytes }, { transfer: [/** @type {ArrayBuffer} */ (bytes.buffer)] }));
   }
   if (message.kind === "pages") {

@@ -325,6 +325,13 @@ export interface SheetRequest extends SheetSection {
   further: SheetSection[];
   pupils: number;
   large: boolean;
+  /** Printed as the codes of earlier versions printed it (read from one). */
+  earlier: boolean;
+  title: string;
+  /** 0: the print's own; else 12 or 14. */
+  textPoints: number;
+  easyReading: boolean;
+  twoSided: boolean;
 }
 
 /** A request as a test may write it: what it leaves out takes a sheet's default. */
@@ -341,7 +348,8 @@ export interface CodeReading {
 /** A control of the dialog, named as in sheet_requests.cpp. */
 export type SheetControl =
   | "number" | "count" | "tables" | "pupils" | "version" | "code" | "game" | "prompt" | "every" | "level"
-  | "parts" | "addPart" | "removePart" | "large" | "key" | "keyOnly" | "paper" | "preview" | "print" | "close";
+  | "parts" | "addPart" | "removePart" | "large" | "title" | "textSize" | "easyReading" | "twoSided" | "key"
+  | "keyOnly" | "paper" | "preview" | "print" | "close";
 
 /** A control as the form has it (print::ControlState). */
 export interface ControlState {
@@ -438,6 +446,8 @@ export interface SheetAbout {
   paper: Paper;
   margin: number;
   family: string;
+  /** The easy-reading face some texts are set in; "" for none. */
+  easyFamily: string;
   pages: number;
 }
 

@@ -100,13 +100,19 @@ test("a fault frees what its call took", () => {
 });
 
 // A request as readCode gives it back: every choice spelled out.
-const whole = ({ further = [], pupils = 1, large = false, ...first }) => ({
+const whole = ({ further = [], pupils = 1, large = false, earlier = false, title = "", textPoints = 0,
+  easyReading = false, twoSided = false, ...first }) => ({
   level: 0,
   tables: [],
   ...first,
   further: further.map((s) => ({ level: 0, tables: [], ...s })),
   pupils,
   large,
+  earlier,
+  title,
+  textPoints,
+  easyReading,
+  twoSided,
 });
 
 test("a sheet's code gives its request back with all its choices, and a request that no dialog makes has no code", () => {
@@ -115,6 +121,8 @@ test("a sheet's code gives its request back with all its choices, and a request 
     { game: "croises", numbers: [1, 5, 14], count: 3, seed: 0 },
     { game: "grille", numbers: [90], count: 1, seed: 2 ** 20 - 1 },
     { game: "carre4", numbers: [34], count: 3, level: 3, seed: 7, pupils: 25, large: true },
+    { game: "grille", numbers: [9], count: 1, seed: 3, title: "Évaluation du 12 mars", textPoints: 14, easyReading: true,
+      twoSided: true },
     { game: "croises", numbers: [], count: 4, level: 2, seed: 8 },
     {
       game: "carre3", numbers: [50], count: 2, seed: 12 * 1024 + 34,

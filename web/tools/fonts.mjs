@@ -24,6 +24,9 @@ const typed = [[0x20, 0x7e], [0xa0, 0xff], [0x152, 0x153], [0x178, 0x178], [0x20
 // The page's own text (style.css: titles, menus, dialogs) and the sheets:
 // Liberation Sans, regular and bold.
 export const pageFamily = "Liberation Sans";
+// The sheets' easy-reading face (print/logic/sheet_face.h), Debian's
+// fonts-opendyslexic.
+const easyFamily = "OpenDyslexic";
 const pageWeights = [400, 700];
 
 const weightOf = (font, face) => (font.bold || face?.bold ? 700 : 400);
@@ -209,6 +212,15 @@ if (process.argv[1] && resolve(process.argv[1]) === new URL(import.meta.url).pat
       subset(python, source, unicodes, join(site, entry.pdf), "ttf");
     }
     files.push(entry);
+  }
+  // The sheets' easy-reading face, for their PDF alone: every character a
+  // sheet may set in it (a title's among them, as a French keyboard types).
+  for (const weight of pageWeights) {
+    const source = fileOf(easyFamily, weight);
+    const pdf = `fonts/${slug(easyFamily, weight)}.otf`;
+    subset(python, source, unicodesOf({ family: easyFamily, texts: new Set([sheetTexts(torvelin)]), typing: true }, ""),
+      join(site, pdf), "ttf");
+    files.push({ family: easyFamily, weight, pdf, layoutFaces: [], page: false });
   }
   writeFileSync(join(out, "table.mjs"),
     "// Written by web/tools/fonts.mjs: the page's subset faces, each with the\n" +
