@@ -97,8 +97,10 @@ def write(output, lines):
 
 
 def sheets(output, regular_path, bold_path, namespace="print::metrics"):
-    # Liberation Sans is kerned; a face without a kern feature (OpenDyslexic)
-    # gets an empty table.
+    # Liberation Sans is kerned; the easy-reading face (OpenDyslexic) is set
+    # glyph by glyph, without kerning or ligatures, on the desktop (Qt's
+    # PreferNoShaping) and in the page's PDF (its subset has no such
+    # features): its table is empty.
     kerning_needed = namespace == "print::metrics"
     regular, bold = TTFont(regular_path), TTFont(bold_path)
     out = ["// Written at build time by print/font_metrics.py from a face of the sheets: do not edit.",
@@ -110,7 +112,7 @@ def sheets(output, regular_path, bold_path, namespace="print::metrics"):
     for font, name in ((regular, "Regular"), (bold, "Bold")):
         if font["head"].unitsPerEm != regular["head"].unitsPerEm:
             sys.exit(f"{name}: another size of em than the regular face")
-        lines, notdef, kerned = face(font, name, CHARACTERS, KERNED)
+        lines, notdef, kerned = face(font, name, CHARACTERS, KERNED if kerning_needed else set())
         if not kerned and kerning_needed:
             sys.exit(f"{name}: no kerning read")
         out += lines

@@ -126,10 +126,12 @@ TEST(SheetDrawing, SetsEveryTextInsideThePage) {
                     SCOPED_TRACE(t->text);
                     ASSERT_FALSE(t->lines.empty());
                     // The header's texts stay in it, whatever its rule's lines.
-                    if (t->box.y < layout.frame.header.bottom())
-                        for (const print::SetLine& l : t->lines)
+                    if (t->box.y < layout.frame.header.bottom()) {
+                        for (const print::SetLine& l : t->lines) {
                             EXPECT_LE(l.baseline + print::descentOf(t->points, t->face),
                                       layout.frame.header.bottom() + 0.01);
+                        }
+                    }
                     for (const print::SetLine& l : t->lines) {
                         const double width = print::textWidth(l.text, t->points, t->bold, t->face);
                         const double start = t->across == print::Align::Start    ? l.x
@@ -319,7 +321,9 @@ TEST(SheetDrawing, StrongPrintFillsHolesAndBothSidesPadsEachVersion) {
                 EXPECT_EQ(p % 2, 0u) << "version " << page.version << " starts on a front page";
                 EXPECT_EQ(page.version, ++version);
             }
-            if (page.key && page.number == 1) EXPECT_EQ(p % 2, 0u) << "the key";
+            if (page.key && page.number == 1) {
+                EXPECT_EQ(p % 2, 0u) << "the key";
+            }
         }
         EXPECT_EQ(version, 3);
         sides.twoSided = false;

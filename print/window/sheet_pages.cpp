@@ -30,6 +30,9 @@ QFont sheetFont(double points, bool bold, Face face) {
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);
+    // The easy-reading face glyph by glyph, as the logic measures it: no
+    // ligature joins its letters, no kerning moves them.
+    if (face == Face::Easy) f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
@@ -78,6 +81,18 @@ private:
     void draw(const DrawnText& t) {
         p_.setFont(sheetFont(t.points, t.bold, t.face));
         p_.setPen(Qt::black);
+        // The easy-reading face on the logic's lines: Qt would place its
+        // lines by other heights of the face than the ones the logic reads.
+        if (t.face == Face::Easy) {
+            for (const SetLine& l : t.lines) {
+                const double width = textWidth(l.text, t.points, t.bold, t.face);
+                const double x = t.across == Align::Start    ? l.x
+                                 : t.across == Align::Centre ? l.x - width / 2
+                                                             : l.x - width;
+                p_.drawText(at(x, l.baseline), ui::text(l.text));
+            }
+            return;
+        }
         p_.drawText(at(t.box), qtAlignment(t), ui::text(t.text));
     }
 

@@ -172,12 +172,16 @@ export class SheetPdf {
   static async create(about, faceBytes, emit) {
     const doc = await PDFDocument.create();
     doc.registerFontkit(fontkit);
-    const embed = async (key, bytes) => ({ key, font: await doc.embedFont(bytes, { subset: true }), texts: new Map() });
+    // pdf-lib subsets TrueType outlines well, CFF ones (OpenDyslexic) into a
+    // font poppler refuses: those come subset already (tools/fonts.mjs) and
+    // are embedded whole.
+    const embed = async (key, bytes, subset = true) =>
+      ({ key, font: await doc.embedFont(bytes, { subset }), texts: new Map() });
     /** @type {Faces} */
     const faces = { regular: await embed("F1", faceBytes.regular), bold: await embed("F2", faceBytes.bold) };
     if (faceBytes.easyRegular && faceBytes.easyBold) {
-      faces.easyRegular = await embed("F3", faceBytes.easyRegular);
-      faces.easyBold = await embed("F4", faceBytes.easyBold);
+      faces.easyRegular = await embed("F3", faceBytes.easyRegular, false);
+      faces.easyBold = await embed("F4", faceBytes.easyBold, false);
     }
     return new SheetPdf(doc, about, faces, new Output(emit));
   }

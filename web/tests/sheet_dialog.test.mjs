@@ -17,9 +17,9 @@ const torvelin = await loadTestsModule();
 
 // Codes printed by `torvelin --fiche` on the desktop:
 //   --fiche carre4:34:combien=3:niveau=3,croises:5,grille:tables=6,7,8:combien=2 --eleves 3 --grand
-const desktopMixed = "J607-2346-29T1-AD8M-600M-02SG-P08";
+const desktopMixed = "T303-H1J3-14X0-N6MA-300A-01CR-B0T";
 //   --fiche croises --niveau 2 --combien 4
-const desktopDrawn = "KJ1W-P803-900K";
+const desktopDrawn = "V90Y-B401-MG0A";
 
 async function openPage({ languages = ["fr-FR", "fr"] } = {}) {
   const page = await held.chromium.browser.newPage();

@@ -160,6 +160,11 @@ const sheets = {
   "multiplication grids in large print": { fiche: "8YVQ-JS4G-D4J", papier: "A4", corrige: "oui" },
   "a mixed sheet on Letter": { fiche: "ECTA-09HH-A6MA-400A-M005", papier: "Letter", corrige: "oui" },
   "the second pupil's version": { fiche: "AMS0-0S1H-D0R3", papier: "A4", corrige: "oui", eleve: "2" },
+  // Today's codes: « × » in the corner, thicker lines; a title, 14 pt, the
+  // easy-reading face and a blank page after each pupil's odd count.
+  "today's multiplication grid in large print": { fiche: "VBAY-15A0-A80Q", papier: "A4", corrige: "oui" },
+  "a title, easy reading and both sides": { fiche: "X1YD-QM20-J4T0-WG4A-13V8-8240-CSWE-8G", papier: "A4",
+    corrige: "oui", faces: ["OpenDyslexic"] },
 };
 // A game of the table that no sheet above is of: its own, of its highest number.
 const gamesOf = (code) => {
@@ -175,8 +180,12 @@ for (const game of tests.games().filter((g) => !sheetGames.has(g.name))) {
 for (const [name, query] of Object.entries(sheets)) {
   test(`the page prints ${name} as the desktop does`, async () => {
     const file = name.replaceAll(/\W+/g, "-");
-    const printed = pagesOf(await pagePdf(file, query));
-    const expected = pagesOf(desktopPdf(file, { code: query.fiche, ...query }));
+    const { faces = [], ...asked } = query;
+    const pdf = await pagePdf(file, asked);
+    const printed = pagesOf(pdf);
+    const embedded = execFileSync("pdffonts", [pdf], { encoding: "utf8" });
+    for (const face of faces) assert.ok(embedded.includes(face), `${face} is embedded: ${embedded}`);
+    const expected = pagesOf(desktopPdf(file, { code: asked.fiche, ...asked }));
     assert.equal(printed.length, expected.length, "pages");
     const paper = query.papier === "Letter" ? [215.9, 279.4] : [210, 297];
     printed.forEach((page, p) => {

@@ -176,9 +176,10 @@ export function fileOf(family, weight) {
 // Subsets a font file to these characters, as woff2 (or, for a PDF, which
 // embeds TrueType, flavor "ttf") with the features a browser applies to
 // French text by itself, no more.
-export function subset(python, source, unicodes, output, flavor = "woff2") {
+export function subset(python, source, unicodes, output, flavor = "woff2",
+  features = "ccmp,locl,mark,mkmk,kern,liga,clig,calt,rlig") {
   execFileSync(python, ["-m", "fontTools.subset", source, `--unicodes=${unicodes.map((c) => c.toString(16)).join(",")}`,
-    ...(flavor === "ttf" ? [] : [`--flavor=${flavor}`]), "--layout-features=ccmp,locl,mark,mkmk,kern,liga,clig,calt,rlig",
+    ...(flavor === "ttf" ? [] : [`--flavor=${flavor}`]), `--layout-features=${features}`,
     `--output-file=${output}`],
   { stdio: ["ignore", "ignore", "pipe"] });
 }
@@ -214,12 +215,14 @@ if (process.argv[1] && resolve(process.argv[1]) === new URL(import.meta.url).pat
     files.push(entry);
   }
   // The sheets' easy-reading face, for their PDF alone: every character a
-  // sheet may set in it (a title's among them, as a French keyboard types).
+  // sheet may set in it (a title's among them, as a French keyboard types),
+  // set glyph by glyph, as the logic measures it and the desktop sets it: no
+  // kerning, no ligature (print/font_metrics.py).
   for (const weight of pageWeights) {
     const source = fileOf(easyFamily, weight);
     const pdf = `fonts/${slug(easyFamily, weight)}.otf`;
     subset(python, source, unicodesOf({ family: easyFamily, texts: new Set([sheetTexts(torvelin)]), typing: true }, ""),
-      join(site, pdf), "ttf");
+      join(site, pdf), "ttf", "");
     files.push({ family: easyFamily, weight, pdf, layoutFaces: [], page: false });
   }
   writeFileSync(join(out, "table.mjs"),
