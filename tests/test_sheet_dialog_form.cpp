@@ -456,3 +456,50 @@ TEST(SheetDialogForm, TheEditsOfASheetGiveItsCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// How the sheet is printed: the title, the text size, easy reading and both
+// sides go into the request, and its code fills them again; a title no code
+// holds is refused at its field; an earlier code fills them at their
+// defaults and prints as before.
+TEST(SheetDialogForm, HowTheSheetIsPrintedGoesIntoItsCode) {
+    SheetForm form = onA4();
+    EXPECT_EQ(form.state(FormField::TextSize).items,
+              (std::vector<std::string>{"normale (10 et 11 points)", "12 points", "14 points"}));
+    form.edit(FormField::Title, "  Évaluation  du 12 mars ");
+    form.choose(FormField::TextSize, 2);
+    form.check(FormField::EasyReading, true);
+    form.check(FormField::TwoSided, true);
+    const print::AskedSheet sheet = asked(form, 77);
+    EXPECT_EQ(sheet.request.title, "Évaluation du 12 mars");
+    EXPECT_EQ(sheet.request.textPoints, 14);
+    EXPECT_TRUE(sheet.request.easyReading);
+    EXPECT_TRUE(sheet.request.twoSided);
+    EXPECT_FALSE(sheet.request.earlier);
+
+    SheetForm typed = onA4();
+    typed.edit(FormField::Code, sheet.code);
+    EXPECT_EQ(text(typed, FormField::Title), "Évaluation du 12 mars");
+    EXPECT_EQ(typed.state(FormField::TextSize).index, 2);
+    EXPECT_TRUE(typed.state(FormField::EasyReading).checked);
+    EXPECT_TRUE(typed.state(FormField::TwoSided).checked);
+    // A change of how it is printed is another sheet: the code is cleared.
+    typed.check(FormField::TwoSided, false);
+    EXPECT_EQ(text(typed, FormField::Code), "");
+
+    SheetForm wrong = onA4();
+    wrong.edit(FormField::Title, "CE2 & CM1");
+    EXPECT_FALSE(wrong.ask([] { return 1u; }));
+    ASSERT_TRUE(wrong.error());
+    EXPECT_EQ(wrong.error()->field, FormField::Title);
+    EXPECT_NE(wrong.error()->message.find("« & »"), std::string::npos) << wrong.error()->message;
+
+    SheetForm earlier = onA4();
+    earlier.edit(FormField::Code, "9Q4P-4XHT-J");
+    EXPECT_EQ(text(earlier, FormField::Title), "");
+    EXPECT_EQ(earlier.state(FormField::TextSize).index, 0);
+    EXPECT_TRUE(asked(earlier).request.earlier);
+}
+
+}  // namespace
