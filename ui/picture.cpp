@@ -1,11 +1,13 @@
 #include "ui/picture.h"
 
-#include <QFile>
 #include <QHash>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace ui {
@@ -44,7 +46,7 @@ QString rasterName(const QString& resource, const QRectF& device, QPoint* corner
     const int slash = resource.lastIndexOf(QLatin1Char('/'));
     QString base = resource.mid(slash + 1);
     if (base.endsWith(QLatin1String(".svg"))) base.chop(4);
-    return QStringLiteral(":/rasters/%1@%2x%3+%4+%5.png")
+    return QStringLiteral(":/rasters/%1@%2x%3+%4+%5.argb")
         .arg(base)
         .arg(w / 100)
         .arg(h / 100)
@@ -52,11 +54,27 @@ QString rasterName(const QString& resource, const QRectF& device, QPoint* corner
         .arg(y - whole.y() * 100);
 }
 
-// Rasters by name, read once; a null image for a name with no file.
+// A raster as tools/svg2png writes it: its width and height, then its
+// premultiplied pixels, row after row. The image is the resource's bytes in
+// place, uncompressed (CMakeLists.txt); null for a name with no such file.
+QImage rasterIn(const QString& name) {
+    const QResource file(name);
+    std::uint32_t size[2] = {0, 0};
+    if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression || file.size() < qint64(sizeof size))
+        return {};
+    std::memcpy(size, file.data(), sizeof size);
+    if (size[0] == 0 || size[1] == 0 || size[0] > 4096 || size[1] > 4096 ||
+        file.size() != qint64(sizeof size) + qint64(size[0]) * size[1] * 4)
+        return {};
+    return QImage(file.data() + sizeof size, int(size[0]), int(size[1]), int(size[0]) * 4,
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
+// Rasters by name, read once.
 const QImage& rasterNamed(const QString& name) {
     static QHash<QString, QImage> cache;
     auto it = cache.find(name);
-    if (it == cache.end()) it = cache.insert(name, QFile::exists(name) ? QImage(name) : QImage());
+    if (it == cache.end()) it = cache.insert(name, rasterIn(name));
     return it.value();
 }
 

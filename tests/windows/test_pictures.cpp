@@ -51,7 +51,7 @@ struct RasterFile {
 };
 
 std::vector<RasterFile> rasterFiles() {
-    static const QRegularExpression name(QStringLiteral(R"(^(.+)@(\d+)x(\d+)\+(\d+)\+(\d+)\.png$)"));
+    static const QRegularExpression name(QStringLiteral(R"(^(.+)@(\d+)x(\d+)\+(\d+)\+(\d+)\.argb$)"));
     std::vector<RasterFile> files;
     for (const QString& file : QDir(QStringLiteral(":/rasters")).entryList()) {
         const QRegularExpressionMatch m = name.match(file);
