@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Torvélin need.
 # Only what is missing is installed; a machine that has everything is left alone.
-# Usage: scripts/setup.sh [web]
+# Usage: scripts/setup.sh [web|site]
 #   web: also what the browser edition needs: emscripten, node with npm, chromium,
 #        fontTools and jsdom for the site's build,
 #        rsvg-convert (the installed site's icons from resources/icon.svg),
 #        and the test tools of web/package-lock.json (npm ci, into web/node_modules).
+#   site: what building the site needs, for scripts/web.sh: the same but
+#        chromium, and of web/package-lock.json only the libraries the site
+#        ships (pdf-lib, @pdf-lib/fontkit), fetched only when web/node_modules
+#        lacks them at the versions it pins.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 web=false
-[ "${1:-}" = web ] && web=true
+site=false
+case ${1:-} in
+  web) web=true ;;
+  site) web=true site=true ;;
+  '') ;;
+  *) echo "setup.sh: unknown kind $1 (web or site)" >&2; exit 2 ;;
+esac
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
@@ -26,7 +36,8 @@ if $web; then
   # fontTools (with brotli for woff2) subsets the fonts, fontconfig finds
   # them, jsdom draws the chooser into index.html at build time; rsvg-convert
   # makes the installed site's icons.
-  packages+=(emscripten chromium python3-fonttools python3-brotli fontconfig node-jsdom librsvg2-bin)
+  packages+=(emscripten python3-fonttools python3-brotli fontconfig node-jsdom librsvg2-bin)
+  $site || packages+=(chromium)
   # A node from elsewhere may carry its own npm, which Debian's would conflict with.
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
@@ -43,10 +54,18 @@ for p in "${packages[@]}"; do
 done
 # The browser tests' tools, pinned by the lock file, when they are not yet in
 # place as it lists them.
+# The site's libraries alone when only the site is built: they are in place
+# when each has the version the lock file pins.
 npm_tools() {
   $web || return 0
   local lock=$root/web/package-lock.json installed=$root/web/node_modules/.package-lock.json
-  [ -e "$installed" ] && [ ! "$lock" -nt "$installed" ] && return 0
+  if $site; then
+    node "$root/web/tools/site_libraries.mjs" "$root/web" && return 0
+    echo "torvelin: installing the site's libraries (npm ci --omit=dev in web/)" >&2
+    (cd "$root/web" && npm ci --omit=dev --no-audit --no-fund --loglevel=error)
+    return
+  fi
+  [ -e "$installed" ] && [ ! "$lock" -nt "$installed" ] && [ -d "$root/web/node_modules/puppeteer-core" ] && return 0
   echo "torvelin: installing the browser tests' tools (npm ci in web/)" >&2
   (cd "$root/web" && npm ci --no-audit --no-fund --loglevel=error)
 }

@@ -10,7 +10,7 @@ const browser = Object.fromEntries(
     "IntersectionObserver", "HTMLElement", "HTMLButtonElement", "HTMLInputElement", "HTMLSelectElement", "Element",
     "Node", "Comment", "HTMLDialogElement", "HTMLAnchorElement", "HTMLIFrameElement", "DOMException", "btoa", "atob", "Event", "KeyboardEvent", "CustomEvent", "DOMParser", "XMLSerializer", "innerWidth", "innerHeight",
     "caches", "console", "queueMicrotask", "structuredClone", "performance", "Worker", "TextEncoder", "TextDecoder",
-    "AbortController", "createTorvelin", "self", "addEventListener", "Response", "Request", "Headers", "crypto",
+    "AbortController", "createTorvelin", "WebAssembly", "self", "addEventListener", "Response", "Request", "Headers", "crypto",
     "print", "NodeFilter", "devicePixelRatio", "scrollTo", "CSS", "getSelection", "alert"].map((n) => [n, "readonly"]));
 const node = Object.fromEntries(
   ["process", "Buffer", "console", "setTimeout", "clearTimeout", "setInterval", "clearInterval", "URL",
@@ -32,7 +32,7 @@ export default [
       "no-implicit-coercion": ["error", { allow: ["!!"] }],
     },
   },
-  { files: ["site/**/*.mjs"], languageOptions: { globals: browser } },
+  { files: ["site/**/*.js"], languageOptions: { globals: browser } },
   // The tests and tools run under node, and some of what they hold runs in the page.
   { files: ["tests/**/*.mjs", "tools/**/*.mjs", "serve.mjs", "offline.mjs", "eslint.config.mjs"],
     languageOptions: { globals: { ...node, ...browser } } },

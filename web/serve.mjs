@@ -109,8 +109,15 @@ async function openedFile(root, urlPath) {
 }
 
 // Serves root on 127.0.0.1; resolves to the listening server and its URL.
-// gzip: false sends every file as it is.
-export function serve(root, port = 0, { gzip = true } = {}) {
+// gzip: false sends every file as it is; types: the type of each file's
+// extension, any other going out as application/octet-stream (as a server
+// that knows few types would send them).
+/**
+ * @param {string} root
+ * @param {number} port
+ * @param {{gzip?: boolean, types?: Record<string, string>}} options
+ */
+export function serve(root, port = 0, { gzip = true, types = /** @type {Record<string, string>} */ (mimeTypes) } = {}) {
   const base = resolve(root);
   const answer = async (request, response) => {
     if (request.method !== "GET" && request.method !== "HEAD") {
@@ -121,7 +128,7 @@ export function serve(root, port = 0, { gzip = true } = {}) {
     let streamed = false;
     try {
       const headers = {
-        "Content-Type": mimeTypes[extname(name)] ?? "application/octet-stream",
+        "Content-Type": types[extname(name)] ?? "application/octet-stream",
         "Content-Length": info.size,
         "Cache-Control": "no-cache",
         "X-Content-Type-Options": "nosniff",

@@ -5,7 +5,7 @@
 //   node bench/web/chooser.mjs [SITE_DIR] [--runs N]    (default build-web/site, 40 runs)
 //
 // Drawn: the last paint, as element timing reports it, of the captions of
-// the chooser's six game buttons, each in its face (chooser.mjs marks them
+// the chooser's six game buttons, each in its face (chooser.js marks them
 // with elementtiming), or the page's first contentful paint if later: the
 // chooser index.html carries has its pictures in the page, drawn with it;
 // for the blank page, the paint of its one

@@ -36,9 +36,9 @@ JS_SUFFIXES = (".mjs", ".js")
 # A JavaScript file's literal that is the same as a C++ one but no user's
 # text, by (text, file): each with its reason.
 ALLOWED = {
-    ("Page", "web/site/sheet_pdf.mjs"): "a PDF object's type, not shown",
+    ("Page", "web/site/sheet_pdf.js"): "a PDF object's type, not shown",
     ("Liberation Sans", "web/tools/fonts.mjs"): "the face the page's own texts are drawn in, a family's name",
-    ("Letter", "web/site/sheet_dialog.mjs"): "a paper's name in a sheet's address (papier=Letter), shown as « Lettre US »",
+    ("Letter", "web/site/sheet_dialog.js"): "a paper's name in a sheet's address (papier=Letter), shown as « Lettre US »",
 }
 
 # Files of the tree left out while their texts move into the logic, with the

@@ -532,11 +532,18 @@ export type TestModule = TestTorvelin & { readonly boundNames: readonly string[]
 
 declare global {
   /** The module's loader, torvelin.js, as index.html runs it. */
-  function createTorvelin(options?: { wasmBinary?: Uint8Array }): Promise<TorvelinModule>;
+  function createTorvelin(options?: {
+    wasmBinary?: Uint8Array;
+    /** Compiles the module's code itself: returns {} at once, hands the instance to ready once it has it. */
+    instantiateWasm?: (
+      imports: WebAssembly.Imports,
+      ready: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void,
+    ) => object;
+  }): Promise<TorvelinModule>;
   interface Window {
     /** The module, for the tests that drive the page. */
     torvelin: TorvelinModule;
-    /** The chooser on screen (chooser.mjs), for the same tests. */
-    torvelinChooser: ReturnType<typeof import("./chooser.mjs").chooser>;
+    /** The chooser on screen (chooser.js), for the same tests. */
+    torvelinChooser: ReturnType<typeof import("./chooser.js").chooser>;
   }
 }

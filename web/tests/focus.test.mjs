@@ -304,7 +304,7 @@ test("a click on a dialog's text or title leaves the focus in its field or on it
 test("in an open menu, a key that is no item's letter runs nothing", async () => {
   const page = await openPage();
   await page.evaluate(async () => {
-    const { menubar } = await import("./menus.mjs");
+    const { menubar } = await import("./menus.js");
     window.ran = [];
     // A bar of actions of the test's own.
     const bar = menubar(/** @type {any} */ ({ name: "Barre", menus: [{ name: "Essai", text: "&Essai", items: [

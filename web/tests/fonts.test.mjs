@@ -13,6 +13,7 @@ import { after, before, test } from "node:test";
 import { gzipSync } from "node:zlib";
 
 import { siteInBrowser } from "./browser.mjs";
+import { importSite } from "../tools/site_modules.mjs";
 
 const folder = resolve(process.argv[2]);
 const python = process.argv[3] ?? "python3";
@@ -126,7 +127,7 @@ test("each face is sent when a game drawn in it opens, and holds every character
   await page.goto(held.site.url, { waitUntil: "load" });
   await page.waitForSelector("html[data-ready]");
   // @ts-expect-error: written at build time (tools/fonts.mjs), not in the sources
-  const table = await page.evaluate(async () => (await import("./fonts/table.mjs")).files);
+  const table = await page.evaluate(async () => (await import("./fonts/table.js")).files);
   // The page's own faces come inside index.html.
   assert.deepEqual(fonts, [], "no face is sent before a game opens");
 
@@ -135,7 +136,7 @@ test("each face is sent when a game drawn in it opens, and holds every character
   const typed = "Œuvre à 5 € ; « ça » ?";
   for (const game of order) {
     const facesOfGame = await page.evaluate(async (name) => {
-      const { faceNames } = await import("./fonts.mjs");
+      const { faceNames } = await import("./fonts.js");
       return faceNames(window.torvelin.gameLayout(name));
     }, game);
     await page.click(`button[data-game=${game}]`);
@@ -200,7 +201,7 @@ function inlinedFaces() {
 
 test("index.html carries, of each page face, the characters the chooser shows in it, and says which they are", async () => {
   const inlined = inlinedFaces();
-  const pageFaces = (await import(join(folder, "fonts", "table.mjs"))).files.filter((f) => f.page);
+  const pageFaces = (await importSite(folder, "fonts/table.js")).files.filter((f) => f.page);
   assert.deepEqual(inlined.map((f) => `${f.family}|${f.weight}`).sort(), pageFaces.map((f) => `${f.family}|${f.weight}`).sort());
   // A character said and missing would be drawn as a blank box; one held and
   // not said would never be taken from it.

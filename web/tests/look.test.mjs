@@ -468,7 +468,7 @@ test("neither the chooser nor a game window makes the page scroll, on a wide scr
 test("each game at its widest number draws every number of its grid inside its cell, at one size", async () => {
   const page = await openPage();
   const widest = await page.evaluate(async () => {
-    const { queryOf } = await import("./links.mjs");
+    const { queryOf } = await import("./links.js");
     const t = window.torvelin;
     return t.games().map((g) => {
       const session = t.newSession(g.name, 1);

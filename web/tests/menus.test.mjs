@@ -134,7 +134,7 @@ test("a bar built from any table draws its separators, check boxes and shortcuts
     ] }],
   };
   await page.evaluate(async (table) => {
-    const { menubar } = await import("./menus.mjs");
+    const { menubar } = await import("./menus.js");
     window.ran = [];
     const holder = document.createElement("div");
     holder.className = "window";

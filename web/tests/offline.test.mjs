@@ -240,7 +240,7 @@ const hearSaid = (page) =>
   });
 
 test("a status line says once that the site is kept, nothing on the next visits, and that a new build serves next time", async () => {
-  const { notices } = await import("../site/offline.mjs");
+  const { notices } = await import("../site/offline.js");
   const site = await servedCopy();
   const { page, problems } = await open(site.url, { prepare: hearSaid });
   await page.waitForSelector("#kept[data-kept]");

@@ -204,7 +204,7 @@ test("a prompt shows each line of its text on a line of its own, and names its f
 test("a question is answered by the letter of « Oui » or « Non », as on the desktop", async () => {
   const { page, problems } = await openPage();
   for (const [press, yes] of /** @type {[string, boolean][]} */ ([["n", false], ["o", true], ["N", false], ["Alt+o", true]])) {
-    const answer = page.evaluate(() => import("./dialogs.mjs").then((d) => d.message("question", "Une autre partie ?")));
+    const answer = page.evaluate(() => import("./dialogs.js").then((d) => d.message("question", "Une autre partie ?")));
     await page.waitForSelector("dialog[open] button");
     const keys = press.split("+");
     for (const k of keys) await page.keyboard.down(k);

@@ -24,10 +24,10 @@ function siteOf(files) {
   return folder;
 }
 
-const small = { "index.html": "<!doctype html>", "main.mjs": "export {};", "fonts/face.woff2": "wOF2", [workerFile]: "old worker" };
+const small = { "index.html": "<!doctype html>", "main.js": "export {};", "fonts/face.woff2": "wOF2", [workerFile]: "old worker" };
 
 test("the list holds every file, those in folders too, and not the worker", () => {
-  assert.deepEqual(siteFiles(siteOf(small)), ["fonts/face.woff2", "index.html", "main.mjs"]);
+  assert.deepEqual(siteFiles(siteOf(small)), ["fonts/face.woff2", "index.html", "main.js"]);
 });
 
 test("the version is the same for the same files and changes with any name or content", () => {
@@ -35,9 +35,9 @@ test("the version is the same for the same files and changes with any name or co
   assert.match(version, /^[0-9a-f]{16}$/);
   assert.equal(precache(siteOf({ ...small, [workerFile]: "another worker" })).version, version, "another build of the same files");
   const changes = {
-    "a file changed": (f) => writeFileSync(join(f, "main.mjs"), "export {}; "),
+    "a file changed": (f) => writeFileSync(join(f, "main.js"), "export {}; "),
     "a file added": (f) => writeFileSync(join(f, "later.svg"), "<svg/>"),
-    "a file renamed": (f) => renameSync(join(f, "main.mjs"), join(f, "start.mjs")),
+    "a file renamed": (f) => renameSync(join(f, "main.js"), join(f, "start.mjs")),
     "a file removed": (f) => rmSync(join(f, "fonts/face.woff2")),
   };
   for (const [change, make] of Object.entries(changes)) {

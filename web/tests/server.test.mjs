@@ -34,7 +34,7 @@ before(async () => {
   writeFileSync(join(top, "secret.txt"), "outside");
   writeFileSync(join(top, "site", "index.html"), "<!doctype html>");
   writeFileSync(join(top, "site", "m.wasm"), Buffer.from([0, 0x61, 0x73, 0x6d]));
-  writeFileSync(join(top, "site", "main.mjs"), "export const x = 1;\n".repeat(50));
+  writeFileSync(join(top, "site", "main.js"), "export const x = 1;\n".repeat(50));
   writeFileSync(join(top, "site", "f.woff2"), Buffer.from("wOF2 compressed already"));
   writeFileSync(join(top, "site", "service-worker.js"), "self;");
   writeFileSync(join(top, "site", "manifest.webmanifest"), "{}");
@@ -45,7 +45,7 @@ before(async () => {
   symlinkSync("../secret.txt", join(top, "site", "linked-secret.txt"));
   symlinkSync("..", join(top, "site", "up"));
   symlinkSync("../../secret.txt", join(top, "site", "room", "index.html"));
-  symlinkSync("main.mjs", join(top, "site", "alias.mjs"));
+  symlinkSync("main.js", join(top, "site", "alias.mjs"));
   symlinkSync("../index.html", join(top, "site", "hall", "index.html"));
   symlinkSync(".", join(top, "site", "again"));
   symlinkSync("site", join(top, "site-link"));
@@ -110,11 +110,11 @@ const getEncoded = (url, path, acceptEncoding) =>
 test("text and wasm go out gzipped to a browser that takes gzip, and as they are otherwise", async () => {
   const file = "export const x = 1;\n".repeat(50);
   const cases = [
-    { path: "/main.mjs", accept: "gzip, deflate, br", gzipped: true },
-    { path: "/main.mjs", accept: "br;q=1.0, gzip;q=0.8", gzipped: true },
-    { path: "/main.mjs", accept: "gzip;q=0", gzipped: false },
-    { path: "/main.mjs", accept: "identity", gzipped: false },
-    { path: "/main.mjs", accept: undefined, gzipped: false },
+    { path: "/main.js", accept: "gzip, deflate, br", gzipped: true },
+    { path: "/main.js", accept: "br;q=1.0, gzip;q=0.8", gzipped: true },
+    { path: "/main.js", accept: "gzip;q=0", gzipped: false },
+    { path: "/main.js", accept: "identity", gzipped: false },
+    { path: "/main.js", accept: undefined, gzipped: false },
     { path: "/m.wasm", accept: "gzip", gzipped: true },
     { path: "/f.woff2", accept: "gzip", gzipped: false },
   ];
@@ -123,14 +123,14 @@ test("text and wasm go out gzipped to a browser that takes gzip, and as they are
     const what = `${path} with ${accept}`;
     assert.equal(headers["content-encoding"], gzipped ? "gzip" : undefined, what);
     assert.equal(Number(headers["content-length"]), body.length, what);
-    if (path === "/main.mjs") {
+    if (path === "/main.js") {
       assert.equal((gzipped ? gunzipSync(body) : body).toString(), file, what);
       assert.equal(headers.vary, "Accept-Encoding", what);
     }
   }
   const plain = await serve(join(top, "site"), 0, { gzip: false });
   try {
-    assert.equal((await getEncoded(plain.url, "/main.mjs", "gzip")).headers["content-encoding"], undefined);
+    assert.equal((await getEncoded(plain.url, "/main.js", "gzip")).headers["content-encoding"], undefined);
   } finally {
     plain.server.close();
   }

@@ -365,7 +365,7 @@ test("each field is named by its label in the accessibility tree; Escape closes,
 test("asked twice before its first showing, the dialog is built and opened once", async () => {
   const { page, problems } = await openPage();
   const dialogs = await page.evaluate(async () => {
-    const { openSheetDialog } = await import("./sheet_dialog.mjs");
+    const { openSheetDialog } = await import("./sheet_dialog.js");
     await Promise.all([openSheetDialog(window.torvelin), openSheetDialog(window.torvelin)]);
     return document.querySelectorAll("dialog").length;
   });

@@ -2,7 +2,7 @@
 // (layout/faces.*), and the page's own text face, taken from the file
 // fontconfig gives for it (as the desktop finds it) and subset to the
 // characters the page can show in it, as woff2 in site/fonts/, with the table
-// site/fonts/table.mjs that web/site/fonts.mjs loads them by.
+// site/fonts/table.js that web/site/fonts.js loads them by.
 //
 //   node web/tools/fonts.mjs SITE_DIR PYTHON     (PYTHON: one with fontTools and brotli)
 //
@@ -225,7 +225,7 @@ if (process.argv[1] && resolve(process.argv[1]) === new URL(import.meta.url).pat
       join(site, pdf), "ttf", "");
     files.push({ family: easyFamily, weight, pdf, layoutFaces: [], page: false });
   }
-  writeFileSync(join(out, "table.mjs"),
+  writeFileSync(join(out, "table.js"),
     "// Written by web/tools/fonts.mjs: the page's subset faces, each with the\n" +
     "// layouts' faces drawn in it; page: declared by index.html itself; pdf: the\n" +
     "// same face as TrueType, for the sheets' PDF.\n" +

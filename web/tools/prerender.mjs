@@ -1,7 +1,7 @@
 // Writes the site's index.html with the chooser already drawn in it, by the
-// page's own code (chooser.mjs over the logic's tables, run here under node
+// page's own code (chooser.js over the logic's tables, run here under node
 // in jsdom), so that the chooser shows before the page's scripts have run;
-// main.mjs takes it over once the logic's module is ready.
+// main.js takes it over once the logic's module is ready.
 //
 //   NODE_PATH=/usr/share/nodejs node web/tools/prerender.mjs SITE_DIR TEMPLATE PYTHON
 //   (PYTHON: one with fontTools and brotli)
@@ -9,9 +9,9 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
-import { pathToFileURL } from "node:url";
 
 import { fileOf, subset } from "./fonts.mjs";
+import { importSite } from "./site_modules.mjs";
 
 const [siteDir, template, python = "python3"] = process.argv.slice(2);
 const site = resolve(siteDir);
@@ -52,9 +52,9 @@ process.on("unhandledRejection", (e) => {
 const createTorvelin = require(join(site, "torvelin.js"));
 const torvelin = await createTorvelin({ wasmBinary: readFileSync(join(site, "torvelin.wasm")) });
 measure = (text, points, bold) => (torvelin.textWidth(text, points, bold) / 25.4) * 96;
-const { files } = await import(pathToFileURL(join(site, "fonts", "table.mjs")).href);
-const { fitWindow, setFaces } = await import(pathToFileURL(join(site, "draw.mjs")).href);
-const { chooser } = await import(pathToFileURL(join(site, "chooser.mjs")).href);
+const { files } = await importSite(site, "fonts/table.js");
+const { fitWindow, setFaces } = await importSite(site, "draw.js");
+const { chooser } = await importSite(site, "chooser.js");
 
 // Drawn at its design size, as a page without scripts shows it; the script
 // written after it fits it to the screen before its first paint.
@@ -93,7 +93,7 @@ document.getElementById("status").classList.add("unseen");
 // (the later rule of a family goes first, unicode-range saying which
 // characters it has); the whole face is the earlier rule, a file, fetched
 // only once a text needs a character the first lacks (a dialog, a sheet;
-// fonts.mjs loads it for them). Fewer bytes to send and to decode before the
+// fonts.js loads it for them). Fewer bytes to send and to decode before the
 // chooser is drawn.
 const head = document.head;
 const sheet = head.querySelector("link[rel=stylesheet]");

@@ -1,7 +1,7 @@
 // Writes into the built site the libraries the sheets' PDF is made with,
 // from web/node_modules (pinned by web/package-lock.json), as ES modules a
-// plain static server sends as they are: pdf-lib's own ES build (pdf-lib.mjs), and
-// @pdf-lib/fontkit's UMD build wrapped as a module (fontkit.mjs; its ES build imports
+// plain static server sends as they are: pdf-lib's own ES build (pdf-lib.js), and
+// @pdf-lib/fontkit's UMD build wrapped as a module (fontkit.js; its ES build imports
 // its dependencies by bare names, which a browser cannot resolve). Each file
 // opens with its package's name, version and licence.
 //
@@ -10,7 +10,13 @@ import { existsSync, readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
 // The files written, which are no text of the page's own.
-export const vendored = ["pdf-lib.mjs", "fontkit.mjs"];
+export const vendored = ["pdf-lib.js", "fontkit.js"];
+// The packages they are written from, each with its build, in the same order:
+// all that the site takes from web/node_modules.
+export const libraries = [
+  { name: "pdf-lib", build: "pdf-lib.esm.min.js" },
+  { name: "@pdf-lib/fontkit", build: "fontkit.umd.min.js" },
+];
 
 /**
  * The comment a shipped library opens with.
@@ -34,11 +40,10 @@ export const asModule = (umd) =>
 
 if (process.argv[1] && resolve(process.argv[1]) === new URL(import.meta.url).pathname) {
   const [modules, site] = process.argv.slice(2).map((p) => resolve(p));
-  const pdfLib = join(modules, "pdf-lib");
-  const fontkit = join(modules, "@pdf-lib", "fontkit");
+  const [pdfLib, fontkit] = libraries.map((l) => join(modules, l.name));
   // Their source maps are not shipped.
   const build = (folder, file) => readFileSync(join(folder, "dist", file), "utf8").replace(/\n\/\/# sourceMappingURL=.*\s*$/, "\n");
   const [pdfLibFile, fontkitFile] = vendored;
-  writeFileSync(join(site, pdfLibFile), banner(pdfLib) + build(pdfLib, "pdf-lib.esm.min.js"));
-  writeFileSync(join(site, fontkitFile), banner(fontkit) + asModule(build(fontkit, "fontkit.umd.min.js")));
+  writeFileSync(join(site, pdfLibFile), banner(pdfLib) + build(pdfLib, libraries[0].build));
+  writeFileSync(join(site, fontkitFile), banner(fontkit) + asModule(build(fontkit, libraries[1].build)));
 }

@@ -6,8 +6,8 @@
 // takes the focus. « Aperçu » goes to the sheet's pages:
 // ?fiche=CODE&papier=A4|Letter, with &corrige=non (no key) or &corrige=seul
 // (the key alone), and &eleve=K for one pupil's version.
-import { dialogOpen } from "./dialogs.mjs";
-import { keepsFocus } from "./draw.mjs";
+import { dialogOpen } from "./dialogs.js";
+import { keepsFocus } from "./draw.js";
 
 // The regions whose paper is Letter, as glibc's locales give LC_PAPER, which
 // the desktop prints on: the same language gives the same paper.

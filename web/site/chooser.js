@@ -1,13 +1,13 @@
 // The chooser: its game buttons from the table of games, where the chooser's
 // layout puts them, with their pictures; its menus; and one game at a time.
-import { showAbout } from "./about.mjs";
-import { highContrast, setHighContrast } from "./contrast.mjs";
-import { message } from "./dialogs.mjs";
-import { button, panel, setCaption, windowOf } from "./draw.mjs";
-import { faceNames, loadFaces } from "./fonts.mjs";
-import { GameWindow } from "./game.mjs";
-import { menubar } from "./menus.mjs";
-import { openSheetDialog } from "./sheet_dialog.mjs";
+import { showAbout } from "./about.js";
+import { highContrast, setHighContrast } from "./contrast.js";
+import { message } from "./dialogs.js";
+import { button, panel, setCaption, windowOf } from "./draw.js";
+import { faceNames, loadFaces } from "./fonts.js";
+import { GameWindow } from "./game.js";
+import { menubar } from "./menus.js";
+import { openSheetDialog } from "./sheet_dialog.js";
 
 // hooks: shown(game) once a game is dealt on screen, closed(game) once it is gone.
 /**

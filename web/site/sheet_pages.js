@@ -3,10 +3,10 @@
 // SVG written from the logic's drawing of it (torvelin.openSheet), drawn only
 // while it is near the view (the others hold their place, so that the page
 // scrolls as a whole); a bar with « Imprimer » and « Enregistrer le PDF »,
-// which make the sheet's PDF in a worker (pdf_making.mjs) with a progress
+// which make the sheet's PDF in a worker (pdf_making.js) with a progress
 // bar and « Annuler », and the way back to the games.
-import { makePdf } from "./pdf_making.mjs";
-import { paperFor } from "./sheet_dialog.mjs";
+import { makePdf } from "./pdf_making.js";
+import { paperFor } from "./sheet_dialog.js";
 
 const SVG = "http://www.w3.org/2000/svg";
 const MM_PER_POINT = 25.4 / 72;
@@ -90,7 +90,7 @@ function element(name, attributes = {}, ns = SVG) {
 
 /**
  * A mark as SVG: lines and boxes stroked, texts filled.
- * @param {import("./sheet_pdf.mjs").Mark} m
+ * @param {import("./sheet_pdf.js").Mark} m
  */
 function markSvg(m) {
   if (m.kind === "line") return element("line", { x1: m.x1, y1: m.y1, x2: m.x2, y2: m.y2, "stroke-width": m.width });
@@ -113,8 +113,8 @@ function markSvg(m) {
  * One page's marks as SVG, in millimetres on the whole paper: the paper
  * white and unstroked (the marks' stroke is the page's style), the marks
  * inside the margin.
- * @param {import("./sheet_pdf.mjs").SheetAbout} about
- * @param {import("./sheet_pdf.mjs").Mark[]} marks
+ * @param {import("./sheet_pdf.js").SheetAbout} about
+ * @param {import("./sheet_pdf.js").Mark[]} marks
  * @param {number} index from 0
  * @returns {SVGSVGElement}
  */
@@ -139,7 +139,7 @@ export function pageSvg(about, marks, index) {
  * The column of pages, each drawn while near the view: the drawn ones are
  * `drawn`, by index; update() follows the view.
  * @param {{page(i: number): string}} sheet
- * @param {import("./sheet_pdf.mjs").SheetAbout} about
+ * @param {import("./sheet_pdf.js").SheetAbout} about
  */
 function pageColumn(sheet, about) {
   const column = document.createElement("div");
@@ -274,7 +274,7 @@ function savePdf(url, code) {
  * « Imprimer » and « Enregistrer le PDF »: the PDF made once, at the first
  * press of either, then printed or saved; the PDF's state apart from the bar.
  * @param {{page(i: number): string}} sheet
- * @param {import("./sheet_pdf.mjs").SheetAbout} about
+ * @param {import("./sheet_pdf.js").SheetAbout} about
  * @param {HTMLElement} bar
  */
 function pdfButtons(sheet, about, bar) {

@@ -1,4 +1,4 @@
-// The worker that writes a sheet's PDF (sheet_pdf.mjs) away from the page,
+// The worker that writes a sheet's PDF (sheet_pdf.js) away from the page,
 // from the pages' marks the page sends it as the logic draws them:
 //
 //   → {kind: "start", about}          the sheet (torvelin.openSheet(…).about())
@@ -10,10 +10,10 @@
 //   ← {kind: "fault", message}
 //
 // The page ends the worker to cancel. The faces are the page's own (the
-// TrueType files fonts/table.mjs lists for the sheet's family).
+// TrueType files fonts/table.js lists for the sheet's family).
 // @ts-expect-error: written at build time (tools/fonts.mjs), not in the sources
-import { files } from "./fonts/table.mjs";
-import { SheetPdf } from "./sheet_pdf.mjs";
+import { files } from "./fonts/table.js";
+import { SheetPdf } from "./sheet_pdf.js";
 
 /** @type {Promise<SheetPdf | null>} */
 let made = Promise.resolve(null);
@@ -27,7 +27,7 @@ let added = 0;
  */
 async function faceBytes(family, weight) {
   const entry = files.find((f) => f.family === family && f.weight === weight && f.pdf);
-  if (!entry) throw new Error(`no TrueType face of ${family} at ${weight} (fonts/table.mjs)`);
+  if (!entry) throw new Error(`no TrueType face of ${family} at ${weight} (fonts/table.js)`);
   const response = await fetch(new URL(entry.pdf, import.meta.url));
   if (!response.ok) throw new Error(`${entry.pdf}: ${response.status}`);
   return new Uint8Array(await response.arrayBuffer());
@@ -35,7 +35,7 @@ async function faceBytes(family, weight) {
 
 /**
  * Carries out one message, in the order they came.
- * @param {{kind: string, about?: import("./sheet_pdf.mjs").SheetAbout, pages?: string[]}} message
+ * @param {{kind: string, about?: import("./sheet_pdf.js").SheetAbout, pages?: string[]}} message
  * @param {SheetPdf | null} pdf
  * @returns {Promise<SheetPdf | null>}
  */

@@ -2,12 +2,12 @@
 // session's cells and ticker, hands every press, key and menu to the session
 // and opens what the session asks for. No rule, check, hint or name is
 // decided here.
-import { showAbout } from "./about.mjs";
-import { highContrast, onContrastChange } from "./contrast.mjs";
-import { message, prompt, dialogOpen } from "./dialogs.mjs";
-import { button, panel, setCaption, windowOf } from "./draw.mjs";
-import { faceNames, loadFaces } from "./fonts.mjs";
-import { menubar } from "./menus.mjs";
+import { showAbout } from "./about.js";
+import { highContrast, onContrastChange } from "./contrast.js";
+import { message, prompt, dialogOpen } from "./dialogs.js";
+import { button, panel, setCaption, windowOf } from "./draw.js";
+import { faceNames, loadFaces } from "./fonts.js";
+import { menubar } from "./menus.js";
 
 /** @typedef {import("./types").Torvelin} Torvelin */
 /** @typedef {import("./types").Game} Game */

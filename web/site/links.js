@@ -10,7 +10,7 @@
 // The address is replaced, never pushed: it always names what is on screen,
 // and Back leaves the page for where the player came from (a shared link's
 // mail or class page) rather than stepping through games already closed.
-import { message } from "./dialogs.mjs";
+import { message } from "./dialogs.js";
 
 // The address's names for a link's parts.
 const names = { game: "jeu", number: "nombre", level: "niveau", seed: "graine" };
@@ -50,7 +50,7 @@ export const addressHooks = {
 // Opens the game the page's address names, if any, on the chooser given.
 /**
  * @param {import("./types").Torvelin} torvelin
- * @param {ReturnType<typeof import("./chooser.mjs").chooser>} shown
+ * @param {ReturnType<typeof import("./chooser.js").chooser>} shown
  */
 export async function openLinked(torvelin, shown) {
   const texts = linkIn(location.search);

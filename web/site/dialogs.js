@@ -1,7 +1,7 @@
 // The prompts and messages, as real dialogs opened modal: one at a time. A
 // prompt answers its text, or null for Annuler; a message answers whether
 // Oui was pressed. When it closes, the focus goes back where it was.
-import { keepsFocus } from "./draw.mjs";
+import { keepsFocus } from "./draw.js";
 
 let openDialog = null;
 

@@ -3,7 +3,7 @@
 // picture where the system asks for reduced motion), OK to close. It is not
 // modal: the window under it stays usable, and closing a game leaves it
 // open. There is one: asked again, it takes the focus. Its title bar moves it.
-import { button, panel, place, applyFont, windowOf } from "./draw.mjs";
+import { button, panel, place, applyFont, windowOf } from "./draw.js";
 
 const beat = 150;
 const still = matchMedia("(prefers-reduced-motion: reduce)");

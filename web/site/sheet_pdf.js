@@ -10,8 +10,8 @@
 //   await pdf.end();  // new Blob(pieces) is the file
 import {
   PDFCrossRefSection, PDFDocument, PDFName, PDFPageTree, PDFRef, PDFTrailer, PDFTrailerDict,
-} from "./pdf-lib.mjs";
-import fontkit from "./fontkit.mjs";
+} from "./pdf-lib.js";
+import fontkit from "./fontkit.js";
 
 const POINTS_PER_MM = 72 / 25.4;
 // Pages under one node of the page tree, and the size of the pieces the
@@ -26,7 +26,7 @@ const PIECE = 1 << 20;
  * @typedef {{kind: "line", x1: number, y1: number, x2: number, y2: number, width: number}
  *   | {kind: "box", x: number, y: number, width: number, height: number, line: number, fill: boolean}
  *   | {kind: "text", points: number, bold: boolean, easy: boolean, anchor: "start"|"middle"|"end", lines: SetLine[]}} Mark
- * @typedef {{key: string, font: import("./pdf-lib.mjs").PDFFont, texts: Map<string, {glyphs: string, width: number}>}} Face
+ * @typedef {{key: string, font: import("./pdf-lib.js").PDFFont, texts: Map<string, {glyphs: string, width: number}>}} Face
  * @typedef {{regular: Face, bold: Face, easyRegular?: Face, easyBold?: Face}} Faces
  */
 
@@ -109,8 +109,8 @@ function ascii(text) {
 
 /**
  * An indirect object as the file holds it: "n 0 obj … endobj".
- * @param {import("./pdf-lib.mjs").PDFRef} ref
- * @param {import("./pdf-lib.mjs").PDFObject} object
+ * @param {import("./pdf-lib.js").PDFRef} ref
+ * @param {import("./pdf-lib.js").PDFObject} object
  */
 function objectBytes(ref, object) {
   const head = ascii(`${ref.objectNumber} ${ref.generationNumber} obj\n`);
@@ -214,7 +214,7 @@ export class SheetPdf {
     const fonts = {};
     for (const face of Object.values(faces)) fonts[face.key] = face.font.ref;
     root.set(PDFName.of("Resources"), context.obj({ Font: fonts }));
-    /** @type {{ref: import("./pdf-lib.mjs").PDFRef, node: PDFPageTree} | null} */
+    /** @type {{ref: import("./pdf-lib.js").PDFRef, node: PDFPageTree} | null} */
     this.group = null;
     output.write(ascii("%PDF-1.7\n%\x81\x81\x81\x81\n\n"));
   }
@@ -234,7 +234,7 @@ export class SheetPdf {
     const contents = context.nextRef();
     this.output.writeObject(contents, context.flateStream(content));
     if (!this.group || this.group.node.Kids().size() === GROUP) {
-      const node = PDFPageTree.withContext(context, /** @type {import("./pdf-lib.mjs").PDFRef} */ (this.root));
+      const node = PDFPageTree.withContext(context, /** @type {import("./pdf-lib.js").PDFRef} */ (this.root));
       this.group = { ref: context.register(node), node };
       /** @type {PDFPageTree} */ (/** @type {unknown} */ (context.lookup(this.root, PDFPageTree))).pushTreeNode(this.group.ref);
     }

@@ -1,4 +1,4 @@
-// A sheet's PDF made by its worker (sheet_pdf_worker.mjs): the page draws
+// A sheet's PDF made by its worker (sheet_pdf_worker.js): the page draws
 // the pages' marks from the logic a few at a time, between its own events,
 // and hands them over; the worker writes them and hands the file back piece
 // by piece, each joining a Blob. At most AHEAD batches wait for the worker,
@@ -27,13 +27,13 @@ export function nextBatch(sheet, from, count) {
 
 /**
  * @param {{page(i: number): string}} sheet the sheet's pages (torvelin.openSheet)
- * @param {import("./sheet_pdf.mjs").SheetAbout} about
+ * @param {import("./sheet_pdf.js").SheetAbout} about
  * @param {{onProgress?: (done: number, of: number) => void, signal?: AbortSignal}} options
  * @returns {Promise<Blob>} the PDF; rejected with an AbortError once the signal aborts
  */
 export function makePdf(sheet, about, { onProgress = () => {}, signal } = {}) {
   return new Promise((resolve, reject) => {
-    const worker = new Worker(new URL("./sheet_pdf_worker.mjs", import.meta.url), { type: "module" });
+    const worker = new Worker(new URL("./sheet_pdf_worker.js", import.meta.url), { type: "module" });
     let sent = 0;
     let over = false;
     // The file so far: each piece joins it as it comes, the browser holding it.

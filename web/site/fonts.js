@@ -1,4 +1,4 @@
-// The page's faces, subset at build time (fonts/table.mjs): each loaded when
+// The page's faces, subset at build time (fonts/table.js): each loaded when
 // a window drawn in it opens, not before. The page's own faces (Liberation
 // Sans, regular and bold: titles, menus, dialogs, the chooser, the sheets)
 // are declared by index.html itself, so that the chooser draws in them before
@@ -7,7 +7,7 @@
 //   await loadFaces(["Vineta BT", "System"]);   // the layouts' face names
 //   faceNames(torvelin.gameLayout("carre5"));   // every face a layout draws in
 // @ts-expect-error: written at build time (tools/fonts.mjs), not in the sources
-import { files } from "./fonts/table.mjs";
+import { files } from "./fonts/table.js";
 
 const loads = new Map();
 const unquoted = (family) => family.replace(/^["']|["']$/g, "");

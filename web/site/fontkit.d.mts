@@ -1,3 +1,0 @@
-// The @pdf-lib/fontkit the build writes into the site as fontkit.mjs: the package's own declarations.
-import fontkit from "@pdf-lib/fontkit";
-export default fontkit;
