@@ -334,11 +334,14 @@ function pdfButtons(sheet, about, bar) {
  */
 function showFault(view, bar, text) {
   const back = backToGames();
+  // The page's heading, as the sheet's title is on a sheet's pages.
+  const heading = document.createElement("h1");
+  heading.textContent = TEXT.title();
   const message = document.createElement("p");
   message.className = "sheet-fault";
   message.setAttribute("role", "alert");
   message.textContent = text.replaceAll("\r", "\n");
-  bar.append(back);
+  bar.append(back, heading);
   view.append(message);
   document.title = TEXT.title();
   back.focus();
@@ -377,7 +380,8 @@ function loadStyle() {
 export async function showSheet(torvelin, query, root) {
   shared = torvelin.texts();
   const styled = loadStyle();
-  const view = document.createElement("main");
+  // Inside the page's one main landmark.
+  const view = document.createElement("div");
   view.className = "sheet-view";
   const bar = document.createElement("div");
   bar.className = "sheet-bar";

@@ -66,7 +66,9 @@ test("with JavaScript off, the page says it needs it, and nothing is left loadin
   const seen = await page.evaluate(() => document.body.innerText.trim());
   assert.match(seen, /JavaScript/);
   assert.doesNotMatch(seen, /Chargement/);
-  const heard = (await page.accessibility.snapshot()).children?.map((n) => n.name).join(" ") ?? "";
+  // Every name of the tree, the page's landmark's children among them.
+  const names = (n) => [n.name ?? "", ...(n.children ?? []).flatMap(names)];
+  const heard = names(await page.accessibility.snapshot()).join(" ");
   assert.match(heard, /JavaScript/);
   assert.doesNotMatch(heard, /Chargement/);
   await page.close();
