@@ -12,15 +12,16 @@ namespace layouts {
 
 // What an item does.
 enum class MenuAction {
-    StartLevel,    // the item's game at a level of generated puzzles
-    PrintSheets,   // the worksheet dialog
-    Close,         // closes the window; closing the chooser ends the program
-    About,         // the About window
-    ShowRule,      // the item's rule of "Règle des jeux", in a message
-    HighContrast,  // high contrast on or off: a check box, ticked as it is
-    NewGame,       // the session's new game
-    Hint,          // the session's hint
-    GameRule,      // the session's rule of its game
+    StartLevel,     // the item's game at a level of generated puzzles
+    PrintSheets,    // the worksheet dialog
+    Close,          // closes the window; closing the chooser ends the program
+    About,          // the About window
+    ShowRule,       // the item's rule of "Règle des jeux", in a message
+    HighContrast,   // high contrast on or off: a check box, ticked as it is
+    NewGame,        // the session's new game
+    Hint,           // the session's hint
+    GameRule,       // the session's rule of its game
+    TickerScrolls,  // the ticker scrolling or still: a check box, ticked while it scrolls
 };
 
 // The two front ends: the desktop's windows and the browser's page.
@@ -42,7 +43,7 @@ struct MenuItem {
     bool separatorBefore = false;  // a line between it and the item above
     Shown shown = Shown::Both;
 
-    bool checkable() const { return action == MenuAction::HighContrast; }
+    bool checkable() const { return action == MenuAction::HighContrast || action == MenuAction::TickerScrolls; }
 };
 
 struct Menu {

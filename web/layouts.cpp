@@ -47,6 +47,7 @@ const char* actionName(layouts::MenuAction action) {
     case layouts::MenuAction::NewGame: return "newGame";
     case layouts::MenuAction::Hint: return "hint";
     case layouts::MenuAction::GameRule: return "gameRule";
+    case layouts::MenuAction::TickerScrolls: return "tickerScrolls";
     }
     return "none";
 }

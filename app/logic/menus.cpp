@@ -65,7 +65,13 @@ MenuBar gameMenus(const GameInfo& game, Edge edge) {
     if (game.hint)
         info.items.push_back({.name = "Indice1", .text = "&Indice", .action = MenuAction::Hint, .shortcut = "Ctrl+I"});
     if (game.rule) info.items.push_back({.name = "Regle1", .text = "&Règle du jeu", .action = MenuAction::GameRule});
-    return layouts::shownOn({.name = kBar, .menus = {file, info}}, edge);
+    // The ticker moves until the player stops it: text that moves by itself
+    // must be something one can stop.
+    Menu display{
+        .name = "Affichage1",
+        .text = "&Affichage",
+        .items = {{.name = "Defilement1", .text = "&Défilement du bandeau", .action = MenuAction::TickerScrolls}}};
+    return layouts::shownOn({.name = kBar, .menus = {file, info, display}}, edge);
 }
 
 }  // namespace app

@@ -38,6 +38,7 @@ void GameWindow::buildControls() {
                  [this](const layouts::MenuItem& item, QAction* action) { return menuHandler(item, action); });
     Fichier1 = menuNamed("Fichier1");
     Info1 = menuNamed("Info1");
+    Affichage1 = menuNamed("Affichage1");
 
     cellPanel = makePanel(client(), layout_.cellPanel);
     cellPanel->setAccessibleName(ui::text(app::kGridName));
@@ -71,7 +72,7 @@ void GameWindow::buildControls() {
 
 void GameWindow::FormShow() {
     intro->hide();
-    Timer1->setInterval(200);
+    Timer1->setInterval(tickerScrolls_ ? 200 : 0);
     showSession();
 }
 
@@ -150,6 +151,9 @@ ui::Form::MenuHandler GameWindow::menuHandler(const layouts::MenuItem& item, QAc
     case layouts::MenuAction::About: APROPOSDE1 = action; return {[this] { APROPOSDE1Click(); }};
     case layouts::MenuAction::Hint: Indice1 = action; return {[this] { Indice1Click(); }};
     case layouts::MenuAction::GameRule: Regle1 = action; return {[this] { Regle1Click(); }};
+    case layouts::MenuAction::TickerScrolls:
+        Defilement1 = action;
+        return {.run = [this] { Defilement1Click(); }, .checked = [this] { return tickerScrolls_; }};
     default: throw std::logic_error("a game window has no item " + std::string(item.name));
     }
 }
@@ -163,6 +167,11 @@ void GameWindow::APROPOSDE1Click() { copyright->Show(); }
 void GameWindow::Indice1Click() { drive(session_.hint()); }
 
 void GameWindow::Regle1Click() { drive(session_.rule()); }
+
+void GameWindow::Defilement1Click() {
+    tickerScrolls_ = !tickerScrolls_;
+    if (isVisible()) Timer1->setInterval(tickerScrolls_ ? 200 : 0);
+}
 
 void GameWindow::startGame() {
     // One game at a time: a hidden chooser's button still acts through the

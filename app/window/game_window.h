@@ -48,6 +48,8 @@ public:
     QAction* APROPOSDE1 = nullptr;
     QAction* Indice1 = nullptr;  // "Indice", Ctrl+I
     QAction* Regle1 = nullptr;   // "Règle du jeu"
+    QMenu* Affichage1 = nullptr;
+    QAction* Defilement1 = nullptr;  // "Défilement du bandeau", ticked while the ticker scrolls
     // Magic squares: the holders of the marker picture and of no picture.
     ui::BitBtn* markerHolder = nullptr;
     ui::BitBtn* emptyHolder = nullptr;
@@ -87,6 +89,9 @@ public:
     // focus goes to the cell it concerns.
     void Indice1Click();
     void Regle1Click();
+    // "Défilement du bandeau": the ticker stopped where it is, or scrolling again.
+    void Defilement1Click();
+    bool tickerScrolls() const { return tickerScrolls_; }
 
     // What a screen reader says of a cell after its caption changed, and in
     // high contrast its look, from the puzzle on screen; every cell's.
@@ -123,6 +128,7 @@ private:
     const layouts::GameLayout& layout_;
     Session session_;
     std::map<int, ui::BitBtn*> cells_;
+    bool tickerScrolls_ = true;
     QObject* describer_ = nullptr;  // clears the description on leaving
 };
 

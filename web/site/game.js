@@ -41,6 +41,19 @@ export class GameWindow {
     this.layout = torvelin.gameLayout(game.name);
     this.built = false;
     this.shown = false;
+    // Still where the system asks for reduced motion, until the player sets
+    // it going through « Affichage › Défilement du bandeau ».
+    this.tickerScrolls = !matchMedia("(prefers-reduced-motion: reduce)").matches;
+  }
+
+  /**
+   * The ticker scrolling every 200 ms, or still where it is.
+   * @param {boolean} on
+   */
+  scrollTicker(on) {
+    this.tickerScrolls = on;
+    clearInterval(this.timer);
+    if (on && this.shown) this.timer = setInterval(() => (this.ticker.caption.textContent = this.session.tick()), 200);
   }
 
   /** @param {HTMLElement} parent */
@@ -54,7 +67,8 @@ export class GameWindow {
       about: () => showAbout(this.torvelin),
       hint: () => this.drive(this.session.hint()),
       gameRule: () => this.drive(this.session.rule()),
-    });
+      tickerScrolls: () => this.scrollTicker(!this.tickerScrolls),
+    }, { tickerScrolls: () => this.tickerScrolls });
     const { element, client } = windowOf(layout.form, bar);
     this.element = element;
     // A window played by keys: a screen reader passes every key through to it
@@ -202,8 +216,7 @@ export class GameWindow {
     this.drawCells();
     this.ticker.setAttribute("aria-label", state.tickerName);
     this.description.textContent = state.description;
-    clearInterval(this.timer);
-    this.timer = setInterval(() => (this.ticker.caption.textContent = this.session.tick()), 200);
+    this.scrollTicker(this.tickerScrolls);
     this.focusCell(this.session.firstCell());
   }
 

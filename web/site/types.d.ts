@@ -102,7 +102,7 @@ export interface GameCell {
 }
 
 export type MenuAction =
-  | "startLevel" | "printSheets" | "close" | "about" | "showRule" | "highContrast" | "newGame" | "hint" | "gameRule";
+  | "startLevel" | "printSheets" | "close" | "about" | "showRule" | "highContrast" | "newGame" | "hint" | "gameRule" | "tickerScrolls";
 
 export interface MenuItem {
   name: string;

@@ -141,3 +141,48 @@ test("where the system forces its colours, windows, dialogs and open menus keep 
   assert.deepEqual(await framed(page, "dialog[open]"), [true], "a message");
   await page.done();
 });
+
+// The ticker's captions seen over a second.
+const tickerSeen = (page) =>
+  page.evaluate(
+    (shown) =>
+      new Promise((done) => {
+        const ticker = document.querySelector(`${shown} [role="marquee"]`);
+        const seen = new Set([ticker.textContent]);
+        const observer = new MutationObserver(() => seen.add(ticker.textContent));
+        observer.observe(ticker, { subtree: true, characterData: true, childList: true });
+        setTimeout(() => {
+          observer.disconnect();
+          done(seen.size);
+        }, 1000);
+      }),
+    gameShown);
+
+test("the ticker stands still where the system asks for reduced motion, and « Défilement du bandeau » sets it going", async () => {
+  const page = await openSite(held, async (p) => {
+    const cdp = await p.createCDPSession();
+    await cdp.send("Emulation.setEmulatedMedia", { features: [{ name: "prefers-reduced-motion", value: "reduce" }] });
+  });
+  const [game] = await games(page);
+  await started(page, game.name, game.lowest + 3);
+  const text = await page.$eval(`${gameShown} [role="marquee"]`, (t) => t.textContent);
+  assert.equal(text, await page.evaluate(() => window.torvelinChooser.current().session.state().ticker), "its whole text, still");
+  assert.equal(await tickerSeen(page), 1, "still");
+  await page.click(`${gameShown} [data-name="Affichage1"]`);
+  assert.equal(await page.$eval(`${gameShown} [data-name="Defilement1"]`, (b) => b.getAttribute("aria-checked")), "false");
+  await page.click(`${gameShown} [data-name="Defilement1"]`);
+  assert.ok((await tickerSeen(page)) > 1, "scrolling");
+  await page.done();
+});
+
+test("« Défilement du bandeau » stops the scrolling ticker where it is", async () => {
+  const page = await openSite(held);
+  const [game] = await games(page);
+  await started(page, game.name, game.lowest + 3);
+  assert.ok((await tickerSeen(page)) > 1, "scrolling");
+  await page.click(`${gameShown} [data-name="Affichage1"]`);
+  assert.equal(await page.$eval(`${gameShown} [data-name="Defilement1"]`, (b) => b.getAttribute("aria-checked")), "true");
+  await page.click(`${gameShown} [data-name="Defilement1"]`);
+  assert.equal(await tickerSeen(page), 1, "still");
+  await page.done();
+});
