@@ -186,3 +186,43 @@ test("« Défilement du bandeau » stops the scrolling ticker where it is", asyn
   assert.equal(await tickerSeen(page), 1, "still");
   await page.done();
 });
+
+// What a finger presses, outside the windows' own drawing: the menu bars
+// and open menus, the dialogs' fields and buttons (a check box by its
+// label), the sheet page's bar; each that is on screen with its size.
+const tappable = [
+  ".menubar > div > button", '[role="menu"]:not([hidden]) button', "dialog[open]:not(.about) button",
+  'dialog[open]:not(.about) input:not([type="checkbox"])', "dialog[open]:not(.about) select",
+  "dialog[open] label.sheet-check", ".sheet-bar button", ".sheet-bar a[href]",
+].join(", ");
+const tooSmall = (page) =>
+  page.$$eval(tappable, (elements) =>
+    elements.filter((e) => e.checkVisibility()).map((e) => {
+      const r = e.getBoundingClientRect();
+      return { name: e.dataset.name ?? e.id ?? e.textContent, width: r.width, height: r.height };
+    }).filter((r) => r.width < 44 || r.height < 44).map((r) => `${r.name}: ${r.width.toFixed(1)} × ${r.height.toFixed(1)}`));
+
+for (const [width, height] of [[1024, 600], [768, 1024], [375, 667]]) {
+  test(`on a touch screen of ${width} × ${height}, menus, dialogs and the sheet's bar are at least 44 × 44 px`, async () => {
+    const page = await openSite(held, (p) => p.setViewport({ width, height, hasTouch: true, isMobile: true }));
+    assert.ok(await page.evaluate(() => matchMedia("(pointer: coarse)").matches));
+    /** @type {Record<string, string[]>} */
+    const found = {};
+    found["the chooser"] = await tooSmall(page);
+    await page.tap('#windows > [data-name="intro"] [data-name="Fichier1"]');
+    found["a menu open"] = await tooSmall(page);
+    await page.tap('#windows > [data-name="intro"] [data-name="Imprimerdesfiches1"]');
+    await page.waitForSelector("dialog#Fiches[open]");
+    found["the sheet dialog"] = await tooSmall(page);
+    await Promise.all([page.waitForNavigation(), page.tap("#fiche-apercu")]);
+    await page.waitForSelector("html[data-ready]");
+    found["a sheet's pages"] = await tooSmall(page);
+    await page.goto(held.site.url, { waitUntil: "load" });
+    await page.waitForSelector("html[data-ready]");
+    const [game] = await games(page);
+    await startPrompt(page, game.name);
+    found["a start prompt"] = await tooSmall(page);
+    for (const [scene, list] of Object.entries(found)) assert.deepEqual(list, [], scene);
+    await page.done();
+  });
+}
