@@ -9,17 +9,21 @@
 //   torvelin.aboutLayout();  // {form, panel, image, labels: [{name, left, top, caption, font, background}], ok,
 //                            //  open, closed}
 //   torvelin.highContrastLook(given);  // {colour, bold}
+//   torvelin.leastHidden(width, height, screen, window, keep, controls);  // {left, top, width, height}:
+//                            // layouts::leastHidden, each rectangle a {left, top, width, height}
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/logic/games.h"
 #include "app/logic/menus.h"
 #include "layout/colours.h"
 #include "layout/contrast.h"
 #include "layout/menus.h"
+#include "layout/placement.h"
 #include "layout/windows.h"
 #include "web/bindings.h"
 
@@ -231,6 +235,25 @@ val highContrastLook(bool given) {
     return guarded([&] { return kCellLook(layouts::highContrastLook(given)); });
 }
 
+Rect rectOf(const val& r) {
+    return {r["left"].as<int>(), r["top"].as<int>(), r["width"].as<int>(), r["height"].as<int>()};
+}
+
+std::vector<Rect> rectsOf(const val& list) {
+    std::vector<Rect> rects;
+    const int count = list["length"].as<int>();
+    for (int i = 0; i < count; ++i) rects.push_back(rectOf(list[i]));
+    return rects;
+}
+
+// Where the About window goes over the window on screen, in the page's pixels.
+val leastHidden(int width, int height, const val& screen, const val& window, const val& keep, const val& controls) {
+    return guarded([&] {
+        return kRect(
+            layouts::leastHidden(width, height, rectOf(screen), rectOf(window), rectsOf(keep), rectsOf(controls)));
+    });
+}
+
 }  // namespace
 
 }  // namespace web
@@ -241,4 +264,5 @@ EMSCRIPTEN_BINDINGS(torvelin_layouts) {
     bind("gameLayout", &gameLayout);
     bind("aboutLayout", &aboutLayout);
     bind("highContrastLook", &highContrastLook);
+    bind("leastHidden", &leastHidden);
 }

@@ -104,6 +104,24 @@ function build(torvelin) {
     }
   };
 
+  // Where it hides the least of the window on screen, as the logic places
+  // it (layouts::leastHidden); later moved by its title bar alone.
+  /** @param {Element} e */
+  const rectOf = (e) => {
+    const r = e.getBoundingClientRect();
+    return { left: Math.round(r.left), top: Math.round(r.top), width: Math.round(r.width), height: Math.round(r.height) };
+  };
+  const standAside = () => {
+    const shown = document.querySelector("#windows > .window:not([hidden])");
+    if (!shown) return;
+    const keep = [...shown.querySelectorAll(":scope > .title, :scope > .menubar")].map(rectOf);
+    const controls = [...shown.querySelectorAll(".client .button")].map(rectOf);
+    const box = dialog.getBoundingClientRect();
+    const at = torvelin.leastHidden(Math.ceil(box.width), Math.ceil(box.height), { left: 0, top: 0, width: innerWidth, height: innerHeight },
+      rectOf(shown), keep, controls);
+    Object.assign(dialog.style, { left: `${at.left}px`, top: `${at.top}px`, right: "auto" });
+  };
+
   let before = null;
   const open = () => {
     // Back, when it closes, to where it was last asked for.
@@ -111,6 +129,7 @@ function build(torvelin) {
     if (!dialog.open) {
       dialog.show();
       fit();
+      standAside();
       clearValues();
       animate();
     }

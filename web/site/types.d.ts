@@ -426,6 +426,8 @@ export interface Torvelin {
   gameLayout(game: string): GameLayout;
   aboutLayout(): AboutLayout;
   highContrastLook(given: boolean): CellLook;
+  /** Where a window of this size opened over another hides the least of its controls (layouts::leastHidden). */
+  leastHidden(width: number, height: number, screen: Rect, window: Rect, keep: Rect[], controls: Rect[]): Rect;
   readLink(game: string, number: string | null, level: string | null, seed: string | null): Link;
   /** Millimetres, at that many points. */
   textWidth(text: string, points: number, bold: boolean): number;

@@ -226,3 +226,45 @@ for (const [width, height] of [[1024, 600], [768, 1024], [375, 667]]) {
     await page.done();
   });
 }
+
+// The area of the window's title and menu bar, or of its controls (its
+// cells and buttons), that a rectangle hides, in CSS pixels.
+const hiddenBy = (page, box, what = ".client .button") =>
+  page.evaluate((a, selector) => {
+    const shown = document.querySelector("#windows > .window:not([hidden])");
+    let area = 0;
+    for (const e of shown.querySelectorAll(selector)) {
+      const r = e.getBoundingClientRect();
+      const w = Math.min(a.left + a.width, r.right) - Math.max(a.left, r.left);
+      const h = Math.min(a.top + a.height, r.bottom) - Math.max(a.top, r.top);
+      if (w > 0 && h > 0) area += w * h;
+    }
+    return area;
+  }, box, what);
+const bars = ":scope > .title, :scope > .menubar";
+
+test("at 1024 × 600, About opens clear of each game's menu bar, hiding no more of it than at the screen's top right", async () => {
+  const page = await openSite(held, (p) => p.setViewport({ width: 1024, height: 600 }));
+  const lessSomewhere = [];
+  for (const game of await games(page)) {
+    await started(page, game.name, game.lowest + 3);
+    await page.evaluate(() => import("./about.js").then((a) => a.showAbout(window.torvelin)));
+    await page.waitForSelector("dialog.about[open]");
+    const box = await page.$eval("dialog.about", (d) => {
+      const r = d.getBoundingClientRect();
+      return { left: r.left, top: r.top, width: r.width, height: r.height };
+    });
+    assert.ok(box.left >= 0 && box.top >= 0 && box.left + box.width <= 1024 && box.top + box.height <= 600, game.name);
+    assert.equal(await hiddenBy(page, box, bars), 0, `${game.name}: its title and menu bar stay reachable`);
+    const topRight = { ...box, left: 1024 - 8 - box.width, top: 0 };
+    const atTopRight = await hiddenBy(page, topRight);
+    const hidden = await hiddenBy(page, box);
+    if ((await hiddenBy(page, topRight, bars)) === 0)
+      assert.ok(hidden <= atTopRight, `${game.name}: ${hidden} hidden, ${atTopRight} at the top right`);
+    if (hidden < atTopRight) lessSomewhere.push(game.name);
+    await page.keyboard.press("Escape");
+    await page.evaluate(() => window.torvelinChooser.current().close());
+  }
+  assert.notDeepEqual(lessSomewhere, [], "some game's controls are less hidden than at the top right");
+  await page.done();
+});

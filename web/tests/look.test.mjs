@@ -427,8 +427,11 @@ test("About moves where its title bar is dragged, and stays on the screen", asyn
     await page.mouse.up();
   };
   const start = await box();
-  await drag(-200, 100);
-  assert.deepEqual(await box(), { ...start, left: start.left - 200, top: start.top + 100 });
+  // Toward the middle of the screen, from wherever it opened.
+  const dx = start.left + start.width / 2 > 512 ? -200 : 200;
+  const dy = start.top > 200 ? -100 : 100;
+  await drag(dx, dy);
+  assert.deepEqual(await box(), { ...start, left: start.left + dx, top: start.top + dy });
   await drag(-5000, -5000);
   assert.deepEqual(await box(), { ...start, left: 0, top: 0 });
   await drag(5000, 0);
