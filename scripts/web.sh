@@ -3,8 +3,8 @@
 # and serves it on 127.0.0.1 with a small static server, printing its URL;
 # or, with --dist, writes the static site into a folder for any web server
 # (a page opened from file:// cannot load its WebAssembly; its service worker,
-# for offline use, needs https:// or 127.0.0.1). README.md's « Mettre le site
-# sur le serveur de l'école » says what the server must send.
+# for offline use, needs https:// or 127.0.0.1). README.md's « Putting the site
+# on the school's server » says what the server must send.
 # The site needs no test tool: only pdf-lib and @pdf-lib/fontkit, at the
 # versions web/package-lock.json pins, come from the npm registry, and not
 # even those when web/node_modules has them.
