@@ -106,9 +106,10 @@ class Player:
         if self.at != target:
             fail(f"the arrows never reach {target}, at {self.at}")
 
-    def enter(self, text, prompt, hear_it=False):
+    def enter(self, text, prompt, hear_it=False, close="Return", held=None):
         """Types text on the focused cell: its first character opens the prompt,
-        Enter answers it."""
+        Enter answers it (Escape takes it back: the cell then holds what it
+        held, held, or vide)."""
         mark = len(said())
         for ch in text:
             key(ch)
@@ -117,10 +118,11 @@ class Player:
             read_line()
             wait_said(lambda t: t.rstrip(" .").endswith(text), mark, f"the number typed, {text}, whole")
         mark = len(said())
-        key("Return")
+        key(close)
         # The focus back on the cell, which says what it now holds.
+        now = self.words(text) if close == "Return" else held or "vide"
         wait_said(lambda t: t.startswith(f"ligne {self.at[0]}, colonne {self.at[1]}, ") and t.rstrip(".").endswith(
-            f", {self.words(text)}"), mark, f"the cell holding {text}")
+            f", {now}"), mark, f"the cell holding {now} after {close}")
 
 
 def tab_to(name):
@@ -162,33 +164,62 @@ def verify_and_hear(what):
     return wait_text(what, mark, "the check's message")[1]
 
 
-def magic():
-    field, player, first = start("Carré magique 9 cases", "15")
-    if not field.rstrip(" .").endswith("10 sélectionné"):
-        fail(f"the start prompt's default is not heard selected: {field!r}")
-    if "à remplir" not in first:
-        fail(f"the game does not start on a cell to fill: {first!r}")
-    # The square read by ear, cell by cell, back and forth.
+def read_square(player, k):
+    """The square's values by ear, cell by cell, back and forth."""
     values = {}
     player.go_to((1, 1))
-    for row in range(1, 4):
-        cols = range(1, 4) if row % 2 else range(3, 0, -1)
+    for row in range(1, k + 1):
+        cols = range(1, k + 1) if row % 2 else range(k, 0, -1)
         for col in cols:
             player.go_to((row, col))
             # the cell is said as the focus comes: the last name heard is its own
             name = next(t for t in reversed(said()) if cell_said(t))
             values[(row, col)] = None if cell_said(name)[2] is None else int(cell_said(name)[2])
-    if player.move("down") is not None:
-        fail("no edge heard below the last row")
+    return values
+
+
+def magic():
+    """A square by ear: its task said as it opens, a notice said again when
+    repeated, then every arrow, entry (some taken back with Escape), Tab to
+    « Vérification » and its Enter heard after the prompts, and the way back
+    to the chooser after « Non ». Orca once lost the grid after a prompt:
+    chromium dropped its rows and cells while a modal dialog was open, and
+    Orca took the page for a document gone, or fell into browse mode."""
+    field, player, first = start("Carré magique 9 cases", "15")
+    if not field.rstrip(" .").endswith("10 sélectionné"):
+        fail(f"the start prompt's default is not heard selected: {field!r}")
+    if "à remplir" not in first:
+        fail(f"the game does not start on a cell to fill: {first!r}")
+    wait_said(lambda t: "chaque ligne" in t and "font 15" in t, 0, "the task as the game opens")
+    values = read_square(player, 3)
+    for _ in range(2):  # the same notice twice in a row, said twice
+        mark = len(said())
+        if player.move("down") is not None:
+            fail("no edge heard below the last row")
+        wait_said(lambda t: "bord de la grille" in t, mark, "the edge again")
     blanks = [p for p in sorted(values) if values[p] is None]
     solved = solve(dict(values), 3, 15)
     for n, p in enumerate(blanks):
         player.go_to(p)
+        if n % 2:
+            player.enter(str(solved[p]), "Torvélin", close="Escape")
         player.enter(str(solved[p]), "Torvélin", hear_it=n == 0)
-    verdict = verify_and_hear(lambda t: "Bravo" in t)
+    mark = len(said())
+    key("Tab")
+    wait_said(lambda t: t.startswith("Vérification"), mark, "« Vérification » as Tab takes the focus there")
+    mark = len(said())
+    key("Return")
+    verdict = wait_text(lambda t: "Bravo" in t, mark, "the verdict")[1]
     if "Bravo !! . Une autre partie ?" not in verdict:
         fail(f"the verdict reads {verdict!r}")
-    key("n")  # « Non »: no other game
+    wait_said(lambda t: t.startswith("Oui bouton"), mark, "the message's first button")
+    time.sleep(2)  # what else is said of it
+    message = said()[mark:]
+    if sum("Bravo" in t for t in message) != 1 or any("en-tête" in t or t.startswith("Mode ") for t in message):
+        fail(f"the message is not said once, as a message: {message}", mark)
+    mark = len(said())
+    key("n")  # « Non »: back to the chooser, on the game's button
+    wait_said(lambda t: t.startswith("Carré magique 9 cases bouton"), mark, "the chooser's button after « Non »")
 
 
 def crossed():

@@ -3,6 +3,55 @@
 // Oui was pressed. When it closes, the focus goes back where it was.
 import { keepsFocus } from "./draw.js";
 
+// A dialog modal over the page: shown (not showModal) and marked aria-modal;
+// while it is open, a press outside it does nothing and the focus cannot
+// leave it, and Escape closes it as the browser's modal dialog does. Under
+// showModal, or with the page behind made inert, chromium takes the page
+// behind out of its accessibility tree while the dialog is open, and a
+// screen reader that finds its grid gone when the focus comes back takes the
+// page for a dead document: moves and entries went unsaid, or it fell into
+// its browse mode and took the digits typed for its own keys.
+// parent: where it goes, open already, so that it comes into the
+// accessibility tree once (an alert dialog appended, then opened, was read
+// twice); focus: what takes the keyboard; onEscape: what Escape does, the
+// dialog still open.
+/**
+ * @param {HTMLDialogElement} dialog
+ * @param {Element} parent
+ * @param {HTMLElement} focus
+ * @param {() => void} onEscape
+ * @returns {() => void} what closes it
+ */
+export function openModal(dialog, parent, focus, onEscape) {
+  dialog.setAttribute("aria-modal", "true");
+  dialog.show();
+  if (!dialog.isConnected) parent.append(dialog);
+  focus.focus();
+  const outside = (/** @type {Event} */ e) => e.target instanceof Node && !dialog.contains(e.target);
+  const press = (/** @type {Event} */ e) => {
+    if (!outside(e)) return;
+    e.preventDefault();
+    e.stopPropagation();
+  };
+  const kept = (/** @type {Event} */ e) => {
+    if (outside(e)) focus.focus();
+  };
+  const escape = (/** @type {KeyboardEvent} */ e) => {
+    if (e.key !== "Escape" || e.defaultPrevented) return;
+    e.preventDefault();
+    onEscape();
+  };
+  /** @type {[string, (e: Event) => void][]} */
+  const listened = [["pointerdown", press], ["mousedown", press], ["click", press], ["focusin", kept]];
+  for (const [type, f] of listened) document.addEventListener(type, f, true);
+  dialog.addEventListener("keydown", escape);
+  return () => {
+    for (const [type, f] of listened) document.removeEventListener(type, f, true);
+    dialog.removeEventListener("keydown", escape);
+    if (dialog.open) dialog.close();
+  };
+}
+
 let openDialog = null;
 
 export const dialogOpen = () => openDialog !== null;
@@ -32,7 +81,9 @@ function build({ role = "", caption, lines, notice = "", spoken = "", labelling 
   const form = document.createElement("form");
   form.method = "dialog";
   form.setAttribute("role", "none"); // not read out as a form of its own
-  const title = document.createElement("h2");
+  // Its title names it, and is no heading: a screen reader said « en-tête
+  // niveau 2 » with every message.
+  const title = document.createElement("div");
   title.className = "title";
   title.id = "dialog-title";
   title.textContent = caption;
@@ -58,8 +109,12 @@ function build({ role = "", caption, lines, notice = "", spoken = "", labelling 
   return { dialog, form };
 }
 
+// The buttons, a toolbar whose arrows go from one to the next: a screen
+// reader stays in its focus mode there, and the letter of « Oui » or « Non »
+// reaches the page rather than its browse mode's keys.
 function buttons(form, labels) {
   const menu = document.createElement("menu");
+  menu.setAttribute("role", "toolbar");
   const made = labels.map(([label, value]) => {
     const b = document.createElement("button");
     b.value = value;
@@ -68,6 +123,13 @@ function buttons(form, labels) {
     menu.append(b);
     return b;
   });
+  menu.addEventListener("keydown", (e) => {
+    const step = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 }[e.key];
+    const at = made.indexOf(/** @type {HTMLButtonElement} */ (e.target));
+    if (!step || at < 0) return;
+    e.preventDefault();
+    made[(at + step + made.length) % made.length].focus();
+  });
   form.append(menu);
   return made;
 }
@@ -75,15 +137,21 @@ function buttons(form, labels) {
 // Opens the dialog and resolves with the value of the button that closed it
 // ("" for Escape). It is gone, and the focus back, before the next key: a
 // dialog's close event would come a task later.
+// It opens in the window that asked, as the desktop's dialogs have their
+// window for parent: in a game's window (an application), a screen reader
+// that followed the focus out of it took the dialog for another document
+// and said nothing of it.
 function run(dialog, focus) {
   const before = document.activeElement;
   openDialog = dialog;
-  document.body.append(dialog);
+  const parent = before?.closest('[role="application"]') ?? document.body;
   return new Promise((resolve) => {
+    let release = () => {};
     const finish = (value) => {
       if (openDialog !== dialog) return;
       openDialog = null;
-      if (dialog.open) dialog.close(value);
+      dialog.returnValue = value;
+      release();
       dialog.remove();
       if (before instanceof HTMLElement && before.isConnected) before.focus();
       resolve(value);
@@ -92,13 +160,8 @@ function run(dialog, focus) {
       e.preventDefault();
       finish(e.submitter?.value ?? "");
     });
-    dialog.addEventListener("cancel", (e) => {
-      e.preventDefault();
-      finish("");
-    });
     dialog.addEventListener("close", () => finish(dialog.returnValue));
-    dialog.showModal();
-    focus.focus();
+    release = openModal(dialog, parent, focus, () => finish(""));
   });
 }
 
@@ -144,10 +207,18 @@ export async function message(kind, text, spoken = "") {
   if (openDialog) return false;
   const { captions, buttons: words, program } = texts;
   const caption = { information: captions.information, question: captions.warning, failure: program, fault: program }[kind];
-  const { dialog, form } = build({ role: "alertdialog", caption, lines: linesOf(text), spoken });
+  // Its text is the description of the button that has the keyboard: a
+  // screen reader says it with the button, once. An alert dialog was read
+  // twice, as chromium adds it to its tree twice, and a screen reader reads
+  // no description of a dialog within the game's window.
+  const { dialog, form } = build({ caption, lines: linesOf(text), spoken });
   const labels = kind === "question" ? [[words.yes, "yes"], [words.no, "no"]] : [[words.ok, "ok"]];
   const made = buttons(form, labels);
   const [first] = made;
+  const described = dialog.getAttribute("aria-describedby") ?? "";
+  dialog.removeAttribute("aria-describedby");
+  first.setAttribute("aria-describedby", described);
+  first.addEventListener("focusout", () => first.removeAttribute("aria-describedby"), { once: true });
   if (kind === "question") {
     // The desktop's « &Oui » and « &Non »: their access key, alone or with Alt, answers.
     dialog.addEventListener("keydown", (e) => {

@@ -92,7 +92,6 @@ export class GameWindow {
     this.description = document.createElement("p");
     this.description.className = "unseen";
     this.description.id = `${layout.form.name}-description`;
-    grid.setAttribute("aria-describedby", this.description.id);
     const rows = new Map();
     this.cells = new Map();
     for (const spec of layout.cells) {
@@ -126,7 +125,7 @@ export class GameWindow {
     client.append(cellPanel, this.ticker, verifPanel);
 
     element.addEventListener("keydown", (e) => {
-      if (e.key === "Enter" && layout.verifIsDefault && !/** @type {Element} */ (e.target).closest("button, [role=gridcell]")) {
+      if (e.key === "Enter" && layout.verifIsDefault && !/** @type {Element} */ (e.target).closest("button, [role=gridcell], dialog")) {
         e.preventDefault();
         this.verif.click();
       }
@@ -217,7 +216,20 @@ export class GameWindow {
     this.ticker.setAttribute("aria-label", state.tickerName);
     this.description.textContent = state.description;
     this.scrollTicker(this.tickerScrolls);
+    this.describeOnOpening(this.session.firstCell());
     this.focusCell(this.session.firstCell());
+  }
+
+  // The task, said once as the game opens, as the desktop's window says it:
+  // the first cell's description until that cell first loses the focus.
+  // A screen reader reads no description of a grid (a table), and one said
+  // as a notice would cut the cell's name short.
+  /** @param {number} button */
+  describeOnOpening(button) {
+    const c = this.cells.get(button);
+    if (!c) return;
+    c.setAttribute("aria-describedby", this.description.id);
+    c.addEventListener("focusout", () => c.removeAttribute("aria-describedby"), { once: true });
   }
 
   close() {

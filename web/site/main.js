@@ -12,13 +12,17 @@ const notice = document.getElementById("notice");
 
 // A notice a screen reader says once: written anew so that it is said again,
 // and gone two seconds later, so that it is not read again when the page
-// comes back from a dialog.
+// comes back from a dialog. Orca drops a live region's text equal to the
+// last one it was given: every other time the notice ends with a no-break
+// space, which is not heard, so that the same notice twice is said twice.
 let noticeTimer = 0;
+let noticeParity = false;
 const say = (text) => {
   notice.textContent = "";
   clearTimeout(noticeTimer);
+  noticeParity = !noticeParity;
   requestAnimationFrame(() => {
-    notice.textContent = text;
+    notice.textContent = noticeParity ? text : `${text}\u00a0`;
     noticeTimer = setTimeout(() => (notice.textContent = ""), 2000);
   });
 };

@@ -6,7 +6,7 @@
 // takes the focus. « Aperçu » goes to the sheet's pages:
 // ?fiche=CODE&papier=A4|Letter, with &corrige=non (no key) or &corrige=seul
 // (the key alone), and &eleve=K for one pupil's version.
-import { dialogOpen } from "./dialogs.js";
+import { dialogOpen, openModal } from "./dialogs.js";
 import { keepsFocus } from "./draw.js";
 
 // The regions whose paper is Letter, as glibc's locales give LC_PAPER, which
@@ -304,11 +304,12 @@ async function build(torvelin, go) {
   };
 
   let before = null;
+  let release = () => {};
   const finish = () => {
     if (!dialog.open) return;
     form.clearError();
     draw();
-    dialog.close();
+    release();
     if (before?.isConnected) before.focus();
   };
   formElement.addEventListener("submit", (e) => {
@@ -316,10 +317,6 @@ async function build(torvelin, go) {
     asked();
   });
   close.addEventListener("click", finish);
-  dialog.addEventListener("cancel", (e) => {
-    e.preventDefault();
-    finish();
-  });
 
   draw();
   document.body.append(dialog);
@@ -328,8 +325,7 @@ async function build(torvelin, go) {
     dialog,
     open() {
       before = document.activeElement;
-      dialog.showModal();
-      game.focus();
+      release = openModal(dialog, document.body, game, finish);
     },
   };
 }

@@ -82,9 +82,63 @@ test("a notice is said, then gone, so that it is not read again after a dialog",
     return [document.getElementById("notice").textContent, notice];
   });
   assert.ok(expected, "the focus is at the top edge");
-  assert.equal(said, expected);
+  assert.equal(said.trim(), expected);
   const start = Date.now();
   await page.waitForFunction(() => document.getElementById("notice").textContent === "", { timeout: 5000 });
   assert.ok(Date.now() - start > 1000, "the notice stays long enough to be read");
+  await page.done();
+});
+
+// The grid's cells in the accessibility tree, by name.
+async function cellNames(page) {
+  const grid = await nodeOf(page, ".window:not([hidden]) [role=grid]");
+  return grid ? all(grid).filter((n) => n.role === "gridcell").map((n) => n.name) : [];
+}
+
+test("a prompt leaves the grid in the accessibility tree, and the focus comes back to the same cell", async () => {
+  const page = await openGame();
+  const before = await cellNames(page);
+  assert.ok(before.length > 0);
+  const at = await page.evaluate(() => document.activeElement.dataset.name);
+  await page.keyboard.type("7");
+  await page.waitForSelector("dialog[open] input");
+  // A screen reader that found the grid gone took the page for a dead document.
+  assert.deepEqual(await cellNames(page), before, "the grid while the prompt is open");
+  await page.keyboard.press("Escape");
+  await page.waitForFunction(() => !document.querySelector("dialog"));
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.name), at);
+  // Pressed outside while it is open, the page behind does nothing.
+  await page.keyboard.type("7");
+  await page.waitForSelector("dialog[open] input");
+  await page.click(".window:not([hidden]) [data-name=BitBtn1]");
+  assert.equal(await page.evaluate(() => document.activeElement.tagName), "INPUT");
+  await page.done();
+});
+
+test("the same notice twice in a row is handed over as a new text each time", async () => {
+  const page = await openGame();
+  const notices = [];
+  for (let i = 0; i < 8; ++i) {
+    await page.keyboard.press("ArrowUp");
+    const text = await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r(document.getElementById("notice").textContent))));
+    if (text) notices.push(text);
+  }
+  assert.ok(notices.length >= 2, `the edge twice: ${notices}`);
+  const [a, b] = notices.slice(-2);
+  assert.equal(a.trim(), b.trim());
+  // A screen reader drops a live region's text equal to the last one.
+  assert.notEqual(a, b);
+  await page.done();
+});
+
+test("the task is the first cell's description as the game opens, and no cell's once it has moved", async () => {
+  const page = await openGame();
+  const description = await page.evaluate(() => window.torvelinChooser.current().session.state().description);
+  const first = await page.accessibility.snapshot({ root: await page.evaluateHandle(() => document.activeElement) });
+  assert.equal(first.description, description);
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("ArrowUp");
+  const described = await page.$$eval(".window:not([hidden]) [role=gridcell][aria-describedby]", (cs) => cs.length);
+  assert.equal(described, 0);
   await page.done();
 });

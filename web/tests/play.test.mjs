@@ -141,7 +141,12 @@ test("a wrong number asks again, and a wrong check says the game's message", asy
   assert.equal(await dialogText(page), expected);
   const tree = await page.accessibility.snapshot({ interestingOnly: true });
   const find = (node, role) => (node.role === role ? node : (node.children ?? []).map((c) => find(c, role)).find(Boolean));
-  assert.ok(find(tree, "alertdialog"), "the message is an alert dialog");
+  // A dialog within the game's window, whose text is said with the button
+  // that has the keyboard, once: no alert dialog, which was said twice.
+  assert.ok(find(tree, "dialog") && !find(tree, "alertdialog"), "the message is a dialog");
+  assert.equal(await page.evaluate(() => document.querySelector("dialog[open]").closest('[role="application"]') !== null), true);
+  const focused = await page.accessibility.snapshot({ root: await page.evaluateHandle(() => document.activeElement) });
+  assert.equal(focused.description.replace(/\s+/g, " "), expected.replace(/\s+/g, " "));
   await page.keyboard.press("Enter");
   await closed(page);
   assert.equal(await page.evaluate(() => document.activeElement.textContent), "Vérification", "the focus is back");
