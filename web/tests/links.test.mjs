@@ -222,3 +222,30 @@ test("each window fits a small tablet's screen either way up, keeping its propor
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+test("a generated grid's cells are named, described and moved between as the session deals it", async () => {
+  const { page, problems } = await openPage("?jeu=croises&nombre=6122&niveau=2");
+  const state = await page.evaluate(() => window.torvelinChooser.current().session.state());
+  const { cells } = tests.dealtPuzzle(state.link);
+  assert.match(state.description, /grille au hasard n° 6122, niveau 2/);
+  const named = await page.$$eval(".window:not([hidden]) [role=gridcell]", (cs) => cs.map((c) => [Number(c.dataset.name.slice(6)), c.getAttribute("aria-label")]));
+  const names = new Map(named);
+  const blank = cells.find((c) => !c.given && c.kind === "number");
+  assert.ok(blank, "a number to find");
+  assert.match(names.get(blank.button), /nombre à remplir, vide$/);
+  for (const c of cells.filter((x) => x.kind === "number")) {
+    assert.equal(names.get(c.button).includes("donné"), c.given, names.get(c.button));
+  }
+  // From a given number above a blank one, Ctrl+Down reaches a cell to fill.
+  const above = cells.find((g) => g.given && cells.some((b) => !b.given && b.col === g.col && b.row > g.row));
+  assert.ok(above, "a given cell above one to fill");
+  await page.evaluate((b) => window.torvelinChooser.current().focusCell(b), above.button);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.up("Control");
+  const at = await page.evaluate(() => Number(document.activeElement.dataset.name.slice(6)));
+  const landed = cells.find((c) => c.button === at);
+  assert.ok(landed && !landed.given && landed.col === above.col, `Ctrl+Down landed on ${at}`);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
