@@ -154,7 +154,6 @@ TEST_P(KeysOfEveryGame, EachKeyOpensTheEntryOrNothingAsTheTableSays) {
         {"Alt+5", {.text = "5", .alt = true}, none, std::nullopt, false, false},
         {"a", typed("a"), none, std::nullopt, false, false},
         {"=", typed("="), none, std::nullopt, false, false},
-        {"×", typed("×"), none, std::nullopt, false, false},
         {"a key that types nothing", typed(""), none, std::nullopt, false, false},
         {"Shift+Up", {.name = Name::Up, .shift = true}, none, std::nullopt, false, false},
         {"Alt+Left", {.name = Name::Left, .alt = true}, none, std::nullopt, false, false},
@@ -182,6 +181,34 @@ TEST_P(KeysOfEveryGame, EachKeyOpensTheEntryOrNothingAsTheTableSays) {
         EXPECT_EQ(s.notice, c.givenNotice ? app::kGivenCellNotice : "") << c.what << " on a given cell";
         EXPECT_EQ(session.open().id, 0) << c.what;
     }
+}
+
+// The signs a pupil writes for an operator (the hint's × and ÷, and x and :
+// typed for them) are that operator in an operation cell, typed on it or in
+// its entry; in a number cell they are no number and open nothing.
+TEST_P(KeysOfEveryGame, APupilsSignsAreTheOperatorsInAnOperationCell) {
+    const struct {
+        std::string sign, op;
+    } signs[] = {{"×", "*"}, {"x", "*"}, {"X", "*"}, {"÷", "/"}, {":", "/"}, {"*", "*"}, {"-", "-"}};
+    for (const app::PuzzleCell& c : puzzle().cells)
+        for (const auto& [sign, op] : signs) {
+            const Step s = session.key(c.button, typed(sign));
+            if (c.kind != app::CellKind::Operation) {
+                if (sign != op) {
+                    EXPECT_EQ(s.ask.kind, RequestKind::None) << sign << " on cell " << c.button;
+                }
+                session.answerPrompt(s.ask.id, std::nullopt);
+                continue;
+            }
+            if (c.given) {
+                EXPECT_EQ(s.notice, app::kGivenCellNotice) << sign << " on given cell " << c.button;
+                continue;
+            }
+            ASSERT_EQ(s.ask.kind, RequestKind::CellPrompt) << sign << " on cell " << c.button;
+            EXPECT_EQ(s.ask.typed, op) << sign;
+            session.answerPrompt(s.ask.id, " " + sign + " ");
+            EXPECT_EQ(session.caption(c.button), op) << sign << " typed in the entry";
+        }
 }
 
 // The game won by keys alone, as a player does: arrows from the first cell to

@@ -1,5 +1,7 @@
 #include "app/logic/grid_moves.h"
 
+#include <utility>
+
 #include "app/logic/speech.h"
 
 #include <algorithm>
@@ -127,6 +129,20 @@ std::string moveNotice(const Puzzle& puzzle, int from, Direction direction, bool
     }
     if (landing.holes == 0) return {};
     return landing.holes == 1 ? std::string(kHoleNotice) : std::to_string(landing.holes) + " cases noires sautées";
+}
+
+std::optional<std::string_view> pupilOperator(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
+        {"+", "+"}, {"-", "-"}, {"*", "*"}, {"/", "/"}, {"×", "*"}, {"x", "*"}, {"X", "*"}, {"÷", "/"}, {":", "/"},
+    };
+    for (const auto& [sign, op] : kSigns)
+        if (text == sign) return op;
+    return std::nullopt;
+}
+
+bool isOperationCell(const Puzzle& puzzle, int button) {
+    const PuzzleCell* cell = cellOf(puzzle, button);
+    return cell && cell->kind == CellKind::Operation;
 }
 
 bool opensEntry(std::string_view typed) {

@@ -54,8 +54,17 @@ std::string moveNotice(const Puzzle& puzzle, int from, Direction direction, bool
 // digit, a sign or an operator, one character.
 bool opensEntry(std::string_view typed);
 
+// The operator a pupil's sign stands for in an operation cell: « × », « x »
+// and « X » for *, « ÷ » and « : » for / (the signs the hint writes and
+// those a pupil types for them), the four operators as themselves; none for
+// any other text.
+std::optional<std::string_view> pupilOperator(std::string_view text);
+
 // Whether the cell is one the player fills in.
 bool takesEntry(const Puzzle& puzzle, int button);
+
+// Whether the cell holds an operation (given or to fill).
+bool isOperationCell(const Puzzle& puzzle, int button);
 
 // The first cell (button number) the player fills in, in the puzzle's order;
 // 0 when there is none.

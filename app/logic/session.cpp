@@ -194,11 +194,16 @@ Step Session::key(int cell, const Key& key) {
     case Key::Name::Delete:
         if (!key.repeat) step = press(cell);
         break;
-    default:
-        if (!opensEntry(key.text)) return step;
-        step = press(cell, key.text);
+    default: {
+        // A pupil's sign for an operator types that operator in an operation cell.
+        std::string text = key.text;
+        if (const std::optional<std::string_view> op = operationCell(cell) ? pupilOperator(text) : std::nullopt)
+            text = *op;
+        if (!opensEntry(text)) return step;
+        step = press(cell, std::move(text));
         if (!takesEntry(cell)) step.notice = std::string(kGivenCellNotice);
         break;
+    }
     }
     step.taken = true;
     return step;
@@ -276,7 +281,10 @@ Step Session::answerPrompt(int id, std::optional<std::string> text) {
     if (id == 0 || id != open_.id || !isPrompt(open_.kind)) return {};
     const Request asked = std::exchange(open_, Request{});
     if (asked.kind == RequestKind::StartPrompt) return answerStart(std::move(text));
-    cells_[static_cast<std::size_t>(asked.cell - 1)].caption = cellCaption(text.value_or(std::string()));
+    std::string caption = cellCaption(text.value_or(std::string()));
+    if (const std::optional<std::string_view> op = operationCell(asked.cell) ? pupilOperator(caption) : std::nullopt)
+        caption = *op;
+    cells_[static_cast<std::size_t>(asked.cell - 1)].caption = std::move(caption);
     Step step;
     step.changedCell = asked.cell;
     return step;
@@ -319,6 +327,8 @@ std::vector<std::string> Session::captions() const {
 }
 
 bool Session::takesEntry(int cell) const { return puzzle() && app::takesEntry(*puzzle_, cell); }
+
+bool Session::operationCell(int cell) const { return puzzle() && isOperationCell(*puzzle_, cell); }
 
 int Session::firstCell() const {
     const int first = puzzle() ? firstCellToFill(*puzzle_) : 0;

@@ -166,6 +166,8 @@ public:
     const std::string& caption(int cell) const;
     std::vector<std::string> captions() const;
     bool takesEntry(int cell) const;
+    // Whether the cell holds an operation, whose entry takes a pupil's signs.
+    bool operationCell(int cell) const;
     // The cell the keyboard starts a game on: its first cell to fill, else
     // the grid's first.
     int firstCell() const;
