@@ -214,7 +214,7 @@ TEST_P(SessionGame, TheHintIsTheGamesAndItsAnswerFocusesItsCell) {
     s = session.rule();
     ASSERT_EQ(s.ask.kind, RequestKind::Information);
     EXPECT_EQ(s.ask.text, app::rule(info()).message);
-    EXPECT_TRUE(s.ask.spoken.empty()) << "the rule is said as it is written";
+    EXPECT_EQ(s.ask.spoken, app::ruleSaid(info())) << "the rule is said with the key to « Vérification »";
     EXPECT_EQ(session.answerMessage(s.ask.id, false).focus, 0);
 }
 

@@ -183,6 +183,33 @@ TEST_P(KeysOfEveryGame, EachKeyOpensTheEntryOrNothingAsTheTableSays) {
     }
 }
 
+// « V », either case, gives the keyboard to « Vérification » from every cell,
+// given or to fill; with Ctrl, Alt or Meta it is not the grid's. The rule as
+// read says so.
+TEST_P(KeysOfEveryGame, TheCheckKeyGoesToVerificationFromEveryCell) {
+    const struct {
+        Key key;
+        bool toCheck;
+    } cases[] = {{typed("V"), true},
+                 {typed("v"), true},
+                 {{.text = "V", .shift = true}, true},
+                 {{.text = "v", .ctrl = true}, false},
+                 {{.text = "v", .alt = true}, false},
+                 {typed("w"), false}};
+    for (const app::PuzzleCell& c : puzzle().cells)
+        for (const auto& [key, toCheck] : cases) {
+            const Step s = session.key(c.button, key);
+            EXPECT_EQ(s.toCheck, toCheck) << key.text << " on cell " << c.button;
+            EXPECT_EQ(s.taken, toCheck) << key.text << " on cell " << c.button;
+            EXPECT_EQ(s.ask.kind, RequestKind::None) << key.text << " on cell " << c.button;
+            EXPECT_EQ(s.notice, "") << key.text << " on cell " << c.button;
+        }
+    const Step rule = session.rule();
+    EXPECT_NE(rule.ask.spoken.find(app::kCheckKeySaid), std::string::npos) << rule.ask.spoken;
+    EXPECT_EQ(rule.ask.spoken.find('\r'), std::string::npos) << rule.ask.spoken;
+    EXPECT_EQ(rule.ask.spoken.find("  "), std::string::npos) << rule.ask.spoken;
+}
+
 // The signs a pupil writes for an operator (the hint's × and ÷, and x and :
 // typed for them) are that operator in an operation cell, typed on it or in
 // its entry; in a number cell they are no number and open nothing.

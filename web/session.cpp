@@ -73,6 +73,7 @@ const Shape<Step> kStep{
      {"over", &Step::over},
      {"changedCell", &Step::changedCell},
      {"focus", &Step::focus},
+     {"toCheck", &Step::toCheck},
      {"notice", &Step::notice},
      {"taken", &Step::taken}}};
 

@@ -145,6 +145,10 @@ bool isOperationCell(const Puzzle& puzzle, int button) {
     return cell && cell->kind == CellKind::Operation;
 }
 
+bool isCheckKey(std::string_view typed) {
+    return typed.size() == 1 && (typed[0] == kCheckKey || typed[0] == kCheckKey - 'A' + 'a');
+}
+
 bool opensEntry(std::string_view typed) {
     return typed.size() == 1 && std::string_view("0123456789+-*/").find(typed[0]) != std::string_view::npos;
 }

@@ -54,6 +54,11 @@ std::string moveNotice(const Puzzle& puzzle, int from, Direction direction, bool
 // digit, a sign or an operator, one character.
 bool opensEntry(std::string_view typed);
 
+// Whether a key that types this text on a cell gives the keyboard to
+// « Vérification »: its letter, kCheckKey, either case; a grid of many
+// cells is not crossed with Tab to reach it.
+bool isCheckKey(std::string_view typed);
+
 // The operator a pupil's sign stands for in an operation cell: « × », « x »
 // and « X » for *, « ÷ » and « : » for / (the signs the hint writes and
 // those a pupil types for them), the four operators as themselves; none for

@@ -187,6 +187,10 @@ Step Session::key(int cell, const Key& key) {
         return step;
     }
     if (key.ctrl || key.alt || key.meta) return step;
+    if (key.name == Key::Name::Typed && isCheckKey(key.text)) {
+        step.toCheck = step.taken = true;
+        return step;
+    }
     switch (key.name) {
     case Key::Name::Enter:
     case Key::Name::Space:
@@ -248,6 +252,7 @@ Step Session::rule() {
     Request r;
     r.kind = RequestKind::Information;
     r.text = std::string(app::rule(info()).message);
+    r.spoken = ruleSaid(info());
     return ask(std::move(r));
 }
 

@@ -75,6 +75,7 @@ struct Step {
     bool over = false;     // the game ended: close its window
     int changedCell = 0;   // a cell whose caption changed (button number)
     int focus = 0;         // the cell to give the keyboard to
+    bool toCheck = false;  // give the keyboard to « Vérification » (its key, kCheckKey)
     // What a screen reader is told where the focus alone says nothing (the
     // grid's edge, no cell to fill that way, a black square passed over, a
     // key typed on a given cell); with a focus, said with the cell it goes

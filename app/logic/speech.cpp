@@ -108,4 +108,14 @@ std::string outOfRangeNotice(const GameStart& start) {
     return "Nombre hors limites : de " + std::to_string(start.lowest) + " à " + std::to_string(start.highest);
 }
 
+std::string ruleSaid(const GameInfo& game) {
+    std::string said;
+    for (const char c : rule(game).message) {
+        const char put = c == '\r' ? ' ' : c;
+        if (put != ' ' || (!said.empty() && said.back() != ' ')) said += put;
+    }
+    if (!said.empty() && said.back() != ' ') said += ' ';
+    return said + std::string(kCheckKeySaid);
+}
+
 }  // namespace app

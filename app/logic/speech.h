@@ -52,8 +52,16 @@ inline constexpr std::string_view kEdgeNotice = "bord de la grille";
 inline constexpr std::string_view kNoCellToFillNotice = "plus de case à remplir de ce côté";
 inline constexpr std::string_view kHoleNotice = "case noire sautée";
 inline constexpr std::string_view kGivenCellNotice = "case donnée, on n'y écrit pas";
+// The key that gives the keyboard to « Vérification » from any cell, and
+// what the rule says of it as a screen reader reads it.
+inline constexpr char kCheckKey = 'V';
+inline constexpr std::string_view kCheckKeySaid = "Depuis la grille, la touche V mène au bouton Vérification.";
 
 // Said when the chooser asks again after a number outside the game's range.
 std::string outOfRangeNotice(const GameStart& start);
+
+// A game's rule as a screen reader reads it from « Règle du jeu »: its
+// lines as one text, then what kCheckKey does.
+std::string ruleSaid(const GameInfo& game);
 
 }  // namespace app

@@ -217,6 +217,7 @@ void GameWindow::drive(Step step) {
             activateWindow();
             cell(step.focus)->setFocus(Qt::ShortcutFocusReason);
         }
+        if (step.toCheck) verifButton->setFocus(Qt::ShortcutFocusReason);
         if (step.ask.kind == RequestKind::None) return;
         step = ask(step.ask);
     }

@@ -65,7 +65,7 @@ def wait_text(wanted, since, what, wait=WAIT):
 
 def key(name):
     """A key as the desktop sends it (XTest), to whatever has the focus."""
-    names = {" ": "space", "-": "minus", "+": "plus", "*": "asterisk", "/": "slash"}
+    names = {" ": "space", "-": "minus", "+": "plus", "*": "asterisk", "/": "slash", ":": "colon"}
     subprocess.run(["xdotool", "key", "--clearmodifiers", names.get(name, name)], check=True)
     time.sleep(0.25)  # Orca reads each key as it comes
 

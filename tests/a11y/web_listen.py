@@ -106,7 +106,7 @@ class Player:
         if self.at != target:
             fail(f"the arrows never reach {target}, at {self.at}")
 
-    def enter(self, text, prompt, hear_it=False, close="Return", held=None):
+    def enter(self, text, prompt, hear_it=False, close="Return", held=None, holds=None):
         """Types text on the focused cell: its first character opens the prompt,
         Enter answers it (Escape takes it back: the cell then holds what it
         held, held, or vide)."""
@@ -120,7 +120,7 @@ class Player:
         mark = len(said())
         key(close)
         # The focus back on the cell, which says what it now holds.
-        now = self.words(text) if close == "Return" else held or "vide"
+        now = self.words(holds or text) if close == "Return" else held or "vide"
         wait_said(lambda t: t.startswith(f"ligne {self.at[0]}, colonne {self.at[1]}, ") and t.rstrip(".").endswith(
             f", {now}"), mark, f"the cell holding {now} after {close}")
 
@@ -155,10 +155,11 @@ def start(game, number, title_of_prompt="Initialisation"):
 
 
 def verify_and_hear(what):
-    """Tab from the grid to « Vérification », press it, and hear the message.
-    Orca says nothing of the button as the focus leaves the grid for it."""
-    key("Tab")
-    time.sleep(0.5)
+    """From the grid to « Vérification » with its key, V, heard; press it,
+    and hear the message."""
+    mark = len(said())
+    key("v")
+    wait_said(lambda t: t.startswith("Vérification"), mark, "« Vérification » after V")
     mark = len(said())
     key("space")
     return wait_text(what, mark, "the check's message")[1]
@@ -238,9 +239,10 @@ def crossed():
     mark = len(said())
     key("shift+Tab")
     wait_said(lambda t: t.startswith("ligne 1, colonne 3, nombre à remplir, 04"), mark, "the cell, back from the check")
-    for target, text in {(1, 3): "4", (2, 5): "/", (3, 3): "5", (3, 5): "25", (5, 5): "2", (5, 1): "40"}.items():
+    # The division typed as a pupil writes it, « : », held as « / ».
+    for target, text in {(1, 3): "4", (2, 5): ":", (3, 3): "5", (3, 5): "25", (5, 5): "2", (5, 1): "40"}.items():
         player.go_to(target)
-        player.enter(text, "Torvelin")
+        player.enter(text, "Torvelin", holds="/" if text == ":" else None)
     verdict = verify_and_hear(lambda t: "Bravo" in t)
     if "Bravo !! . Une autre partie ?" not in verdict:
         fail(f"the verdict reads {verdict!r}")

@@ -255,6 +255,7 @@ export class GameWindow {
         this.drawCell(step.changedCell, state.cells[step.changedCell - 1]);
       }
       if (step.focus) this.focusCell(step.focus);
+      if (step.toCheck) this.verif.focus();
       if (step.ask.kind === "none") return;
       step = await this.ask(/** @type {Request} */ (step.ask));
     }
@@ -319,6 +320,6 @@ export class GameWindow {
    */
   withdrawn(r) {
     this.session.withdraw(r.id);
-    return { ask: { id: 0, kind: "none" }, started: false, over: false, changedCell: 0, focus: 0, notice: "", taken: false };
+    return { ask: { id: 0, kind: "none" }, started: false, over: false, changedCell: 0, focus: 0, toCheck: false, notice: "", taken: false };
   }
 }

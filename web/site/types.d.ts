@@ -224,6 +224,7 @@ export interface Step {
   over: boolean;
   changedCell: number;
   focus: number;
+  toCheck: boolean;
   notice: string;
   taken: boolean;
 }
