@@ -98,15 +98,19 @@ void GameWindow::showSession() {
 }
 
 void GameWindow::describeOnOpening(const QString& description) {
-    // A screen reader reads a window's description each time the window is
-    // activated again: after every prompt and message. The task is said as
-    // the game opens, and the description goes once the window first gives
-    // the keyboard away; "Règle du jeu" says the task again.
+    // A screen reader reads a window's title and description each time the
+    // window is activated again: after every prompt, message and hint. The
+    // title and task are said as the game opens; once the window first gives
+    // the keyboard away its description goes and its accessible name is a
+    // blank (an empty one is the title again), so that Orca says « cadre »
+    // alone; the title bar keeps its text, and "Règle du jeu" says the task again.
     struct UntilLeft final : QObject {
         using QObject::QObject;
         bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::WindowDeactivate)
+            if (event->type() == QEvent::WindowDeactivate) {
                 static_cast<QWidget*>(watched)->setAccessibleDescription(QString());
+                static_cast<QWidget*>(watched)->setAccessibleName(QStringLiteral(" "));
+            }
             return false;
         }
     };
@@ -115,6 +119,7 @@ void GameWindow::describeOnOpening(const QString& description) {
         installEventFilter(describer_);
     }
     setAccessibleDescription(description);
+    setAccessibleName(QString());
 }
 
 void GameWindow::FormClose() {

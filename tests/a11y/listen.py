@@ -195,6 +195,10 @@ def listen():
         count = sum(phrase in t for t in everything[since:until])
         if count != 1:
             fail(f"the task was said {count} times in one game", since)
+        # The window's title once too, as it opens: Orca read it again after every prompt.
+        titles = [t for t in everything[since:until] if t.startswith("Torvélin (") and "cadre" in t]
+        if len(titles) != 1:
+            fail(f"the window's title was said {len(titles)} times in one game: {titles}", since)
     print(f"listen: won a 3 x 3 square and crossed grid 1 beside Orca, heard the sheet's game box;"
           f" {len(everything)} utterances said")
 
