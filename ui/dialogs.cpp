@@ -126,7 +126,7 @@ bool runPrompt(const QString& caption, const QString& prompt, QString& value, co
     if (!notice.isEmpty()) {
         QString spoken = displayText(prompt);
         spoken.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        dialog.setAccessibleDescription(notice);
+        // Said once, with the label: as the dialog's description too, Orca said it twice.
         label->setAccessibleName(notice + QStringLiteral(". ") + spoken.simplified());
     }
     auto* edit = new QLineEdit(&dialog);

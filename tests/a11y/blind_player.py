@@ -61,8 +61,9 @@ def prompt():
 def answer(text, notice=None):
     """Types into the prompt that has the focus and confirms with Return."""
     dialog = prompt()
-    if notice is not None and notice not in dialog.description:
-        sys.exit(f"player: the prompt says {dialog.description!r}, not {notice!r}")
+    labels = [n.name for n in find_all(dialog, lambda n: n.getRoleName() == "label")]
+    if notice is not None and not any(notice in name for name in labels):
+        sys.exit(f"player: the prompt says {labels!r}, not {notice!r}")
     if text:
         type_text(text)  # the default text is selected: typing replaces it
     key(RETURN)

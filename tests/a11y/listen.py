@@ -53,6 +53,17 @@ def magic():
     if early:
         fail(f"the field was read before the prompt's title: {early}", asked)
     wait_said(lambda t: t.strip(" .") in ("10", "10 sélectionné"), title, "the default number, whole")
+    # Out of range: asked again, its notice said once.
+    for ch in "5000":
+        key(ch)
+    again = len(said())
+    key("Return")
+    title = wait_said(lambda t: t.startswith("Initialisation"), again, "the start prompt asked again")
+    wait_said(lambda t: t.strip(" .") in ("10", "10 sélectionné"), title, "the field asked again")
+    time.sleep(1)
+    notices = sum(t.count("hors limites") for t in said()[again:])
+    if notices != 1:
+        fail(f"« hors limites » said {notices} times", again)
     typing = len(said())
     for ch in "15":
         key(ch)

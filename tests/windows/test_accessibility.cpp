@@ -294,7 +294,7 @@ TEST_F(Speech, TheRealPromptSpeaksItsNoticeAndShowsTheSameText) {
     QString value = "10";
     real.inputQuery("Initialisation", "Donnez un nombre à calculer\rde 10 à 1000.", value,
                     "Nombre hors limites : de 10 à 1000");
-    EXPECT_EQ(description, "Nombre hors limites : de 10 à 1000");
+    EXPECT_EQ(description, "") << "the notice is said once, with the label";
     EXPECT_EQ(labelName, "Nombre hors limites : de 10 à 1000. Donnez un nombre à calculer de 10 à 1000.");
     EXPECT_EQ(labelText, "Donnez un nombre à calculer\nde 10 à 1000.");
 }
