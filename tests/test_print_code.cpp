@@ -548,8 +548,9 @@ TEST(SheetChoicesCode, EachChoiceReadsBackAndChangesTheCode) {
     }
 }
 
-// The tags of the choices, written by hand: level (2), tables (3), pupils
-// (4), large print (5), further sections (6).
+// The tags of the choices, written by hand: level (2), tables on both edges
+// (3), pupils (4), large print (5), further sections (6), tables down the
+// side (7), the first section's fields and the sheet's in one order of tags.
 TEST(SheetChoicesCode, IsLaidOutAsWritten) {
     const std::uint32_t magic4 = codeIdOf(app::Game::Magic4), grid = codeIdOf(app::Game::Grid),
                         crossed = codeIdOf(app::Game::Crossed);
@@ -587,6 +588,7 @@ TEST(SheetChoicesCode, IsLaidOutAsWritten) {
     EXPECT_EQ(print::requestOf(print::sheetCode(r)), r);
     print::SheetRequest tables{app::Game::Grid, {}, 1, 777};
     tables.choices.tables = {6, 7, 9};
+    tables.choices.tablesOnBothEdges = true;
     tables.further = {{app::Game::Crossed, {3}, 1, {}}};
     EXPECT_EQ((Written{3, grid, 0, 0,
                        [&](print::FieldWriter& out) {
@@ -598,6 +600,19 @@ TEST(SheetChoicesCode, IsLaidOutAsWritten) {
                        }}
                    .code()),
               print::sheetCode(tables));
+    print::SheetRequest school{app::Game::Grid, {}, 1, 777};
+    school.choices.tables = {6, 8};
+    school.choices.level = 3;
+    school.pupils = 2;
+    EXPECT_EQ((Written{2, grid, 0, 0,
+                       [&](print::FieldWriter& out) {
+                           out.number(2, 2), out.number(3, 2);                    // level 3
+                           out.number(4, 2), out.number(1, 3);                    // 2 pupils
+                           out.number(7, 2), out.number(6, 4), out.number(2, 4);  // tables 6, then 8
+                           out.bits(0, 1), out.bits(1, 1);
+                       }}
+                   .code()),
+              print::sheetCode(school));
 }
 
 TEST(SheetChoicesCode, ChoicesNoSheetHasAreNoCode) {
@@ -612,7 +627,9 @@ TEST(SheetChoicesCode, ChoicesNoSheetHasAreNoCode) {
     with({Game::Grid, {9}, 1, 1}, [](auto& r) { r.choices.tables = {2, 3}; });  // tables and a number
     with({Game::Grid, {}, 1, 1}, [](auto& r) { r.choices.tables = {3, 2}; });
     with({Game::Grid, {}, 1, 1}, [](auto& r) { r.choices.tables = {0, 2}; });
-    with({Game::Grid, {}, 1, 1}, [](auto&) {});  // neither tables nor a number
+    with({Game::Grid, {}, 1, 1}, [](auto&) {});                                          // neither tables nor a number
+    with({Game::Grid, {9}, 1, 1}, [](auto& r) { r.choices.tablesOnBothEdges = true; });  // on both edges, no tables
+    with({Game::Grid, {9}, 1, 1}, [](auto& r) { r.choices.level = 1; });  // the game's own level is written 0
     with(square, [](auto& r) { r.pupils = 0; });
     with(square, [](auto& r) { r.pupils = print::kMostPupils + 1; });
     with(square, [](auto& r) { r.further = {{Game::Magic3, {5}, 1, {}}}; });

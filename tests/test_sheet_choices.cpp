@@ -173,7 +173,7 @@ TEST(MultiplicationTables, FactorsComeFromTheTablesAsEvenlyAsTheyCan) {
         SCOPED_TRACE("tables " + name);
         std::map<std::int32_t, int> mostOften;  // how often each table was the one doubled (2..9)
         for (int draw = 0; draw < 200; ++draw) {
-            const app::Puzzle p = app::newPuzzle(app::Game::Grid, "", {0, t.tables}, rng);
+            const app::Puzzle p = app::newPuzzle(app::Game::Grid, "", {0, t.tables, true}, rng);
             std::vector<std::string> key;
             std::map<std::int32_t, int> top, left;
             for (const app::PuzzleCell& c : p.cells) {

@@ -127,11 +127,11 @@ TEST(SheetDialogForm, AControlHiddenOrDisabledTakesNoEdit) {
     form.edit(FormField::Count, "1");
     EXPECT_EQ(asked(form).request.numbers, std::vector<std::int32_t>{12});
 
-    // The grid has no levels and no "toutes les grilles".
+    // The grid has no "toutes les grilles"; its levels are its own.
     form.check(FormField::Every, true);
     EXPECT_FALSE(form.state(FormField::Every).checked);
-    form.choose(FormField::Level, 1);
-    EXPECT_EQ(form.state(FormField::Level).index, 0);
+    form.choose(FormField::Level, 2);
+    EXPECT_EQ(asked(form).request.choices.level, 3);
     form.choose(FormField::Game, gameAt(Game::Magic3));
     form.edit(FormField::Tables, "6-8");
     EXPECT_EQ(text(form, FormField::Tables), "") << "a square has no tables";

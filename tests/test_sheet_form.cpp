@@ -27,8 +27,9 @@ TEST(SheetForm, TheFieldsOfASectionAskForItAgain) {
         {{Game::Magic5, {200}, 1, {.level = 1, .tables = {}}}, "Carré magique 25 cases : 200 ; 1 exercice ; niveau 1"},
         {{Game::Crossed, {1, 5, 14}, 3, {}}, "Calculs croisés : 1,5,14 ; 3 exercices"},
         {{Game::Crossed, {}, 4, {.level = 2, .tables = {}}}, "Calculs croisés : au hasard ; 4 exercices ; niveau 2"},
-        {{Game::Grid, {}, 2, {.tables = {6, 7, 8}}}, "Grille chiffrée : tables 6,7,8 ; 2 exercices"},
-        {{Game::Grid, {9}, 1, {}}, "Grille chiffrée : 9 ; 1 exercice"},
+        {{Game::Grid, {}, 2, {.tables = {6, 7, 8}}}, "Grille chiffrée : tables 6,7,8 ; 2 exercices ; niveau 1"},
+        {{Game::Grid, {}, 2, {.level = 3, .tables = {7}}}, "Grille chiffrée : tables 7 ; 2 exercices ; niveau 3"},
+        {{Game::Grid, {9}, 1, {}}, "Grille chiffrée : 9 ; 1 exercice ; niveau 1"},
     };
     for (const auto& [section, text] : cases) {
         const PartFields fields = print::fieldsOf(section);
@@ -48,7 +49,7 @@ TEST(SheetForm, TheFieldsOfASectionAskForItAgain) {
 }
 
 TEST(SheetForm, TheLevelBoxListsTheTablesNamesAfterAucunWhereALevelStandsForTheNumber) {
-    EXPECT_TRUE(print::levelItems(Game::Grid).empty());
+    EXPECT_EQ(print::levelItems(Game::Grid).size(), 3u);
     const auto squares = print::levelItems(Game::Magic3);
     ASSERT_EQ(squares.size(), 3u);
     EXPECT_EQ(squares[0].substr(0, 4), "1 : ");

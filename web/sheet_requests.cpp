@@ -13,8 +13,9 @@
 //   torvelin.sheetFormTexts()     // {title, controls: {number: {label, text, tip, placeholder, numbers}, …},
 //                                 //  papers: ["A4", "Letter"]}, the paper box's items by name
 //
-// A request is {game, numbers, count, level, tables, seed, further: [{game,
-// numbers, count, level, tables}], pupils, large}: its first section in the
+// A request is {game, numbers, count, level, tables, tablesOnBothEdges, seed,
+// further: [{game, numbers, count, level, tables, tablesOnBothEdges}], pupils,
+// large}: its first section in the
 // request itself, as in a code; what the page leaves out takes the default
 // of a sheet without that choice. A control is named as in kControls:
 // number, count, tables, pupils, version, code, game, prompt, every, level,
@@ -45,7 +46,8 @@ const Shape<print::SheetSection> kSheetSection{
      {"numbers", &print::SheetSection::numbers},
      {"count", &print::SheetSection::count},
      {"level", [](const print::SheetSection& s) { return s.choices.level; }},
-     {"tables", [](const print::SheetSection& s) { return s.choices.tables; }}}};
+     {"tables", [](const print::SheetSection& s) { return s.choices.tables; }},
+     {"tablesOnBothEdges", [](const print::SheetSection& s) { return s.choices.tablesOnBothEdges; }}}};
 
 }  // namespace
 
@@ -57,6 +59,7 @@ const Shape<print::SheetRequest> kSheetRequest{
      {"count", &print::SheetRequest::count},
      {"level", [](const print::SheetRequest& r) { return r.choices.level; }},
      {"tables", [](const print::SheetRequest& r) { return r.choices.tables; }},
+     {"tablesOnBothEdges", [](const print::SheetRequest& r) { return r.choices.tablesOnBothEdges; }},
      {"seed", &print::SheetRequest::seed},
      {"further", &print::SheetRequest::further, kSheetSection},
      {"pupils", &print::SheetRequest::pupils},

@@ -55,6 +55,8 @@ print::SheetSection sectionFrom(const val& s) {
     section.count = capped(s["count"], "count");
     if (const val level = s["level"]; !level.isUndefined()) section.choices.level = capped(level, "level");
     if (const val tables = s["tables"]; !tables.isUndefined()) section.choices.tables = numbersFrom(tables, "a table");
+    if (const val both = s["tablesOnBothEdges"]; !both.isUndefined())
+        section.choices.tablesOnBothEdges = both.as<bool>();
     return section;
 }
 

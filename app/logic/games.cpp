@@ -16,9 +16,9 @@
 #include "magic/logic/puzzle.h"
 #include "magic/logic/window_layouts.h"
 #include "multiplication/logic/hint.h"
+#include "multiplication/logic/levels.h"
 #include "multiplication/logic/puzzle.h"
 #include "multiplication/logic/speech.h"
-#include "multiplication/logic/tables.h"
 #include "multiplication/logic/window_layout.h"
 
 namespace app {
@@ -213,12 +213,13 @@ const std::vector<GameInfo>& table() {
                    .promptText = kNumberPrompt,
                    .failure = [](std::string_view) -> std::string { return "Les résultats ne sont pas corrects !."; }},
          .rule = &kGridRule,
-         .sheetLabel = "Tables jusqu'à ",
-         .sheetChoices = {.tables = true,
-                          .puzzle =
-                              [](std::string_view, const PuzzleChoices& choices, rt::RandomSource& rng) {
-                                  return multiplication::tablesPuzzle(choices.tables, rng);
-                              }},
+         .sheetLabel = multiplication::kFactorsLabel,
+         .sheetChoices = {.levels = multiplication::kLevels,
+                          .gameLevel = multiplication::kGameLevel,
+                          .levelNames = multiplication::kLevelNames,
+                          .tables = true,
+                          .puzzle = &multiplication::sheetPuzzle,
+                          .label = &multiplication::sheetLabel},
          .layout = &multiplication::windowLayout,
          .description = [](const Puzzle& puzzle) -> std::string {
              return "Grille chiffrée jusqu'à " + puzzle.number +

@@ -126,6 +126,9 @@ struct Puzzle {
 struct PuzzleChoices {
     int level = 0;                     // 0: the game's own level
     std::vector<std::int32_t> tables;  // factors from these tables, in place of the number
+    // The tables on both edges of the multiplication grid, as the sheets
+    // printed before the school's tables drew them (their codes say so).
+    bool tablesOnBothEdges = false;
     bool operator==(const PuzzleChoices&) const = default;
 };
 

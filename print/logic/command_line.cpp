@@ -569,14 +569,16 @@ std::string helpText() {
            "Options :\n"
            "  --fiche JEU          le jeu de la fiche (voir plus bas)\n"
            "  --nombre N           le nombre donné aux exercices, comme le jeu le demande\n"
-           "                       (la somme d'un carré, le numéro d'une grille…)\n"
+           "                       (la somme d'un carré, le numéro d'une grille, les\n"
+           "                       facteurs de 1 à N de la grille chiffrée…)\n"
            "  --grilles LISTE      plusieurs grilles : 1,5,14 ou toutes (" +
            severalNames() +
            ")\n"
            "  --tables LISTE       les tables de la grille : 2-9, ou 6,7,8 (" +
            gamesWith(&takesTables) +
            ", à la place\n"
-           "                       de --nombre ; 1 seulement si on la demande)\n"
+           "                       de --nombre) : une table par ligne, multipliée par 2 à 10\n"
+           "                       dans le désordre, chaque produit de chaque table demandé\n"
            "  --combien K          combien d'exercices, de 1 à 60 (une page par défaut ;\n"
            "                       pour des grilles, une de chaque)\n"
            "  --niveau N           le niveau des exercices :\n" +

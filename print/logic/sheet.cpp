@@ -138,16 +138,6 @@ void drawSection(Sheet& sheet, const SheetSection& section, int version, int sec
     }
 }
 
-std::string tablesLabel(const std::vector<std::int32_t>& tables) {
-    if (tables.size() == 1) return "Table de " + rt::intToStr(tables.front());
-    if (tables.size() >= 3 && tables.back() - tables.front() + 1 == static_cast<std::int32_t>(tables.size()))
-        return "Tables de " + rt::intToStr(tables.front()) + " à " + rt::intToStr(tables.back());
-    std::string label = "Tables de ";
-    for (std::size_t i = 0; i < tables.size(); ++i)
-        label += (i == 0 ? "" : i + 1 == tables.size() ? " et " : ", ") + rt::intToStr(tables[i]);
-    return label;
-}
-
 }  // namespace
 
 bool numberFixesPuzzle(app::Game game) {
@@ -199,6 +189,7 @@ bool makeable(const SheetSection& s) {
     if (level != 0 && offered.levelInPlaceOfNumber)
         return s.numbers.empty() && s.choices.tables.empty() && s.count >= 1 && s.count <= kMostPuzzles;
     const std::vector<std::int32_t>& tables = s.choices.tables;
+    if (s.choices.tablesOnBothEdges && tables.empty()) return false;
     if (!tables.empty())
         return offered.tables && s.numbers.empty() && tables.front() >= start.lowest &&
                tables.back() <= start.highest && ascendingDistinct(tables) && s.count >= 1 && s.count <= kMostPuzzles;
@@ -333,7 +324,6 @@ Sheet makeSheet(const SheetRequest& request) {
 }
 
 std::string puzzleLabel(const SheetSection& section, const app::Puzzle& puzzle) {
-    if (!section.choices.tables.empty()) return tablesLabel(section.choices.tables);
     const app::GameInfo& info = app::gameInfo(section.game);
     if (section.choices != app::PuzzleChoices{} && info.sheetChoices.label) return info.sheetChoices.label(puzzle);
     return std::string(info.sheetLabel) + puzzle.number;

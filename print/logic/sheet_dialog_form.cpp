@@ -33,7 +33,7 @@ FieldText fieldText(FormField field) {
     switch (field) {
     case FormField::Number: return {"&Nombre :", {}, {}, {}, true};
     case FormField::Count: return {"&Exercices :", {}, {}, {}, true};
-    case FormField::Tables: return {"&Tables :", {}, {}, "2-9 ou 6,7,8 ; vide : jusqu'au nombre"};
+    case FormField::Tables: return {"&Tables :", {}, {}, "2-9 ou 6,7,8 ; vide : facteurs de 1 au nombre"};
     case FormField::Pupils:
         return {"É&lèves :", {}, "une fiche différente pour chaque élève, un seul corrigé", {}, true};
     case FormField::Version: return {"Fiche d'un élève &seule :", {}, {}, "vide : toutes les fiches", true};
@@ -237,7 +237,10 @@ void SheetForm::edit(FormField field, std::string_view text) {
         part.fields.count = text;
         part.countTyped = true;
         break;
-    case FormField::Tables: part.fields.tables = text; break;
+    case FormField::Tables:
+        part.fields.tables = text;
+        part.fields.tablesOnBothEdges = false;
+        break;
     case FormField::Pupils: pupils_ = text; break;
     case FormField::Title: title_ = text; break;
     // Which version to print is no part of the code.

@@ -31,12 +31,16 @@
 // The tags so far, each with its default (the field is left out there):
 //   1  the numbers after the first (one number)         section
 //   2  the level, number in groups of 2 (the game's)    section
-//   3  the tables: the first, then as tag 1 (none)      section
+//   3  the tables on both edges of the multiplication grid, as the sheets
+//      printed before the school's tables had them: the first, then as
+//      tag 1 (none)                                     section
 //   4  pupils less one, groups of 3 (one pupil)         sheet
 //   5  large print, the tag alone (regular print)       sheet
 //   6  further sections: how many less one (groups of 2), then each
 //      section's game, number, count and section fields, ended by tag 0
 //      (none)                                           sheet
+//   7  the tables, down the grid's side (the school's tables): as tag 3
+//      (none)                                           section
 // From version 3 on:
 //   10 the title: its symbols (titleSymbols, 6 bits each), ended by 0
 //      (none)                                           sheet
@@ -44,7 +48,8 @@
 //   12 easy reading, the tag alone (the sheets' face)   sheet
 //   13 both sides, the tag alone (one side)             sheet
 // A section field belongs to a section: the first section's stand among the
-// sheet's, a further section's in its own list.
+// sheet's, in one ascending order of tags, a further section's in its own
+// list.
 //
 // A sheet option is added as one entry of kSectionFields or kSheetFields
 // with a tag no field ever had, and a value read back by its own check;
@@ -152,23 +157,37 @@ constexpr SectionField kLevel{
 };
 
 // The tables the factors come from: the first, then the others as bits.
-constexpr SectionField kTables{
+void writeTables(const SheetSection& s, FieldWriter& out) {
+    const std::int32_t first = s.choices.tables.front();
+    out.number(static_cast<std::uint32_t>(first), kNumberGroup);
+    writeSetAfter(first, s.choices.tables, out);
+}
+
+bool readTables(FieldReader& in, SheetSection& s) {
+    const auto first = in.number(kNumberGroup);
+    if (!s.choices.tables.empty() || !first || *first > static_cast<std::uint32_t>(kLargestNumber)) return false;
+    s.choices.tables = {static_cast<std::int32_t>(*first)};
+    return readSetAfter(s.choices.tables[0], in, s.choices.tables);
+}
+
+constexpr SectionField kTablesOnBothEdges{
     3,
-    [](const SheetSection& s) { return !s.choices.tables.empty(); },
-    [](const SheetSection& s, FieldWriter& out) {
-        const std::int32_t first = s.choices.tables.front();
-        out.number(static_cast<std::uint32_t>(first), kNumberGroup);
-        writeSetAfter(first, s.choices.tables, out);
-    },
+    [](const SheetSection& s) { return !s.choices.tables.empty() && s.choices.tablesOnBothEdges; },
+    &writeTables,
     [](FieldReader& in, SheetSection& s) {
-        const auto first = in.number(kNumberGroup);
-        if (!first || *first > static_cast<std::uint32_t>(kLargestNumber)) return false;
-        s.choices.tables = {static_cast<std::int32_t>(*first)};
-        return readSetAfter(s.choices.tables[0], in, s.choices.tables);
+        s.choices.tablesOnBothEdges = true;
+        return readTables(in, s);
     },
 };
 
-constexpr std::array<SectionField, 3> kSectionFields{kFurtherNumbers, kLevel, kTables};
+constexpr SectionField kTablesDownTheSide{
+    7,
+    [](const SheetSection& s) { return !s.choices.tables.empty() && !s.choices.tablesOnBothEdges; },
+    &writeTables,
+    &readTables,
+};
+
+constexpr std::array<SectionField, 4> kSectionFields{kFurtherNumbers, kLevel, kTablesOnBothEdges, kTablesDownTheSide};
 
 // A field of the sheet as a whole, with a tag above every section field's.
 struct SheetField {
@@ -297,9 +316,14 @@ constexpr SheetField kTwoSided{
 constexpr std::array<SheetField, 7> kSheetFields{kPupils,   kLarge,       kFurtherSections, kTitle,
                                                  kTextSize, kEasyReading, kTwoSided};
 // Tags are shared by the two kinds: a tag is one field's, of either kind.
-// The section fields' tags all come before the sheet fields' here, since the
-// first section's fields are written before the sheet's.
-static_assert(kSectionFields.back().tag < kSheetFields.front().tag);
+// Each table lists its fields in ascending order of tags, as they are written.
+template <typename Fields>
+constexpr bool ascendingTags(const Fields& fields) {
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        if (fields[i - 1].tag >= fields[i].tag) return false;
+    return true;
+}
+static_assert(ascendingTags(kSectionFields) && ascendingTags(kSheetFields));
 
 const app::GameInfo* gameOfCode(std::uint32_t codeId) {
     for (const app::GameInfo& info : app::games())
@@ -414,12 +438,24 @@ void writeFields(const SheetRequest& r, std::uint32_t version, FieldWriter& out)
     out.bits(r.seed, kSeedBits);
     const SheetSection first = sectionsOf(r).front();
     writeHead(first, out);
-    writeSectionFields(first, out);
-    for (const SheetField& field : kSheetFields) {
-        if (!field.needed(r)) continue;
-        if (field.since > version) throw std::logic_error("a field of a later version");
-        out.number(field.tag, kTagGroup);
-        field.write(r, out);
+    // The first section's fields and the sheet's, in one ascending order of tags.
+    auto section = kSectionFields.begin();
+    auto sheet = kSheetFields.begin();
+    while (section != kSectionFields.end() || sheet != kSheetFields.end()) {
+        if (sheet == kSheetFields.end() || (section != kSectionFields.end() && section->tag < sheet->tag)) {
+            if (section->needed(first)) {
+                out.number(section->tag, kTagGroup);
+                section->write(first, out);
+            }
+            ++section;
+        } else {
+            if (sheet->needed(r)) {
+                if (sheet->since > version) throw std::logic_error("a field of a later version");
+                out.number(sheet->tag, kTagGroup);
+                sheet->write(r, out);
+            }
+            ++sheet;
+        }
     }
 }
 

@@ -117,6 +117,7 @@ PartFields fieldsOf(const SheetSection& section) {
                  static_cast<std::int32_t>(section.numbers.size()) == start.highest - start.lowest + 1;
     part.number = part.every ? std::string(start.defaultText) : joined(section.numbers);
     part.tables = joined(section.choices.tables);
+    part.tablesOnBothEdges = section.choices.tablesOnBothEdges;
     if (offered(section.game).levels > 0) part.level = levelItem(section.game, section.choices.level);
     part.count = std::to_string(section.count);
     return part;
@@ -138,6 +139,7 @@ Asked<SheetSection> sectionAsked(const PartFields& part) {
         auto checked = checkTables(g, tablesText);
         if (!checked.value) return wrong(FormField::Tables, std::move(checked.error));
         section.choices.tables = *checked.value;
+        section.choices.tablesOnBothEdges = part.tablesOnBothEdges;
     } else if (!drawnAtLevel(g, part.level)) {
         const bool everyOne = part.every && numberFixesPuzzle(g);
         auto numbers = checkNumbers(g, everyOne ? std::string(kEveryNumber) : part.number);

@@ -25,6 +25,9 @@ struct PartFields {
     // game it says nothing.
     bool every = false;
     int level = 0;  // the index in the game's level box (levelItems)
+    // The tables on both edges, as a code printed before asks for them, until
+    // the tables are typed again.
+    bool tablesOnBothEdges = false;
 
     bool operator==(const PartFields&) const = default;
 };

@@ -199,8 +199,8 @@ std::string sheetLabels() {
     return any;
 }
 
-// The puzzles' labels, "3. Somme : 100", "3. Grille n° 7" or "3. Tables
-// jusqu'à 9", of pages from..to.
+// The puzzles' labels, "3. Somme : 100", "3. Grille n° 7" or "3. Facteurs
+// de 1 à 9", of pages from..to.
 std::vector<Label> labelsOf(const std::string& pdf, int from, int to) {
     static const std::regex label(R"((\d+)\.\s+(?:)" + sheetLabels() + R"()\s+(\d+))");
     std::vector<Label> labels;
@@ -371,7 +371,7 @@ TEST_F(SheetPdf, TheRulesAndLabelsSpeakToPupils) {
     write({"--fiche", "carre3", "--nombre", "100", "--combien", "2"}, square);
     const std::string gridText = allText(grid, 1), squareText = allText(square, 1);
     EXPECT_NE(gridText.find("première ligne"), std::string::npos) << gridText;
-    EXPECT_NE(gridText.find("Tables jusqu'à 9"), std::string::npos) << gridText;
+    EXPECT_NE(gridText.find("Facteurs de 1 à 9"), std::string::npos) << gridText;
     EXPECT_NE(squareText.find("Somme : 100"), std::string::npos) << squareText;
     EXPECT_NE(squareText.find("nombres manquants"), std::string::npos) << squareText;
     for (const std::string* text : {&gridText, &squareText}) EXPECT_EQ(text->find("Nombre :"), std::string::npos);
@@ -473,13 +473,31 @@ TEST_F(SheetPdf, TablesAndLevelsAreWhatThePagesShow) {
     EXPECT_EQ(grid.keys, 2);
     for (std::size_t i = 0; i < grid.sheet.puzzles.size(); ++i) {
         const app::Puzzle& p = grid.sheet.puzzles[i].puzzle;
+        // Each row a table, times 2 to 10 along the first row.
+        std::multiset<std::string> top;
         for (std::size_t c = 0; c < p.cells.size(); ++c)
             if (p.cells[c].kind == app::CellKind::Factor) {
                 const std::string& read = grid.cells.puzzles[i][c];
-                EXPECT_TRUE(read == "6" || read == "7" || read == "8") << read;
+                if (p.cells[c].row == 1)
+                    top.insert(read);
+                else
+                    EXPECT_TRUE(read == "6" || read == "7" || read == "8") << read;
             }
+        EXPECT_EQ(top, (std::multiset<std::string>{"2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     }
     EXPECT_NE(allText(tables, 1).find("1. Tables de 6 à 8"), std::string::npos);
+
+    // À trous: the factors left blank on the page are blank in the puzzle, and
+    // the key fills them.
+    const std::string holes = file("trous.pdf");
+    const std::string holesCode =
+        write({"--fiche", "grille", "--tables", "7", "--niveau", "3", "--combien", "1", "--corrige"}, holes);
+    const ReadBack holed = readBack(holes, holesCode, print::Printed::PuzzlesAndKey);
+    EXPECT_EQ(holed.keys, 1);
+    const auto& read = holed.cells.puzzles[0];
+    EXPECT_EQ(std::count(read.begin(), read.end(), ""), blanksOf(holed.sheet.puzzles[0].puzzle));
+    EXPECT_EQ(blanksOf(holed.sheet.puzzles[0].puzzle), 81 - 6 + 6);
+    EXPECT_NE(allText(holes, 1).find("Table de 7 — trouvez aussi les facteurs effacés"), std::string::npos);
 
     for (const auto& [level, blanks] : std::vector<std::pair<std::string, int>>{{"1", 4}, {"3", 7}}) {
         const std::string pdf = file("niveau" + level + ".pdf");
@@ -576,7 +594,7 @@ TEST_F(SheetPdf, EachPartOfAMixedSheetKeepsItsTitleAndRule) {
     EXPECT_EQ(r.puzzles, 6 + 1 + 1);
     EXPECT_EQ(r.keys, 8);
     EXPECT_NE(allText(pdf, 3).find("1. Grille n° 7"), std::string::npos);
-    EXPECT_NE(allText(pdf, 3).find("1. Tables jusqu'à 9"), std::string::npos);
+    EXPECT_NE(allText(pdf, 3).find("1. Facteurs de 1 à 9"), std::string::npos);
 }
 
 TEST_F(SheetPdf, LargePrintHasBigCellsAndABigRule) {

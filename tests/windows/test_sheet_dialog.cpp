@@ -190,7 +190,7 @@ std::vector<int> pageNumbers(const std::string& pdf) {
 }
 
 std::vector<std::string> labelNumbers(const std::string& pdf, int pages) {
-    static const std::regex label(R"((\d+)\.\s+(?:Somme :|Grille n°|Tables jusqu'à)\s+(\d+))");
+    static const std::regex label(R"((\d+)\.\s+(?:Somme :|Grille n°|Facteurs de 1 à)\s+(\d+))");
     std::vector<std::string> numbers;
     for (int page = 1; page <= pages; ++page) {
         const std::string text = readPdfLayout(pdf, page);
