@@ -139,6 +139,12 @@ TEST(SheetDialogForm, AControlHiddenOrDisabledTakesNoEdit) {
     EXPECT_FALSE(enabled(form, FormField::Key));
     form.check(FormField::Key, false);
     EXPECT_TRUE(form.state(FormField::Key).checked);
+    EXPECT_EQ(form.printed(), print::Printed::CompactKey) << "a class's key is compact";
+    // One pupil's key is no class's: no choice of its form.
+    form.check(FormField::FullKey, true);
+    EXPECT_EQ(form.printed(), print::Printed::CompactKey);
+    form.edit(FormField::Pupils, "2");
+    form.check(FormField::FullKey, true);
     EXPECT_EQ(form.printed(), print::Printed::Key);
     form.check(FormField::KeyOnly, false);
     form.check(FormField::Key, false);

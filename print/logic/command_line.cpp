@@ -19,13 +19,14 @@ struct Option {
     bool takesValue;
     bool sheet = true;  // asks for a sheet rather than the game's windows
 };
-constexpr std::array<Option, 20> kOptions{{
+constexpr std::array<Option, 21> kOptions{{
     {"--fiche", true},
     {"--nombre", true},
     {"--grilles", true},
     {"--combien", true},
     {"--corrige", false},
     {"--corrige-seul", false},
+    {"--corrige-complet", false},
     {"--tables", true},
     {"--niveau", true},
     {"--eleves", true},
@@ -337,6 +338,10 @@ ParsedCommand parseCommand(const std::vector<std::string>& args, const std::func
     c.keyOnly = given.count("--corrige-seul") > 0;
     if (c.key && c.keyOnly)
         return refuse("donnez " + quoted("--corrige") + " ou " + quoted("--corrige-seul") + ", pas les deux.");
+    c.fullKey = given.count("--corrige-complet") > 0;
+    if (c.fullKey && !c.key && !c.keyOnly)
+        return refuse(quoted("--corrige-complet") + " va avec " + quoted("--corrige") + " ou " +
+                      quoted("--corrige-seul") + ".");
 
     const auto find = [&](std::string_view name) -> const std::string* {
         const auto it = given.find(name);
@@ -584,7 +589,9 @@ std::string helpText() {
            "  --niveau N           le niveau des exercices :\n" +
            helpLevels() +
            "  --eleves N           une fiche différente pour chacun des N élèves (jusqu'à 40),\n"
-           "                       « Fiche 7 / 25 » en tête, un seul corrigé pour toutes\n"
+           "                       « Fiche 7 / 25 » en tête ; des grilles choisies par leur\n"
+           "                       numéro, toutes sur chaque fiche, font des fiches pareilles\n"
+           "                       (torvelin le dit) et un seul corrigé\n"
            "  --eleve K            la fiche de l'élève K seule (avec son corrigé si demandé)\n"
            "  --grand              en grands caractères : moins de grilles, plus grandes\n"
            "  --titre TEXTE        une ligne en tête de fiche (« Évaluation du 12 mars ») :\n"
@@ -595,6 +602,10 @@ std::string helpText() {
            "                       sur un recto (une page blanche après un nombre impair)\n"
            "  --corrige            ajoute le corrigé, sur des pages à part\n"
            "  --corrige-seul       écrit le corrigé seul, sans les pages des élèves\n"
+           "                       (pour une classe, un corrigé compact : les réponses de\n"
+           "                       toutes les fiches sur le moins de pages possible,\n"
+           "                       « Fiche 7 / 25, n° 3 » au-dessus de chaque grille)\n"
+           "  --corrige-complet    le corrigé de chaque fiche sur ses pages, comme la fiche\n"
            "  --code CODE          refait la fiche de ce code (le jeu, les nombres, le nombre\n"
            "                       d'exercices, le niveau, les élèves en viennent)\n"
            "  -o FICHIER.pdf       le fichier à écrire\n"

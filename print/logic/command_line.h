@@ -2,7 +2,8 @@
 // options), or a sheet written as a PDF file without a window:
 //   torvelin --fiche GAME (--nombre N | --grilles 1,5,14|toutes | --tables 2-9)
 //            [--combien K] [--niveau 1|2|3] [--eleves N [--eleve K]] [--grand]
-//            [--corrige | --corrige-seul] [--code CODE] -o FILE.pdf
+//            [--corrige | --corrige-seul] [--corrige-complet] [--code CODE]
+//            -o FILE.pdf
 //   torvelin --fiche carre3:50,croises:7,grille:9 ...   (a mixed sheet: each
 //            part GAME:NUMBER[:combien=K][:niveau=N][:tables=LIST])
 // Every error is one French line; the caller prints it and ends with 2.
@@ -23,10 +24,11 @@ struct SheetCommand {
     SheetRequest request;
     bool key = false;      // the key after the pupils' pages
     bool keyOnly = false;  // the key alone
+    bool fullKey = false;  // a class's key on each pupil's pages, rather than compact
     int onlyVersion = 0;   // one pupil's version alone (1 .. pupils), 0 for all
     std::string output;
 
-    Printed printed() const { return keyOnly ? Printed::Key : key ? Printed::PuzzlesAndKey : Printed::Puzzles; }
+    Printed printed() const { return printedOf(key, keyOnly, !fullKey); }
 };
 
 struct ParsedCommand {

@@ -30,11 +30,11 @@ Frame frameOf(double width, double height, const PrintSize& size) {
     return f;
 }
 
-PagePlan planPage(const Rect& body, int gridRows, int gridCols, const PrintSize& size) {
+PagePlan planPage(const Rect& body, int gridRows, int gridCols, const PrintSize& size, int mostColumns) {
     const double labelHeight = size.labelHeight;
     PagePlan best;
     bool found = false;
-    for (int columns = 1; columns <= kMostColumns; ++columns) {
+    for (int columns = 1; columns <= mostColumns; ++columns) {
         const double slotWidth = (body.width - (columns - 1) * kGap) / columns;
         for (int rows = 1;; ++rows) {
             const double slotHeight = (body.height - (rows - 1) * kGap) / rows;

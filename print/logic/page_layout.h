@@ -65,10 +65,11 @@ struct PagePlan {
 };
 
 // The most grids of gridRows x gridCols cells that fit the body with cells
-// of at least size.smallestCell, then the largest cell for that many, up to
-// size.largestCell. A body too small for one such grid gets one grid per
-// page, as large as it fits.
-PagePlan planPage(const Rect& body, int gridRows, int gridCols, const PrintSize& size = kRegularPrint);
+// of at least size.smallestCell, at most mostColumns side by side, then the
+// largest cell for that many, up to size.largestCell. A body too small for
+// one such grid gets one grid per page, as large as it fits.
+PagePlan planPage(const Rect& body, int gridRows, int gridCols, const PrintSize& size = kRegularPrint,
+                  int mostColumns = kMostColumns);
 
 struct Placement {
     int page = 0;  // counted from the first page of the part (puzzles or key)

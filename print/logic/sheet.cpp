@@ -304,6 +304,33 @@ bool samePuzzle(const app::Puzzle& a, const app::Puzzle& b) {
     return true;
 }
 
+bool printsPuzzles(Printed p) {
+    return p == Printed::Puzzles || p == Printed::PuzzlesAndKey || p == Printed::PuzzlesAndCompactKey;
+}
+bool printsKey(Printed p) { return p != Printed::Puzzles; }
+bool compactKey(Printed p) { return p == Printed::PuzzlesAndCompactKey || p == Printed::CompactKey; }
+
+Printed printedOf(bool key, bool keyOnly, bool compact) {
+    if (keyOnly) return compact ? Printed::CompactKey : Printed::Key;
+    if (!key) return Printed::Puzzles;
+    return compact ? Printed::PuzzlesAndCompactKey : Printed::PuzzlesAndKey;
+}
+
+bool versionsAlike(const SheetRequest& request) {
+    if (request.pupils < 2) return false;
+    const std::vector<SheetSection> sections = sectionsOf(request);
+    return std::all_of(sections.begin(), sections.end(), [](const SheetSection& s) {
+        return numberFixesPuzzle(s.game) && !s.numbers.empty() && static_cast<std::size_t>(s.count) == s.numbers.size();
+    });
+}
+
+std::string versionsAlikeNotice(const SheetRequest& request) {
+    if (!versionsAlike(request)) return {};
+    return "Les " + rt::intToStr(request.pupils) +
+           " fiches sont les mêmes : chacune a toutes les grilles demandées. Pour des fiches différentes, demandez "
+           "plus de grilles que d'exercices, ou un niveau. Un seul corrigé.";
+}
+
 std::string sheetTitle(const Sheet& sheet) {
     return std::string(app::gameInfo(sheet.request.game).caption()) + " — " + sheet.code;
 }

@@ -133,8 +133,24 @@ bool makeable(const SheetSection& section);
 
 // What is printed of a sheet: the pupils' pages, then on request the answer
 // key on pages of its own; or the key alone, as a document of its own (so
-// that copies of the pupils' pages are not copies of the key).
-enum class Printed { Puzzles, PuzzlesAndKey, Key };
+// that copies of the pupils' pages are not copies of the key). A class's key
+// may be compact: every pupil's answers on as few pages as they legibly fit,
+// each grid labelled with its pupil's sheet (« Fiche 7 / 25, n° 3 »), rather
+// than each pupil's key on pages like the pupil's.
+enum class Printed { Puzzles, PuzzlesAndKey, Key, PuzzlesAndCompactKey, CompactKey };
+bool printsPuzzles(Printed printed);
+bool printsKey(Printed printed);
+bool compactKey(Printed printed);
+// What is printed from the choices: the key or not, it alone, compact.
+Printed printedOf(bool key, bool keyOnly, bool compact);
+
+// Whether every pupil's version of the sheet is the same: each of its
+// sections of grids fixed by their numbers, every number listed on every
+// version. Its key is then printed once.
+bool versionsAlike(const SheetRequest& request);
+// What a teacher is told of such a sheet, empty for any other: « Les 25
+// fiches sont les mêmes : … ».
+std::string versionsAlikeNotice(const SheetRequest& request);
 
 struct SheetPuzzle {
     int index;  // its number in its section, from 1

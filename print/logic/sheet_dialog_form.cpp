@@ -67,6 +67,12 @@ FieldText fieldText(FormField field) {
     case FormField::Key: return {"Corrigé :", "ajouter le corrigé, sur des pages à part", {}, {}};
     case FormField::KeyOnly:
         return {{}, "Corrigé seul", "le corrigé sans les pages des élèves, pour l'imprimer une fois", {}};
+    case FormField::FullKey:
+        return {{},
+                "Corrigé de chaque fiche sur ses pages",
+                "sinon, pour une classe, un corrigé compact : toutes les fiches sur le moins de pages possible",
+                {}};
+    case FormField::Notice: return {};
     case FormField::Paper: return {"Papier :", {}, {}, {}};
     case FormField::Preview: return {{}, "&Aperçu", {}, {}};
     case FormField::Print: return {{}, "&Imprimer", {}, {}};
@@ -143,6 +149,19 @@ ControlState SheetForm::state(FormField field) const {
         s.enabled = !keyOnly_;
         break;
     case FormField::KeyOnly: s.checked = keyOnly_; break;
+    case FormField::FullKey: {
+        // A class's key, of versions that differ.
+        const Asked<SheetRequest> asked = requestAsked(parts(), pupils_, large_);
+        s.checked = fullKey_;
+        s.enabled = (key_ || keyOnly_) && asked.value && asked.value->pupils > 1 && !versionsAlike(*asked.value);
+        break;
+    }
+    case FormField::Notice: {
+        const Asked<SheetRequest> asked = requestAsked(parts(), pupils_, large_);
+        if (asked.value) s.text = versionsAlikeNotice(*asked.value);
+        s.shown = !s.text.empty();
+        break;
+    }
     case FormField::Paper:
         s.index = -1;
         for (const Paper& paper : kPapers) {
@@ -157,10 +176,7 @@ ControlState SheetForm::state(FormField field) const {
     return s;
 }
 
-Printed SheetForm::printed() const {
-    if (keyOnly_) return Printed::Key;
-    return key_ ? Printed::PuzzlesAndKey : Printed::Puzzles;
-}
+Printed SheetForm::printed() const { return printedOf(key_, keyOnly_, !fullKey_); }
 
 std::vector<PartFields> SheetForm::parts() const {
     std::vector<PartFields> fields;
@@ -274,6 +290,7 @@ void SheetForm::check(FormField field, bool checked) {
     // What is printed is no part of the code.
     case FormField::Key: key_ = checked; return;
     case FormField::KeyOnly: keyOnly_ = checked; return;
+    case FormField::FullKey: fullKey_ = checked; return;
     default: throw std::invalid_argument("no box");
     }
     code_.clear();

@@ -93,7 +93,7 @@ public:
     // A line edit's new text: Number, Count, Tables, Pupils, Version, Code,
     // Title.
     void edit(FormField field, std::string_view text);
-    // A box checked or not: Every, Large, EasyReading, TwoSided, Key, KeyOnly.
+    // A box checked or not: Every, Large, EasyReading, TwoSided, Key, KeyOnly, FullKey.
     void check(FormField field, bool checked);
     // An item chosen: Game (of app::games()), Level (of its items), Parts,
     // Paper (of kPapers), TextSize (the print's own, then kTextPoints).
@@ -131,7 +131,7 @@ private:
     std::vector<Part> parts_;  // one at least
     int chosen_ = 0;
     std::string pupils_ = "1", version_, code_;
-    bool large_ = false, key_ = true, keyOnly_ = false;
+    bool large_ = false, key_ = true, keyOnly_ = false, fullKey_ = false;
     std::string title_;
     int textSize_ = 0;  // 0 the print's own, else 1 + its place in kTextPoints
     bool easy_ = false, twoSided_ = false;

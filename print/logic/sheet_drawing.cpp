@@ -135,7 +135,10 @@ public:
                   (sheet.request.large || sheet.request.easyReading || sheet.request.textPoints != 0)),
           thin_(strong_ ? kStrongThinLine : kThinLine),
           thick_(strong_ ? kStrongThickLine : kThickLine) {
-        for (std::size_t s = 0; s < sections_.size(); ++s) cellPoints_.push_back(fittedCellPoints(static_cast<int>(s)));
+        for (std::size_t s = 0; s < sections_.size(); ++s) {
+            cellPoints_.push_back(fittedCellPoints(static_cast<int>(s), size(), kMostColumns));
+            compactPoints_.push_back(fittedCellPoints(static_cast<int>(s), kCompactKey, kCompactColumns));
+        }
     }
 
     std::size_t pageCount() const { return layout_.pages.size(); }
@@ -147,8 +150,8 @@ public:
         PageMarks marks(out, wrapped_, face_);
         header(marks, at);
         footer(marks, at);
-        for (std::size_t i = at.first; i < at.last; ++i)
-            puzzle(marks, sheet_.puzzles[i], static_cast<int>(i - at.first), at);
+        for (std::size_t i = 0; i < at.puzzles.size(); ++i)
+            puzzle(marks, sheet_.puzzles[at.puzzles[i]], static_cast<int>(i), at);
         return out;
     }
 
@@ -160,7 +163,7 @@ private:
 
     // One size for the numbers of a section over all its versions, fitted to
     // the widest text any of them has.
-    double fittedCellPoints(int section) const {
+    double fittedCellPoints(int section, const PrintSize& sizes, int columns) const {
         std::size_t widest = 0;
         std::string longest = "0";
         const SheetPuzzle* first = nullptr;
@@ -177,8 +180,8 @@ private:
                     longest = c.solution;
                 }
         }
-        if (!first) return size().textPoints;
-        const double cell = planPage(layout_.frame.body, first->puzzle.rows, first->puzzle.cols, size()).cell;
+        if (!first) return sizes.textPoints;
+        const double cell = planPage(layout_.frame.body, first->puzzle.rows, first->puzzle.cols, sizes, columns).cell;
         // Digits up to 40 % of the cell's height, less if the widest text needs it.
         double points = cell * 0.4 / kMmPerPoint / 0.72;
         const double wide = textWidth(longest, points, true, face_);
@@ -201,7 +204,7 @@ private:
         const Rect title{h.x, top, h.width, titleHeight};
         w.text(title, page.key ? "Corrigé — " + caption : caption, z.titlePoints, true, Align::Start, Align::Start);
         // Each pupil's version, told on every page of it and of its key.
-        if (sheet_.request.pupils > 1)
+        if (sheet_.request.pupils > 1 && page.version > 0)
             w.text(title, numbered("Fiche %1 / %2", page.version, sheet_.request.pupils), z.titlePoints, true,
                    Align::End, Align::Start);
         const double ruleTop = top + titleHeight + 1;
@@ -237,14 +240,21 @@ private:
     void puzzle(PageMarks& w, const SheetPuzzle& s, int onPage, const SheetPage& page) const {
         const app::Puzzle& grid = s.puzzle;
         const Placement at = place(page.plan, layout_.frame.body, onPage, grid.rows, grid.cols);
+        const auto section = static_cast<std::size_t>(s.section);
+        if (page.compact) {
+            // Whose answers: the pupil's sheet and the puzzle's number on it.
+            w.text(at.label, numbered("Fiche %1 / %2, n° ", s.version, sheet_.request.pupils) + std::to_string(s.index),
+                   kCompactKey.textPoints, true, Align::Start, Align::Centre);
+            cells(w, grid, at, page.plan.cell, compactPoints_[section], true);
+            return;
+        }
         const double points = size().textPoints;
         const std::string number = std::to_string(s.index) + ".";
         w.text(at.label, number, points, true, Align::Start, Align::Centre);
         Rect rest = at.label;
         rest.x += w.width(number, points, true) + 2.5;
-        w.text(rest, puzzleLabel(sections_[static_cast<std::size_t>(s.section)], grid), points, false, Align::Start,
-               Align::Centre);
-        cells(w, grid, at, page.plan.cell, cellPoints_[static_cast<std::size_t>(s.section)], page.key);
+        w.text(rest, puzzleLabel(sections_[section], grid), points, false, Align::Start, Align::Centre);
+        cells(w, grid, at, page.plan.cell, cellPoints_[section], page.key);
     }
 
     std::string cellText(const app::PuzzleCell& c) const { return paperNotation(c, sheet_.request.earlier); }
@@ -303,7 +313,8 @@ private:
     Face face_;
     bool strong_;  // lines drawn stronger, holes filled
     double thin_, thick_;
-    std::vector<double> cellPoints_;  // by section
+    std::vector<double> cellPoints_;     // by section
+    std::vector<double> compactPoints_;  // by section, on a compact key's pages
     mutable Wrapped wrapped_;
 };
 

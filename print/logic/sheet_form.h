@@ -71,7 +71,9 @@ enum class FormField {
     TwoSided,
     Key,
     KeyOnly,
-    Paper,  // the page's only: the desktop prints on the printer's paper
+    FullKey,  // a class's key on each pupil's pages rather than compact
+    Notice,   // what the teacher is told of the sheet: versions alike
+    Paper,    // the page's only: the desktop prints on the printer's paper
     Preview,
     Print,  // the desktop's only: the page prints from the sheet's pages
     Close,

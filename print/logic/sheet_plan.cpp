@@ -19,11 +19,37 @@ void sectionPages(const Sheet& sheet, const SheetLayout& layout, bool key, int v
             ++end;
         if (start.version == version) {
             const PagePlan plan = planPage(layout.frame.body, start.puzzle.rows, start.puzzle.cols, layout.size);
-            for (std::size_t first = i; first < end; first += static_cast<std::size_t>(plan.perPage()))
-                out.push_back({false, key, version, start.section, first,
-                               std::min(end, first + static_cast<std::size_t>(plan.perPage())), 0, 0, plan});
+            for (std::size_t first = i; first < end; first += static_cast<std::size_t>(plan.perPage())) {
+                SheetPage page{false, key, version, start.section, {}, 0, 0, plan};
+                for (std::size_t p = first; p < std::min(end, first + static_cast<std::size_t>(plan.perPage())); ++p)
+                    page.puzzles.push_back(p);
+                out.push_back(std::move(page));
+            }
         }
         i = end;
+    }
+}
+
+// A compact key: section by section, the puzzles of every version from
+// first to last, as many a page as fit at kCompactKey's sizes.
+void compactPages(const Sheet& sheet, const SheetLayout& layout, int first, int last, std::vector<SheetPage>& out) {
+    const auto sections = static_cast<int>(sectionsOf(sheet.request).size());
+    for (int section = 0; section < sections; ++section) {
+        std::vector<std::size_t> shown;
+        for (std::size_t i = 0; i < sheet.puzzles.size(); ++i) {
+            const SheetPuzzle& p = sheet.puzzles[i];
+            if (p.section == section && p.version >= first && p.version <= last) shown.push_back(i);
+        }
+        if (shown.empty()) continue;
+        const app::Puzzle& grid = sheet.puzzles[shown.front()].puzzle;
+        const PagePlan plan = planPage(layout.frame.body, grid.rows, grid.cols, kCompactKey, kCompactColumns);
+        const auto per = static_cast<std::size_t>(plan.perPage());
+        for (std::size_t from = 0; from < shown.size(); from += per) {
+            SheetPage page{false, true, 0, section, {}, 0, 0, plan, true};
+            page.puzzles.assign(shown.begin() + static_cast<std::ptrdiff_t>(from),
+                                shown.begin() + static_cast<std::ptrdiff_t>(std::min(shown.size(), from + per)));
+            out.push_back(std::move(page));
+        }
     }
 }
 
@@ -40,7 +66,7 @@ void padToEven(std::vector<SheetPage>& pages, std::size_t from) {
     if ((pages.size() - from) % 2 == 0) return;
     SheetPage blank = pages.back();
     blank.blank = true;
-    blank.first = blank.last;
+    blank.puzzles.clear();
     blank.number = blank.of = 0;
     pages.push_back(blank);
 }
@@ -76,16 +102,24 @@ SheetLayout layOut(const Sheet& sheet, Printed printed, int onlyVersion, double 
     layout.frame = frameOf(width, height, layout.size);
     const int firstVersion = onlyVersion > 0 ? onlyVersion : 1;
     const int lastVersion = onlyVersion > 0 ? onlyVersion : sheet.request.pupils;
-    if (printed != Printed::Key)
+    if (printsPuzzles(printed))
         for (int v = firstVersion; v <= lastVersion; ++v) {
             const std::size_t from = layout.pages.size();
             sectionPages(sheet, layout, false, v, layout.pages);
             number(layout.pages, from);  // each pupil's pages apart
             if (sheet.request.twoSided) padToEven(layout.pages, from);
         }
-    if (printed != Printed::Puzzles) {
+    if (printsKey(printed)) {
         const std::size_t from = layout.pages.size();
-        for (int v = firstVersion; v <= lastVersion; ++v) sectionPages(sheet, layout, true, v, layout.pages);
+        if (versionsAlike(sheet.request)) {
+            // One key for every version, which is every pupil's.
+            sectionPages(sheet, layout, true, firstVersion, layout.pages);
+            for (std::size_t p = from; p < layout.pages.size(); ++p) layout.pages[p].version = 0;
+        } else if (compactKey(printed) && lastVersion > firstVersion) {
+            compactPages(sheet, layout, firstVersion, lastVersion, layout.pages);
+        } else {
+            for (int v = firstVersion; v <= lastVersion; ++v) sectionPages(sheet, layout, true, v, layout.pages);
+        }
         number(layout.pages, from);  // one booklet
     }
     return layout;

@@ -19,12 +19,21 @@ struct SheetPage {
     // (SheetRequest::twoSided): it shows nothing, and is not numbered.
     bool blank = false;
     bool key;
-    int version;              // from 1
-    int section;              // of sectionsOf(request)
-    std::size_t first, last;  // the puzzles shown: sheet.puzzles[first .. last)
-    int number, of;           // from 1, among a pupil's pages or the key's
-    PagePlan plan;            // of its section's grids
+    // From 1; 0 for a page of every version: a compact key's, or the one key
+    // of versions alike.
+    int version;
+    int section;                       // of sectionsOf(request)
+    std::vector<std::size_t> puzzles;  // the puzzles shown, as indices of sheet.puzzles
+    int number, of;                    // from 1, among a pupil's pages or the key's
+    PagePlan plan;                     // of its section's grids
+    bool compact = false;              // a compact key's page, in kCompactKey
 };
+
+// A compact key's sizes: cells of 8 to 10 mm, up to kCompactColumns grids
+// side by side, labels in 8 pt.
+inline constexpr PrintSize kCompactKey{
+    8, 10, 5, kRegularPrint.headerHeight, kRegularPrint.titlePoints, kRegularPrint.rulePoints, 8};
+inline constexpr int kCompactColumns = 5;
 
 struct SheetLayout {
     PrintSize size;

@@ -90,6 +90,9 @@ int runSheetCommand(const char* program, const std::vector<std::string>& args) {
 
     const SheetCommand& c = parsed.command;
     const Sheet sheet = makeSheet(c.request);
+    // Versions alike are said, as the dialog says it, before the pages.
+    if (const std::string notice = versionsAlikeNotice(c.request); !notice.empty())
+        line(stderr, "torvelin : " + notice);
     // The pages go to the file as they are drawn.
     SafeFile file(c.output);
     std::string why = file.why();

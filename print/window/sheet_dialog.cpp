@@ -165,6 +165,12 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent), form_(kPapers[0].wi
     keyOnly = new QCheckBox(own(FormField::KeyOnly), this);
     keyOnly->setObjectName(QStringLiteral("corrigeSeul"));
     keyOnly->setToolTip(tip(FormField::KeyOnly));
+    fullKey = new QCheckBox(own(FormField::FullKey), this);
+    fullKey->setObjectName(QStringLiteral("corrigeComplet"));
+    fullKey->setToolTip(tip(FormField::FullKey));
+    notice = new QLabel(this);
+    notice->setObjectName(QStringLiteral("avis"));
+    notice->setWordWrap(true);
     code = new QLineEdit(this);
     code->setObjectName(QStringLiteral("code"));
     code->setPlaceholderText(placeholder(FormField::Code));
@@ -187,6 +193,8 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent), form_(kPapers[0].wi
     form->addRow(QString(), twoSided);
     form->addRow(label(FormField::Key), key);
     form->addRow(QString(), keyOnly);
+    form->addRow(QString(), fullKey);
+    form->addRow(QString(), notice);
     form->addRow(label(FormField::Code), code);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -225,6 +233,7 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent), form_(kPapers[0].wi
     checks(twoSided, FormField::TwoSided);
     checks(key, FormField::Key);
     checks(keyOnly, FormField::KeyOnly);
+    checks(fullKey, FormField::FullKey);
     connect(game, &QComboBox::currentIndexChanged, this,
             [this](int index) { forward([&] { form_.choose(FormField::Game, index); }); });
     connect(level, &QComboBox::currentIndexChanged, this,
@@ -340,6 +349,10 @@ void SheetDialog::draw() {
     drawBox(twoSided, form_.state(FormField::TwoSided));
     drawBox(key, form_.state(FormField::Key));
     drawBox(keyOnly, form_.state(FormField::KeyOnly));
+    drawBox(fullKey, form_.state(FormField::FullKey));
+    const ControlState noticeState = form_.state(FormField::Notice);
+    notice->setText(ui::text(noticeState.text));
+    drawShown(notice, noticeState);
     drawText(code, form_.state(FormField::Code));
 }
 
@@ -365,6 +378,8 @@ QWidget* SheetDialog::fieldOf(FormField field) const {
     case FormField::TwoSided: return twoSided;
     case FormField::Key: return key;
     case FormField::KeyOnly: return keyOnly;
+    case FormField::FullKey: return fullKey;
+    case FormField::Notice: return notice;
     case FormField::Preview: return previewButton;
     case FormField::Print: return printButton;
     case FormField::Paper:

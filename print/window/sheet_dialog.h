@@ -69,6 +69,8 @@ public:
     QCheckBox* twoSided;
     QCheckBox* key;
     QCheckBox* keyOnly;  // "Corrigé seul": the key as a document of its own
+    QCheckBox* fullKey;  // a class's key on each pupil's pages rather than compact
+    QLabel* notice;      // what the teacher is told of the sheet
     QLineEdit* code;
     QPushButton* previewButton;
     QPushButton* printButton;

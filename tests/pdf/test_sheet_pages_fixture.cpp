@@ -39,7 +39,7 @@ const std::vector<PagesCase>& cases() {
         {"carre6-key-alone", {"--code", "FMWA-9RZJ-GJ47", "--corrige-seul"}},
         {"croises-grids", {"--code", "9ZKD-210H-D204-S", "--corrige"}},
         {"croises-level3-letter", {"--code", "F881-J00T-C07", "--corrige"}, true},
-        {"grille-tables-pupils", {"--code", "BYKJ-JG03-62X0-G3", "--corrige"}},
+        {"grille-tables-pupils", {"--code", "BYKJ-JG03-62X0-G3", "--corrige", "--corrige-complet"}},
         {"grille-large", {"--code", "8YVQ-JS4G-D4J", "--corrige"}},
         {"mixed-letter", {"--code", "ECTA-09HH-A6MA-400A-M005", "--corrige"}, true},
         {"carre4-pupil2", {"--code", "AMS0-0S1H-D0R3", "--eleve", "2", "--corrige"}},

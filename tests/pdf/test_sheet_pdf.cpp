@@ -547,7 +547,8 @@ TEST_F(SheetPdf, GeneratedGridsAreNamedAndTheirKeySolvesTheGridNamed) {
 // number, one key for all; a version reprinted alone is the class's page.
 TEST_F(SheetPdf, EachPupilHasAVersionAndOneKeyCoversThemAll) {
     const std::string pdf = file("classe.pdf");
-    const std::string code = write({"--fiche", "carre3", "--nombre", "100", "--eleves", "3", "--corrige"}, pdf);
+    const std::string code =
+        write({"--fiche", "carre3", "--nombre", "100", "--eleves", "3", "--corrige", "--corrige-complet"}, pdf);
     ASSERT_EQ(readPdfWords(pdf).size(), 6u) << "a page for each pupil, then a page of key for each";
     for (int page = 1; page <= 6; ++page) {
         const std::string text = readPdfLayout(pdf, page);
@@ -573,6 +574,66 @@ TEST_F(SheetPdf, EachPupilHasAVersionAndOneKeyCoversThemAll) {
     const ReadBack alone = readBack(second, code, print::Printed::PuzzlesAndKey, 2);
     EXPECT_EQ(alone.puzzles, 6);
     EXPECT_EQ(alone.keys, 6);
+}
+
+// A class's key, compact by default: every pupil's answers on as few pages
+// as they legibly fit, each grid labelled with its pupil's sheet and its
+// number there, each read back from the page as the key of that puzzle.
+TEST_F(SheetPdf, AClasssKeyIsCompactAndEachGridSaysWhoseItIs) {
+    struct CompactCase {
+        std::vector<std::string> args;
+        int fullPages;  // the key of each pupil on its own pages
+        int atMost;     // the compact key's
+    };
+    const std::vector<CompactCase> cases{
+        {{"--fiche", "grille", "--tables", "6,7,8", "--combien", "1", "--eleves", "25"}, 25, 7},
+        {{"--fiche", "carre3:100:combien=6,croises:niveau=1:combien=4,grille:9:combien=1", "--eleves", "25"}, 75, 25},
+    };
+    for (const CompactCase& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        const std::string pdf = file("compact.pdf"), full = file("complet.pdf");
+        std::vector<std::string> args = c.args;
+        args.push_back("--corrige-seul");
+        const std::string code = write(args, pdf);
+        EXPECT_EQ(write({"--code", code, "--corrige-seul", "--corrige-complet"}, full), code);
+        EXPECT_EQ(static_cast<int>(readPdfWords(full).size()), c.fullPages);
+        const auto pages = readPdfWords(pdf);
+        EXPECT_LE(static_cast<int>(pages.size()), c.atMost);
+        const ReadBack key = readBack(pdf, code, print::Printed::CompactKey);
+        EXPECT_EQ(key.keys, static_cast<int>(key.sheet.puzzles.size())) << "every pupil's every puzzle";
+        EXPECT_EQ(key.puzzles, 0);
+        std::string text;
+        for (int page = 1; page <= static_cast<int>(pages.size()); ++page) text += readPdfLayout(pdf, page);
+        for (const print::SheetPuzzle& p : key.sheet.puzzles) {
+            const std::string label = "Fiche " + std::to_string(p.version) + " / 25, n° " + std::to_string(p.index);
+            EXPECT_NE(text.find(label), std::string::npos) << label;
+        }
+        std::size_t labels = 0;
+        for (std::size_t at = text.find("Fiche "); at != std::string::npos; at = text.find("Fiche ", at + 1)) ++labels;
+        EXPECT_EQ(labels, key.sheet.puzzles.size()) << "no pupil's number in a header, only above each grid";
+    }
+}
+
+// Grids chosen by their numbers, every one on every sheet, cannot differ from
+// pupil to pupil: the command says so, and prints one key.
+TEST_F(SheetPdf, VersionsAlikeAreSaidAndHaveOneKey) {
+    const std::string pdf = file("pareilles.pdf");
+    const Outcome r = torvelin({"--fiche", "croises", "--nombre", "7", "--eleves", "25", "--corrige", "-o", pdf});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err,
+              "torvelin : Les 25 fiches sont les mêmes : chacune a toutes les grilles demandées. Pour des "
+              "fiches différentes, demandez plus de grilles que d'exercices, ou un niveau. Un seul corrigé.\n");
+    const auto pages = readPdfWords(pdf);
+    ASSERT_EQ(pages.size(), 26u) << "25 pupils' pages and one of key";
+    const std::string key = readPdfLayout(pdf, 26);
+    EXPECT_NE(key.find("Corrigé"), std::string::npos);
+    EXPECT_EQ(key.find("Fiche"), std::string::npos) << "the key of every pupil's sheet";
+    EXPECT_NE(key.find("1. Grille n° 7"), std::string::npos);
+    // Other grids than exercises: the versions differ, each its key.
+    const Outcome other = torvelin(
+        {"--fiche", "croises", "--grilles", "1,7,9", "--combien", "1", "--eleves", "3", "--corrige", "-o", pdf});
+    EXPECT_EQ(other.err, "");
+    EXPECT_EQ(readPdfWords(pdf).size(), 4u) << "3 pupils' pages, a compact key";
 }
 
 TEST_F(SheetPdf, EachPartOfAMixedSheetKeepsItsTitleAndRule) {

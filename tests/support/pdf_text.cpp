@@ -119,10 +119,11 @@ SheetText cellsOf(const print::Sheet& sheet, const std::vector<PdfPage>& pages, 
     text.key.assign(sheet.puzzles.size(), {});
     for (std::size_t page = 0; page < layout.pages.size(); ++page) {
         const print::SheetPage& at = layout.pages[page];
-        for (std::size_t i = at.first; i < at.last; ++i) {
+        for (std::size_t onPage = 0; onPage < at.puzzles.size(); ++onPage) {
+            const std::size_t i = at.puzzles[onPage];
             const app::Puzzle& p = sheet.puzzles[i].puzzle;
             const print::Placement placed =
-                print::place(at.plan, layout.frame.body, static_cast<int>(i - at.first), p.rows, p.cols);
+                print::place(at.plan, layout.frame.body, static_cast<int>(onPage), p.rows, p.cols);
             std::vector<std::string> captions(p.cells.size());
             if (page < pages.size())
                 for (const Word& w : pages[page].words) {

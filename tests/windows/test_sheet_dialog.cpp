@@ -510,7 +510,7 @@ struct SheetChange {
     const char* what;
     Change change;
     bool another;
-    print::Printed printed = print::Printed::PuzzlesAndKey;  // after the change
+    print::Printed printed = print::Printed::PuzzlesAndCompactKey;  // after the change
     int onlyVersion = 0;
 };
 
@@ -595,9 +595,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SheetChange{"the same code typed again", Change::SameCodeTyped, false},
                       SheetChange{"pupils", Change::Pupils, true},
                       SheetChange{"no key", Change::NoKey, true, print::Printed::Puzzles},
-                      SheetChange{"the key alone", Change::KeyAlone, true, print::Printed::Key},
+                      SheetChange{"the key alone", Change::KeyAlone, true, print::Printed::CompactKey},
                       SheetChange{"large print", Change::Large, true},
-                      SheetChange{"one pupil's version", Change::OneVersion, true, print::Printed::PuzzlesAndKey, 2},
+                      SheetChange{"one pupil's version", Change::OneVersion, true, print::Printed::PuzzlesAndCompactKey,
+                                  2},
                       SheetChange{"a part added", Change::PartAdded, true},
                       SheetChange{"a part taken away", Change::PartRemoved, true},
                       SheetChange{"how many puzzles", Change::Count, true},
@@ -657,7 +658,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SheetDialogTest, TablesPupilsAndLargePrintGoIntoTheCode) {
     choose(app::Game::Grid);
     EXPECT_TRUE(dialog->tables->isVisibleTo(dialog));
-    EXPECT_FALSE(dialog->level->isVisibleTo(dialog)) << "the grid has no levels";
+    EXPECT_TRUE(dialog->level->isVisibleTo(dialog)) << "the grid's levels";
     typeInto(dialog->tables, "6-8");
     EXPECT_FALSE(dialog->number->isEnabled()) << "the tables stand for the number";
     typeInto(dialog->count, "1");
@@ -676,9 +677,9 @@ TEST_F(SheetDialogTest, TablesPupilsAndLargePrintGoIntoTheCode) {
 
     const std::string file = dir.filePath("fiche1.pdf").toStdString();
     const auto pages = readPdfWords(file);
-    ASSERT_EQ(pages.size(), 6u) << "a page for each pupil, then the key of each";
+    ASSERT_EQ(pages.size(), 4u) << "a page for each pupil, then every pupil's key on one";
     const print::Sheet sheet = print::makeSheet(expected);
-    const SheetText cells = cellsOf(sheet, pages, print::Printed::PuzzlesAndKey);
+    const SheetText cells = cellsOf(sheet, pages, print::Printed::PuzzlesAndCompactKey);
     for (std::size_t i = 0; i < sheet.puzzles.size(); ++i)
         EXPECT_TRUE(app::solves(sheet.puzzles[i].puzzle, cells.key[i])) << i;
     EXPECT_NE(readPdfLayout(file, 3).find("Fiche 3 / 3"), std::string::npos);
@@ -813,7 +814,7 @@ TEST_F(SheetDialogTest, AMixedSheetIsBuiltPartByPartAndGivesTheCommandLinesSheet
     QStringList rows;
     for (int i = 0; i < dialog->parts->count(); ++i) rows << dialog->parts->item(i)->text();
     EXPECT_EQ(rows, (QStringList{"Carré magique 9 cases : 50 ; 2 exercices ; niveau 2",
-                                 "Calculs croisés : 7 ; 1 exercice", "Grille chiffrée : 9 ; 1 exercice"}));
+                                 "Calculs croisés : 7 ; 1 exercice", "Grille chiffrée : 9 ; 1 exercice ; niveau 1"}));
     // The first part chosen again: its fields come back, the others stay.
     dialog->parts->setFocus();
     QTest::keyClick(dialog->parts, Qt::Key_Home);
@@ -844,8 +845,9 @@ TEST_F(SheetDialogTest, AMixedSheetIsBuiltPartByPartAndGivesTheCommandLinesSheet
     typeInto(dialog->code, QString::fromStdString(typed));
     rows.clear();
     for (int i = 0; i < dialog->parts->count(); ++i) rows << dialog->parts->item(i)->text();
-    EXPECT_EQ(rows, (QStringList{"Carré magique 16 cases : 34 ; 3 exercices ; niveau 3",
-                                 "Calculs croisés : 5 ; 1 exercice", "Grille chiffrée : tables 6,7,8 ; 2 exercices"}));
+    EXPECT_EQ(rows,
+              (QStringList{"Carré magique 16 cases : 34 ; 3 exercices ; niveau 3", "Calculs croisés : 5 ; 1 exercice",
+                           "Grille chiffrée : tables 6,7,8 ; 2 exercices ; niveau 1"}));
     EXPECT_EQ(dialog->parts->currentRow(), 0);
     EXPECT_EQ(dialog->level->currentIndex(), 2);
     click(dialog->printButton);
@@ -978,6 +980,7 @@ TEST_F(SheetDialogTest, ThePreviewOfALongSheetDrawsThePagesInViewOnly) {
     tables.pupils = 40;
     typeInto(dialog->code, QString::fromStdString(print::sheetCode(tables)));
     dialog->key->setChecked(true);
+    dialog->fullKey->setChecked(true);  // each pupil's key on its pages
     std::size_t pages = 0, drawnAtFirst = 0, drawn = 0, kept = 0;
     std::string lastFooter;
     whilePreviewShows([&](print::SheetPreview* preview) {
@@ -1311,7 +1314,7 @@ TEST_F(SheetDialogOnAPrinter, AnotherSheetGoesWholeAndOnceToTheQueue) {
     EXPECT_EQ(printer, name);
     const print::Sheet sheet = print::makeSheet(*print::requestOf(dialog->code->text().toStdString()));
     got = lastJob();
-    EXPECT_EQ(got.pages, 30) << "three pupils' 5 pages, then 15 of the key";
+    EXPECT_EQ(got.pages, 19) << "three pupils' 5 pages, then their 15 puzzles' compact key on 4";
     EXPECT_EQ(got.copies, 1);
     EXPECT_EQ(got.ranges.toStdString(), "");
 
