@@ -19,7 +19,8 @@
 // request itself, as in a code; what the page leaves out takes the default
 // of a sheet without that choice. A control is named as in kControls:
 // number, count, tables, pupils, version, code, game, prompt, every, level,
-// parts, addPart, removePart, large, key, keyOnly, paper, preview, print, close.
+// parts, addPart, removePart, large, key, keyOnly, fullKey, notice, paper,
+// preview, print, close.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -72,13 +73,42 @@ const Shape<print::SheetRequest> kSheetRequest{
 
 namespace {
 
+// A value of a table of names, both ways.
+template <class T>
+struct Named {
+    const char* name;
+    T value;
+};
+template <class T, std::size_t N>
+const char* nameOf(const Named<T> (&table)[N], T value) {
+    for (const Named<T>& n : table)
+        if (n.value == value) return n.name;
+    throw std::logic_error("a value without a name");
+}
+template <class T, std::size_t N>
+T valueNamed(const Named<T> (&table)[N], const std::string& name, const char* what) {
+    for (const Named<T>& n : table)
+        if (name == n.name) return n.value;
+    throw std::invalid_argument(std::string(what) + name);
+}
+
+constexpr Named<print::Printed> kPrinted[] = {{"puzzles", print::Printed::Puzzles},
+                                              {"key", print::Printed::PuzzlesAndKey},
+                                              {"keyAlone", print::Printed::Key},
+                                              {"compactKey", print::Printed::PuzzlesAndCompactKey},
+                                              {"compactKeyAlone", print::Printed::CompactKey}};
+
+}  // namespace
+
+const char* printedName(print::Printed printed) { return nameOf(kPrinted, printed); }
+
+print::Printed printedNamed(const std::string& name) { return valueNamed(kPrinted, name, "unknown part to print: "); }
+
+namespace {
+
 // ------------------------------------------------------- the dialog
 
-struct Control {
-    const char* name;
-    print::FormField field;
-};
-constexpr Control kControls[] = {
+constexpr Named<print::FormField> kControls[] = {
     {"number", print::FormField::Number},
     {"count", print::FormField::Count},
     {"tables", print::FormField::Tables},
@@ -99,34 +129,21 @@ constexpr Control kControls[] = {
     {"twoSided", print::FormField::TwoSided},
     {"key", print::FormField::Key},
     {"keyOnly", print::FormField::KeyOnly},
+    {"fullKey", print::FormField::FullKey},
+    {"notice", print::FormField::Notice},
     {"paper", print::FormField::Paper},
     {"preview", print::FormField::Preview},
     {"print", print::FormField::Print},
     {"close", print::FormField::Close},
 };
 
-const char* fieldName(print::FormField field) {
-    for (const Control& c : kControls)
-        if (c.field == field) return c.name;
-    throw std::logic_error("unknown field");
-}
+const char* fieldName(print::FormField field) { return nameOf(kControls, field); }
 
 print::FormField fieldNamed(const std::string& name) {
-    for (const Control& c : kControls)
-        if (name == c.name) return c.field;
-    throw std::invalid_argument("no control " + name + " in the sheet dialog");
+    return valueNamed(kControls, name, "no such control in the sheet dialog: ");
 }
 
 val focusObject(const std::optional<print::FormField>& field) { return field ? val(fieldName(*field)) : val::null(); }
-
-const char* printedName(print::Printed printed) {
-    switch (printed) {
-    case print::Printed::Puzzles: return "puzzles";
-    case print::Printed::PuzzlesAndKey: return "key";
-    case print::Printed::Key: return "keyAlone";
-    }
-    throw std::logic_error("unknown part to print");
-}
 
 // A page's text without the desktop's access key: « &Jeu : » is « Jeu : ».
 std::string withoutAccessKey(std::string_view text) {
@@ -155,7 +172,7 @@ const Shape<print::SheetForm> kSheetFormState{
     {{"controls",
       [](const print::SheetForm& form) {
           val controls = val::object();
-          for (const Control& c : kControls) controls.set(c.name, kControlState(form.state(c.field)));
+          for (const auto& c : kControls) controls.set(c.name, kControlState(form.state(c.value)));
           return controls;
       }},
      {"error", [](const print::SheetForm& f) { return kFormError(f.error()); }},
@@ -181,8 +198,8 @@ const Shape<FormTexts> kSheetFormTexts{"SheetFormTexts",
                                         {"controls",
                                          [](const FormTexts&) {
                                              val controls = val::object();
-                                             for (const Control& c : kControls)
-                                                 controls.set(c.name, kControlTexts(print::fieldText(c.field)));
+                                             for (const auto& c : kControls)
+                                                 controls.set(c.name, kControlTexts(print::fieldText(c.value)));
                                              return controls;
                                          }},
                                         // The paper box's items in order, by name.

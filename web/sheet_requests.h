@@ -4,11 +4,20 @@
 // itself, as in a code.
 #pragma once
 
+#include <string>
+
 #include "print/logic/sheet.h"
 #include "web/shape.h"
 
 namespace web {
 
 extern const Shape<print::SheetRequest> kSheetRequest;
+
+// What is printed of a sheet, as the page names it: "puzzles", "key" (the
+// pupils' pages then each pupil's key on its pages), "keyAlone",
+// "compactKey" (then a class's key, compact), "compactKeyAlone".
+const char* printedName(print::Printed printed);
+// std::invalid_argument for another name.
+print::Printed printedNamed(const std::string& name);
 
 }  // namespace web

@@ -5,14 +5,18 @@
 //   sheet.about();  // {code, title, creator, paper: {name, width, height}, margin, family, easyFamily, pages}
 //   JSON.parse(sheet.page(0));  // the first page's marks, [mark, …]
 //   sheet.delete(); // once the page is done with it
+//   torvelin.sheetAddress([...new URLSearchParams(location.search)])
+//     // {code, paper, printed, pupil, showsKey, pupilsQuery, notice, linkText}
+//   torvelin.sheetQuery(code, paper, printed, pupil)   // [[name, value], …]
+//   // the pupils' link (printed "puzzles") never shows the key; the
+//   // teacher's preview is an address of its own (print/logic/sheet_address.h)
 //   // mark: {kind: "line", x1, y1, x2, y2, width}
 //   //       {kind: "box", x, y, width, height, line, fill}  (fill: painted black)
 //   //       {kind: "text", points, bold, easy, anchor: "start"|"middle"|"end",
 //   //        lines: [{text, x, baseline}]}  (easy: in the easy-reading face)
 //
 // in millimetres from the top left of the printable area, the paper less
-// margin on every side. printed is "puzzles", "key" (the pupils' pages then
-// the key, as the desktop prints a sheet for the class) or "keyAlone";
+// margin on every side. printed is named as web/sheet_requests.h names it;
 // pupil "" for every version, else one pupil's number as typed. A code that
 // gives no sheet (its message worded for a link), a pupil out of range, an
 // unknown paper are faults, in French where a teacher reads them.
@@ -27,22 +31,17 @@
 #include "app/logic/texts.h"
 #include "print/logic/page_layout.h"
 #include "print/logic/sheet.h"
+#include "print/logic/sheet_address.h"
 #include "print/logic/sheet_drawing.h"
 #include "print/logic/sheet_face.h"
 #include "print/logic/sheet_form.h"
 #include "print/logic/sheet_options.h"
 #include "web/bindings.h"
+#include "web/sheet_requests.h"
 
 namespace web {
 
 namespace {
-
-print::Printed printedNamed(const std::string& name) {
-    if (name == "puzzles") return print::Printed::Puzzles;
-    if (name == "key") return print::Printed::PuzzlesAndKey;
-    if (name == "keyAlone") return print::Printed::Key;
-    throw std::invalid_argument("unknown part to print: " + name);
-}
 
 const char* anchorOf(print::Align align) {
     switch (align) {
@@ -217,6 +216,44 @@ val openSheet(const std::string& code, const std::string& paperName, const std::
     });
 }
 
+val pairsOf(const print::Query& query) {
+    val pairs = val::array();
+    for (const auto& [name, value] : query) pairs.call<void>("push", arrayOf(std::vector<std::string>{name, value}));
+    return pairs;
+}
+
+// The address of a query's [name, value] pairs: {code, paper ("" for the
+// page's own), printed, pupil, showsKey, pupilsQuery, notice, linkText}; a
+// query that is none, its message.
+val sheetAddress(const val& pairs) {
+    return guarded([&] {
+        if (!pairs.isArray()) throw std::invalid_argument("a query is an array of [name, value]");
+        print::Query query;
+        for (int i = 0, n = pairs["length"].as<int>(); i < n; ++i)
+            query.emplace_back(pairs[i][0].as<std::string>(), pairs[i][1].as<std::string>());
+        const print::AddressReading read = print::readSheetAddress(query);
+        if (!read.address) throw std::invalid_argument(read.error);
+        const print::SheetAddress& a = *read.address;
+        val out = val::object();
+        out.set("code", a.code);
+        out.set("paper", a.paper);
+        out.set("printed", std::string(printedName(a.printed)));
+        out.set("pupil", a.pupil);
+        out.set("showsKey", print::showsKey(a));
+        out.set("pupilsQuery", pairsOf(print::sheetQuery(print::pupilsAddress(a))));
+        out.set("notice", std::string(print::kPreviewNotice));
+        out.set("linkText", std::string(print::kPupilsLinkText));
+        return out;
+    });
+}
+
+// The query of an address, as [name, value] pairs: the pupils' link for
+// "puzzles", else the teacher's preview.
+val sheetQuery(const std::string& code, const std::string& paper, const std::string& printed,
+               const std::string& pupil) {
+    return guarded([&] { return pairsOf(print::sheetQuery({code, paper, printedNamed(printed), pupil})); });
+}
+
 template <class... Args>
 void method(emscripten::class_<SheetPages>& pages, const char* name, val (SheetPages::*entry)(Args...)) {
     boundNames().push_back(std::string("SheetPages.") + name);
@@ -233,4 +270,6 @@ EMSCRIPTEN_BINDINGS(torvelin_sheets) {
     method(pages, "about", &SheetPages::about);
     method(pages, "page", &SheetPages::page);
     bind("openSheet", &openSheet);
+    bind("sheetAddress", &sheetAddress);
+    bind("sheetQuery", &sheetQuery);
 }

@@ -4,8 +4,9 @@
 // is: the page draws its state and forwards each edit; the texts are the
 // logic's too. A wrong field shows its message under it, tied to it, and
 // takes the focus. « Aperçu » goes to the sheet's pages:
-// ?fiche=CODE&papier=A4|Letter, with &corrige=non (no key) or &corrige=seul
-// (the key alone), and &eleve=K for one pupil's version.
+// ?fiche=CODE&papier=A4|Letter, the pupils' link, with &corrige=oui (the
+// key after them), &corrige=seul (the key alone) and their full keys for the
+// teacher's preview, and &eleve=K for one pupil's version.
 import { dialogOpen, openModal } from "./dialogs.js";
 import { keepsFocus } from "./draw.js";
 
@@ -28,14 +29,12 @@ export function paperFor(languages) {
   return "A4";
 }
 
-// The sheet's route for a code and what is printed of it.
-export function sheetRoute(base, { code, paper, key, keyOnly, version }) {
+// The sheet's route for a code and what is printed of it, as the logic
+// writes it: the pupils' link without the key, else the teacher's preview.
+export function sheetRoute(torvelin, base, { code, paper, printed, version }) {
   const url = new URL(base);
-  const query = new URLSearchParams({ fiche: code, papier: paper });
-  if (keyOnly) query.set("corrige", "seul");
-  else if (!key) query.set("corrige", "non");
-  if (version > 0) query.set("eleve", String(version));
-  url.search = query.toString();
+  url.search = new URLSearchParams(torvelin.sheetQuery(code, paper, printed, version > 0 ? String(version) : ""))
+    .toString();
   url.hash = "";
   return url.href;
 }
@@ -157,6 +156,10 @@ async function build(torvelin, go) {
   row(said("key").label, key.label);
   const keyOnly = check("fiche-corrige-seul", "keyOnly");
   row("", keyOnly.label);
+  const fullKey = check("fiche-corrige-complet", "fullKey");
+  row("", fullKey.label);
+  const notice = element("p", { id: "fiche-avis", className: "sheet-prompt", hidden: true });
+  rows.append(notice);
   const paper = element("select", { id: "fiche-papier", name: "papier" });
   row(said("paper").label, paper);
   const code = input("fiche-code", "code", { name: "code" });
@@ -178,7 +181,7 @@ async function build(torvelin, go) {
   /** @type {Record<string, HTMLInputElement | HTMLSelectElement | HTMLButtonElement>} */
   const fields = { number, count, tables, pupils, version, code, game, every: every.box, level, parts, addPart,
     removePart, large: large.box, title: sheetTitle, textSize, easyReading: easyReading.box, twoSided: twoSided.box,
-    key: key.box, keyOnly: keyOnly.box, paper };
+    key: key.box, keyOnly: keyOnly.box, fullKey: fullKey.box, paper };
   /** @param {HTMLInputElement} edit @param {ControlState} s */
   const drawText = (edit, s) => {
     // Left as it is when the same: the caret stays where the teacher types.
@@ -242,6 +245,9 @@ async function build(torvelin, go) {
     drawBox(twoSided.box, s.twoSided);
     drawBox(key.box, s.key);
     drawBox(keyOnly.box, s.keyOnly);
+    drawBox(fullKey.box, s.fullKey);
+    notice.textContent = s.notice.text;
+    notice.hidden = !s.notice.shown;
     drawItems(paper, s.paper, texts.papers);
     drawText(code, s.code);
     drawError(e);
@@ -270,7 +276,8 @@ async function build(torvelin, go) {
   for (const [name, edit] of named({ number, count, tables, pupils, version, code, title: sheetTitle }))
     edit.addEventListener("input", () => forward(() => form.edit(name, edit.value)));
   for (const [name, box] of named({ every: every.box, large: large.box, easyReading: easyReading.box,
-    twoSided: twoSided.box, key: key.box, keyOnly: keyOnly.box }))
+    twoSided: twoSided.box, key: key.box, keyOnly: keyOnly.box,
+    fullKey: fullKey.box }))
     box.addEventListener("change", () => forward(() => form.check(name, box.checked)));
   for (const [name, select] of named({ game, level, parts, paper, textSize }))
     select.addEventListener("change", () => forward(() => form.choose(name, select.selectedIndex)));
@@ -299,8 +306,8 @@ async function build(torvelin, go) {
     const { error: wrong, printed } = form.state();
     draw();
     if (!sheet) return focusOn(wrong?.field ?? null);
-    go(sheetRoute(location.href, { code: sheet.code, paper: paper.value, key: printed !== "puzzles",
-      keyOnly: printed === "keyAlone", version: sheet.version }));
+    go(sheetRoute(torvelin, location.href, { code: sheet.code, paper: paper.value, printed,
+      version: sheet.version }));
   };
 
   let before = null;

@@ -1,5 +1,7 @@
-// A worksheet's pages, the route ?fiche=CODE[&papier=A4|Letter]
-// [&corrige=oui|non|seul][&eleve=K]: the pages one under the other, each an
+// A worksheet's pages, the route ?fiche=CODE[&papier=A4|Letter][&eleve=K],
+// the pupils' pages alone: the pupils' link; with &corrige=oui|seul|complet|
+// seul-complet, the teacher's preview with the key, which says so and gives
+// the pupils' link (print/logic/sheet_address.h): the pages one under the other, each an
 // SVG written from the logic's drawing of it (torvelin.openSheet), drawn only
 // while it is near the view (the others hold their place, so that the page
 // scrolls as a whole); a bar with « Imprimer » and « Enregistrer le PDF »,
@@ -28,29 +30,22 @@ const TEXT = {
   page: (n, of) => `Page ${n} sur ${of}`,
   making: (done, of) => `PDF de la fiche : ${done.toLocaleString("fr-FR")} pages sur ${of.toLocaleString("fr-FR")}`,
   failed: (why) => `Le PDF de la fiche n'a pas pu être fait : ${why}`,
-  corrige: (value) => `corrige=${value} : « oui », « non » ou « seul ».`,
   printed: () => `Pour imprimer cette fiche, utilisez son bouton « ${TEXT.print()} » : il en fait un PDF de toutes ses pages.`,
 };
 
-// What each value of corrige= prints; a Map, so that no other name
-// (__proto__, constructor) reads as one.
-const PRINTED = new Map([["oui", "key"], ["non", "puzzles"], ["seul", "keyAlone"]]);
-
 /**
- * What the query asks: the code, the paper, what is printed (undefined for
- * a value of corrige= that means nothing), the pupil.
+ * What the query asks, read by the logic (print/logic/sheet_address.h): the
+ * code, the paper (the dialog's choice for the browser's languages when the
+ * query names none), what is printed, the pupil, whether it shows the key,
+ * the pupils' link's query. Throws the logic's message for a query that is
+ * none.
+ * @param {*} torvelin
  * @param {URLSearchParams} query
  */
-export function sheetAsked(query) {
-  const corrige = query.get("corrige") ?? "oui";
-  return {
-    code: query.get("fiche") ?? "",
-    // The dialog's choice of paper for the browser's languages.
-    paper: query.get("papier") ?? paperFor(navigator.languages?.length ? navigator.languages : [navigator.language]),
-    printed: PRINTED.get(corrige),
-    corrige,
-    pupil: query.get("eleve") ?? "",
-  };
+export function sheetAsked(torvelin, query) {
+  const asked = torvelin.sheetAddress([...query]);
+  asked.paper ||= paperFor(navigator.languages?.length ? navigator.languages : [navigator.language]);
+  return asked;
 }
 
 /**
@@ -354,8 +349,27 @@ function showFault(view, bar, text) {
  * @param {ReturnType<typeof sheetAsked>} asked
  */
 function openAsked(torvelin, asked) {
-  if (!asked.printed) throw new Error(TEXT.corrige(asked.corrige));
   return torvelin.openSheet(asked.code, asked.paper, asked.printed, asked.pupil);
+}
+
+/**
+ * The teacher's preview says so above its pages, with the pupils' link, the
+ * one to share: the same sheet without its key.
+ * @param {ReturnType<typeof sheetAsked>} asked
+ */
+function previewNotice(asked) {
+  const notice = document.createElement("p");
+  notice.className = "sheet-preview";
+  notice.id = "fiche-apercu-enseignant";
+  const url = new URL(location.href);
+  url.search = new URLSearchParams(asked.pupilsQuery).toString();
+  url.hash = "";
+  const link = document.createElement("a");
+  link.id = "fiche-lien-eleves";
+  link.href = url.href;
+  link.textContent = asked.linkText;
+  notice.append(`${asked.notice} `, link, ".");
+  return notice;
 }
 
 function loadStyle() {
@@ -391,9 +405,10 @@ export async function showSheet(torvelin, query, root) {
   root.replaceChildren(view);
   await styled;
 
-  let sheet;
+  let sheet, asked;
   try {
-    sheet = openAsked(torvelin, sheetAsked(query));
+    asked = sheetAsked(torvelin, query);
+    sheet = openAsked(torvelin, asked);
   } catch (error) {
     showFault(view, bar, error.message);
     return { sheet: null, error: error.message };
@@ -408,6 +423,7 @@ export async function showSheet(torvelin, query, root) {
   notice.className = "sheet-printed";
   notice.textContent = TEXT.printed();
   const pages = pageColumn(sheet, about);
+  if (asked.showsKey) bar.append(previewNotice(asked));
   view.append(notice, pages.column);
   pages.update();
   followView(pages.update);

@@ -318,6 +318,8 @@ export interface SheetSection {
   /** 0 for none. */
   level: number;
   tables: number[];
+  /** The tables on both borders of the grid, as the codes printed before had them. */
+  tablesOnBothEdges: boolean;
 }
 
 /** A sheet's request, its first section in itself, as in a code. */
@@ -350,7 +352,7 @@ export interface CodeReading {
 export type SheetControl =
   | "number" | "count" | "tables" | "pupils" | "version" | "code" | "game" | "prompt" | "every" | "level"
   | "parts" | "addPart" | "removePart" | "large" | "title" | "textSize" | "easyReading" | "twoSided" | "key"
-  | "keyOnly" | "paper" | "preview" | "print" | "close";
+  | "keyOnly" | "fullKey" | "notice" | "paper" | "preview" | "print" | "close";
 
 /** A control as the form has it (print::ControlState). */
 export interface ControlState {
@@ -369,7 +371,7 @@ export interface FormError {
   message: string;
 }
 
-export type Printed = "puzzles" | "key" | "keyAlone";
+export type Printed = "puzzles" | "key" | "keyAlone" | "compactKey" | "compactKeyAlone";
 
 export interface SheetFormState {
   controls: Record<SheetControl, ControlState>;
@@ -439,6 +441,22 @@ export interface Torvelin {
   newSheetForm(paper: PaperName): SheetForm;
   sheetFormTexts(): SheetFormTexts;
   openSheet(code: string, paper: PaperName, printed: Printed, pupil: string): SheetPages;
+  /** A sheet's address read from its query's [name, value] pairs (print/logic/sheet_address.h). */
+  sheetAddress(query: [string, string][]): SheetAddress;
+  /** The query of a sheet's address: the pupils' link for "puzzles", else the teacher's preview. */
+  sheetQuery(code: string, paper: string, printed: Printed, pupil: string): [string, string][];
+}
+
+/** What an address of a sheet's pages asks for; paper "" for the page's own. */
+export interface SheetAddress {
+  code: string;
+  paper: string;
+  printed: Printed;
+  pupil: string;
+  showsKey: boolean;
+  pupilsQuery: [string, string][];
+  notice: string;
+  linkText: string;
 }
 
 /** What a sheet's pages are and are set in; millimetres. */

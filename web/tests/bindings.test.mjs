@@ -104,8 +104,9 @@ const whole = ({ further = [], pupils = 1, large = false, earlier = false, title
   easyReading = false, twoSided = false, ...first }) => ({
   level: 0,
   tables: [],
+  tablesOnBothEdges: false,
   ...first,
-  further: further.map((s) => ({ level: 0, tables: [], ...s })),
+  further: further.map((s) => ({ level: 0, tables: [], tablesOnBothEdges: false, ...s })),
   pupils,
   large,
   earlier,
@@ -187,7 +188,7 @@ test("the dialog's form is the logic's: its edits, its state, its sheet and its 
       further: [{ game: "croises", numbers: [7], count: 1 }] };
     assert.deepEqual(asked, { request: whole(expected), code: torvelin.sheetCode(expected), version: 0 });
     assert.equal(controls().code.text, asked.code, "the code shown");
-    assert.equal(form.state().printed, "key");
+    assert.equal(form.state().printed, "compactKey", "a class's key, compact");
 
     form.edit("number", "40");
     assert.equal(form.ask(0), null);

@@ -111,7 +111,7 @@ test("the dialog filled by the keyboard alone goes to the sheet of the desktop's
       what: "a square at a level, the key after the pupils' pages",
       fill: squareAtLevel3,
       expected: { game: "carre4", numbers: [34], count: 3, level: 3 },
-      query: {},
+      query: { corrige: "oui" },
     },
     {
       what: "a list of grids for 25 pupils in large print, the key alone of one pupil",
@@ -146,11 +146,11 @@ test("the dialog filled by the keyboard alone goes to the sheet of the desktop's
         assert.deepEqual(await page.$$eval("#fiche-parties option", (os) => os.map((o) => o.textContent)), [
           "Carré magique 16 cases : 34 ; 3 exercices ; niveau 3",
           "Calculs croisés : 5 ; 1 exercice",
-          "Grille chiffrée : tables 6,7,8 ; 2 exercices",
+          "Grille chiffrée : tables 6,7,8 ; 2 exercices ; niveau 1",
         ]);
       },
       expected: desktopRequest(desktopMixed),
-      query: { corrige: "non" },
+      query: {},  // without the key: the pupils' link
     },
     {
       // Blank as on the desktop: white space alone, the no-break space too.
@@ -161,7 +161,7 @@ test("the dialog filled by the keyboard alone goes to the sheet of the desktop's
         await typeInto(page, "fiche-eleve", "\u00a0");
       },
       expected: { game: "carre4", numbers: [34], count: 3, level: 3, pupils: 3 },
-      query: {},
+      query: { corrige: "oui" },
     },
     {
       what: "crossed grids drawn at a level in place of their number",
@@ -172,7 +172,7 @@ test("the dialog filled by the keyboard alone goes to the sheet of the desktop's
         await typeInto(page, "fiche-combien", "4");
       },
       expected: desktopRequest(desktopDrawn),
-      query: {},
+      query: { corrige: "oui" },
     },
   ];
   for (const c of cases) {
@@ -264,7 +264,7 @@ test("a typed code fills the fields, part by part, and gives its sheet", async (
   });
   assert.deepEqual(filled, {
     parts: ["Carré magique 16 cases : 34 ; 3 exercices ; niveau 3", "Calculs croisés : 5 ; 1 exercice",
-      "Grille chiffrée : tables 6,7,8 ; 2 exercices"],
+      "Grille chiffrée : tables 6,7,8 ; 2 exercices ; niveau 1"],
     chosen: 0, game: "carre4", level: 2, pupils: "3", large: true,
   });
   // Another part chosen shows its own fields.
@@ -272,7 +272,8 @@ test("a typed code fills the fields, part by part, and gives its sheet", async (
   await page.keyboard.press("End");
   assert.equal(await page.$eval("#fiche-tables", (e) => e.value), "6,7,8");
   const url = await preview(page);
-  assert.deepEqual(Object.fromEntries(url.searchParams), { fiche: desktopMixed, papier: "A4" });
+  assert.deepEqual(Object.fromEntries(url.searchParams), { fiche: desktopMixed, papier: "A4", corrige: "oui" },
+    "the teacher's preview, the key ticked");
   await page.close();
 
   // A field changed asks for another sheet: the code goes, the other parts stay.
@@ -348,7 +349,8 @@ test("each field is named by its label in the accessibility tree; Escape closes,
   await choose(page, "fiche-jeu", gameIndex("grille"));
   const grid = await names();
   assert.ok(grid.named.includes("textbox: Tables :"), grid.named.join(" | "));
-  assert.ok(!grid.named.includes("combobox: Niveau :") && !grid.named.includes("checkbox: toutes les grilles"));
+  assert.ok(grid.named.includes("combobox: Niveau :") && !grid.named.includes("checkbox: toutes les grilles"),
+    "the grid's levels, and no « toutes les grilles »");
 
   await page.keyboard.press("Escape");
   await page.waitForFunction(() => !document.querySelector("dialog#Fiches[open]"));

@@ -231,7 +231,7 @@ test("a query that gives no sheet says why in French, the focus on the way back"
     ["fiche=AMS0-0S1H-D0R3&eleve=5", "Ce lien demande la fiche de l'élève 5, mais cette fiche est faite pour 4 élèves :\ndonnez après « eleve= » un numéro de 1 à 4, ou enlevez-le pour imprimer les fiches de tous les élèves."],
     ["fiche=AMS0-0S1H-D0R3&eleve=deux", "Le numéro d'élève de ce lien, « deux », n'est pas un nombre entier :\ndonnez après « eleve= » un numéro de 1 à 4, ou enlevez-le pour imprimer les fiches de tous les élèves."],
     ["fiche=AMS0-0S1H-D0R3&papier=A3", "Papier « A3 » inconnu : A4 ou Letter."],
-    ["fiche=AMS0-0S1H-D0R3&corrige=peut-être", "corrige=peut-être : « oui », « non » ou « seul »."],
+    ["fiche=AMS0-0S1H-D0R3&corrige=peut-être", "corrige=peut-être : « non », « oui », « seul », « complet » ou « seul-complet »."],
   ];
   for (const [query, alert] of cases)
     assert.deepEqual(await shown(query), { alert, focused: "Retour aux jeux", pages: [] }, query);
@@ -243,7 +243,7 @@ test("a query's values that an object has as properties give the French messages
   const noSheet = "Le code de ce lien ne correspond à aucune fiche :\nvérifiez qu'il a été recopié en entier, ou faites une nouvelle fiche depuis les jeux.";
   for (const value of ["__proto__", "constructor", "toString", "hasOwnProperty", "valueOf"]) {
     const cases = [
-      [`fiche=F4M2-RB2H-R0E&corrige=${value}`, `corrige=${value} : « oui », « non » ou « seul ».`],
+      [`fiche=F4M2-RB2H-R0E&corrige=${value}`, `corrige=${value} : « non », « oui », « seul », « complet » ou « seul-complet ».`],
       [`fiche=F4M2-RB2H-R0E&papier=${value}`, `Papier « ${value} » inconnu : A4 ou Letter.`],
       [`fiche=${value}`, noSheet],
       [`fiche=AMS0-0S1H-D0R3&eleve=${value}`, `Le numéro d'élève de ce lien, « ${value} », n'est pas un nombre entier :\n` +
@@ -265,7 +265,7 @@ test("without a paper asked, the browser's language gives it", async () => {
 });
 
 test("« Imprimer », focused, prints the sheet's PDF; « Retour aux jeux » gives the games back", async () => {
-  const page = await sheetPage({ fiche: "F4M2-RB2H-R0E" });
+  const page = await sheetPage({ fiche: "F4M2-RB2H-R0E", corrige: "oui" });
   assert.equal(await page.evaluate(() => document.activeElement.textContent), "Imprimer");
   await page.keyboard.press("Enter");
   const frame = await page.waitForSelector("iframe.sheet-print[src^='blob:']");
@@ -291,7 +291,7 @@ test("« Imprimer », focused, prints the sheet's PDF; « Retour aux jeux » giv
 // the column as high as all of them; scrolled, the pages there are drawn.
 test("a long sheet draws the pages near the view, and holds the place of the others", async () => {
   const part = { game: "grille", numbers: [9], count: 60, level: 0, tables: [] };
-  const page = await sheetPage({ fiche: codeOf({ ...part, seed: 3, pupils: 40 }), papier: "A4" });
+  const page = await sheetPage({ fiche: codeOf({ ...part, seed: 3, pupils: 40 }), papier: "A4", corrige: "complet" });
   const shown = () => page.evaluate(() => ({
     labels: [...document.querySelectorAll("svg.sheet-page")].map((s) => s.getAttribute("aria-label")),
     column: document.querySelector(".sheet-pages").getBoundingClientRect().height,
@@ -322,7 +322,7 @@ test("a long sheet draws the pages near the view, and holds the place of the oth
 
 test("« Annuler » stops the PDF being made, the focus back on the button pressed", async () => {
   const part = { game: "grille", numbers: [9], count: 60, level: 0, tables: [] };
-  const page = await sheetPage({ fiche: codeOf({ ...part, seed: 4, pupils: 40 }) },
+  const page = await sheetPage({ fiche: codeOf({ ...part, seed: 4, pupils: 40 }), corrige: "complet" },
     (p) => p.evaluateOnNewDocument(keepSaved));
   await (await buttonNamed(page, "Enregistrer le PDF")).click();
   assert.equal(await page.evaluate(() => document.activeElement.textContent), "Annuler");
@@ -376,6 +376,43 @@ test("a page on screen has no frame at the paper's edge", async () => {
     assert.equal(png.pixel(i, 20), "#ffffff", `left edge, ${i} px in`);
     assert.equal(png.pixel(Math.floor(box.width / 2), i), "#ffffff", `top edge, ${i} px in`);
   }
+  await page.close();
+});
+
+// The address a teacher shares with families shows the pupils' pages alone;
+// the teacher's preview with the key says so, and gives that address.
+test("the pupils' link shows no key; the teacher's preview gives it beside the key", async () => {
+  const code = "AMS0-0S1H-D0R3";  // four pupils' versions
+  const page = await held.chromium.browser.newPage();
+  /** The first page's label, « Page 1 sur 4 », and the teacher's notice and link, if any. */
+  const shown = () => page.evaluate(() => {
+    const svg = document.querySelector(".sheet-pages svg");
+    return { first: svg?.getAttribute("aria-label"),
+      preview: document.querySelector("#fiche-apercu-enseignant")?.textContent ?? null,
+      link: /** @type {HTMLAnchorElement | null} */ (document.querySelector("#fiche-lien-eleves"))?.href ?? null };
+  });
+  const pageCount = (label) => Number(/sur (\d+)$/.exec(label)[1]);
+  const opened = async (query) => {
+    await page.goto(`${held.site.url}?${query}`, { waitUntil: "load" });
+    await page.waitForSelector("html[data-ready]");
+    await page.waitForSelector(".sheet-pages svg");
+    return shown();
+  };
+
+  const pupils = await opened(`fiche=${code}&papier=A4`);
+  assert.equal(pupils.preview, null, "no teacher's notice on the pupils' link");
+  const preview = await opened(`fiche=${code}&papier=A4&corrige=oui`);
+  assert.ok(pageCount(preview.first) > pageCount(pupils.first), "the preview has the key after the pupils' pages");
+  assert.match(preview.preview, /^Aperçu pour l'enseignant, avec le corrigé : ne partagez pas cette adresse\./);
+  const link = new URL(preview.link);
+  assert.deepEqual(Object.fromEntries(link.searchParams), { fiche: code, papier: "A4" }, "the pupils' link");
+  // Followed, the link gives the pupils' pages alone, as the bare address does.
+  const followed = await opened(link.search.slice(1));
+  assert.equal(followed.first, pupils.first);
+  assert.equal(followed.preview, null);
+  // The key alone too is a preview.
+  const keyAlone = await opened(`fiche=${code}&corrige=seul`);
+  assert.notEqual(keyAlone.preview, null);
   await page.close();
 });
 
