@@ -35,7 +35,12 @@ FieldText fieldText(FormField field) {
     case FormField::Count: return {"&Exercices :", {}, {}, {}, true};
     case FormField::Tables: return {"&Tables :", {}, {}, "2-9 ou 6,7,8 ; vide : facteurs de 1 au nombre"};
     case FormField::Pupils:
-        return {"É&lèves :", {}, "une fiche différente pour chaque élève, un seul corrigé", {}, true};
+        return {"É&lèves :",
+                {},
+                "une fiche pour chaque élève, différente de celle des autres sauf si toutes les grilles demandées y "
+                "sont ; un seul corrigé",
+                {},
+                true};
     case FormField::Version: return {"Fiche d'un élève &seule :", {}, {}, "vide : toutes les fiches", true};
     case FormField::Code: return {"&Code de la fiche :", {}, {}, "vide : une nouvelle fiche"};
     case FormField::Game: return {"&Jeu :", {}, {}, {}};
