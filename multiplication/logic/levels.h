@@ -28,8 +28,8 @@ inline constexpr int kLevels = 3;
 inline constexpr int kGameLevel = 1;
 // What each level gives, for a teacher choosing among them.
 inline constexpr std::array<std::string_view, kLevels> kLevelNames{
-    "classique : tous les produits à trouver", "à trous : quelques facteurs à trouver, chacun d'une division",
-    "à trous : des facteurs à trouver l'un après l'autre, un produit donné pour chacun"};
+    "classique : tous les produits à trouver", "à trous : trois facteurs à trouver, chacun d'une division",
+    "à trous : six facteurs à trouver, l'un après l'autre"};
 
 // What a grid's label says before its bound: « Facteurs de 1 à 9 ».
 inline constexpr std::string_view kFactorsLabel = "Facteurs de 1 à ";
