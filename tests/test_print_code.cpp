@@ -604,7 +604,7 @@ TEST(SheetChoicesCode, IsLaidOutAsWritten) {
     school.choices.tables = {6, 8};
     school.choices.level = 3;
     school.pupils = 2;
-    EXPECT_EQ((Written{2, grid, 0, 0,
+    EXPECT_EQ((Written{3, grid, 0, 0,
                        [&](print::FieldWriter& out) {
                            out.number(2, 2), out.number(3, 2);                    // level 3
                            out.number(4, 2), out.number(1, 3);                    // 2 pupils

@@ -425,7 +425,7 @@ TEST(SheetDialogForm, TheEditsOfASheetGiveItsCode) {
              f.edit(FormField::Count, "4");
          }},
         // --fiche carre4:34:combien=3:niveau=3,croises:5,grille:tables=6,7,8:combien=2 --eleves 3 --grand
-        {"T303-H1J3-14X0-N6MA-300A-01CR-B0T",
+        {"V303-H1J3-14X0-N6MA-300A-01NK-1C06",
          [](SheetForm& f) {
              typed(Game::Magic4, "34", "3")(f);
              f.choose(FormField::Level, 2);

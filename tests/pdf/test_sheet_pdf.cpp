@@ -699,10 +699,10 @@ TEST_F(SheetPdf, LargePrintHasBigCellsAndABigRule) {
 // starting on a front page; the sheets' face without them.
 TEST_F(SheetPdf, TodaysChoicesShowOnPaper) {
     const std::string pdf = file("choix.pdf");
-    const std::string code =
-        write({"--fiche", "croises", "--nombre", "1", "--combien", "1", "--eleves", "2", "--titre",
-               "Évaluation du 12 mars", "--taille", "14", "--lecture-facile", "--recto-verso", "--corrige"},
-              pdf);
+    const std::string code = write({"--fiche", "croises", "--grilles", "1,2", "--combien", "1", "--eleves", "2",
+                                    "--titre", "Évaluation du 12 mars", "--taille", "14", "--lecture-facile",
+                                    "--recto-verso", "--corrige", "--corrige-complet"},
+                                   pdf);
     const auto request = print::requestOf(code);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->title, "Évaluation du 12 mars");
@@ -723,7 +723,7 @@ TEST_F(SheetPdf, TodaysChoicesShowOnPaper) {
     EXPECT_NE(fonts.out.find("OpenDyslexic"), std::string::npos) << fonts.out;
 
     const std::string plain = file("simple.pdf");
-    write({"--fiche", "croises", "--nombre", "1", "--combien", "1", "--eleves", "2"}, plain);
+    write({"--fiche", "croises", "--grilles", "1,2", "--combien", "1", "--eleves", "2"}, plain);
     EXPECT_EQ(readPdfWords(plain).size(), 2u);
     const Outcome plainFonts = run("pdffonts " + shellQuoted(plain));
     EXPECT_EQ(plainFonts.out.find("OpenDyslexic"), std::string::npos) << plainFonts.out;

@@ -17,7 +17,7 @@ const torvelin = await loadTestsModule();
 
 // Codes printed by `torvelin --fiche` on the desktop:
 //   --fiche carre4:34:combien=3:niveau=3,croises:5,grille:tables=6,7,8:combien=2 --eleves 3 --grand
-const desktopMixed = "T303-H1J3-14X0-N6MA-300A-01CR-B0T";
+const desktopMixed = "V303-H1J3-14X0-N6MA-300A-01NK-1C06";
 //   --fiche croises --niveau 2 --combien 4
 const desktopDrawn = "V90Y-B401-MG0A";
 
