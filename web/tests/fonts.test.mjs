@@ -6,7 +6,7 @@
 //   node web/tests/fonts.test.mjs build-web/site [PYTHON]
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { after, before, test } from "node:test";
@@ -14,6 +14,7 @@ import { gzipSync } from "node:zlib";
 
 import { siteInBrowser } from "./browser.mjs";
 import { importSite } from "../tools/site_modules.mjs";
+import { vendored } from "../tools/vendor.mjs";
 
 const folder = resolve(process.argv[2]);
 const python = process.argv[3] ?? "python3";
@@ -218,6 +219,23 @@ test("index.html carries, of each page face, the characters the chooser shows in
     await page.close();
   }
   assert.deepEqual(missing, []);
+});
+
+test("each page face holds every character of the page's own page and modules", async () => {
+  // What the page writes before the module can give it a text (the lines for
+  // a server that refuses a file, for a browser without WebAssembly) is in
+  // its own sources alone.
+  const own = readdirSync(folder).filter((f) => /\.(js|html)$/.test(f) && !vendored.includes(f) && f !== "torvelin.js");
+  assert.ok(own.includes("main.js") && own.includes("index.html"), own.join(" "));
+  const wanted = new Set();
+  for (const f of own) for (const c of readFileSync(join(folder, f), "utf8")) if (c.codePointAt(0) > 0x7e) wanted.add(c);
+  const pageFaces = (await importSite(folder, "fonts/table.js")).files.filter((f) => f.page);
+  assert.ok(pageFaces.length > 0);
+  for (const face of pageFaces) {
+    const cmap = charactersOf(join(folder, face.file));
+    const missing = [...wanted].filter((c) => !cmap.has(c.codePointAt(0)));
+    assert.deepEqual(missing, [], `${face.family} ${face.weight}`);
+  }
 });
 
 test("what the chooser needs to be drawn stays within 150 kB gzipped", async () => {

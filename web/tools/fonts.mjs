@@ -164,6 +164,13 @@ function unicodesOf(face, siteText) {
   return [...points].sort((a, b) => a - b);
 }
 
+// The site's own sources, whose strings the page shows in its faces
+// ("Chargement…", the server's failure lines): its page and modules, the
+// libraries it ships and the module's loader aside.
+export function ownSourcesOf(site) {
+  return readdirSync(site).filter((f) => /\.(js|html)$/.test(f) && !vendored.includes(f) && f !== "torvelin.js");
+}
+
 // The file fontconfig gives for a family at a weight, refusing a stand-in.
 export function fileOf(family, weight) {
   const pattern = `${family}:${weight >= 700 ? "bold" : "regular"}`;
@@ -192,10 +199,7 @@ if (process.argv[1] && resolve(process.argv[1]) === new URL(import.meta.url).pat
   const loader = join(site, "torvelin.js");
   const createTorvelin = createRequire(import.meta.url)(loader);
   const torvelin = await createTorvelin({ wasmBinary: readFileSync(loader.replace(/\.js$/, ".wasm")) });
-  // The page's own strings ("Chargement…", « Annuler ») are in its sources,
-  // the libraries it ships aside.
-  const siteText = readdirSync(site).filter((f) => /\.(mjs|html)$/.test(f) && !vendored.includes(f))
-    .map((f) => readFileSync(join(site, f), "utf8")).join("");
+  const siteText = ownSourcesOf(site).map((f) => readFileSync(join(site, f), "utf8")).join("");
   const out = join(site, "fonts");
   rmSync(out, { recursive: true, force: true });
   mkdirSync(out, { recursive: true });
