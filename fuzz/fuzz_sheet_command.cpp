@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (args.size() > 16) return 0;
 
     const print::ParsedCommand parsed = print::parseCommand(
-        args, [] { return 0xC0FFEEu; }, [](app::Game, bool) { return 6; });
+        args, [] { return 0xC0FFEEu; }, [](app::Game, const print::SheetRequest&) { return 6; });
     if (parsed.error.empty() && parsed.command.mode == print::SheetCommand::Mode::Write) {
         // Large counts of large squares are slow, not wrong: keep each run short.
         if (puzzlesAskedFor(parsed.command.request) <= 8) checkRequest(parsed.command.request);

@@ -71,7 +71,7 @@ TEST(SheetOptions, TheCountIsAtMostSixtyAndOneOfEachCrossedGrid) {
 // A parse whose fresh seed is 777 and whose page holds 6, or 2 in large print.
 print::ParsedCommand parse(const std::vector<std::string>& args) {
     return print::parseCommand(
-        args, [] { return 777u; }, [](Game, bool large) { return large ? 2 : 6; });
+        args, [] { return 777u; }, [](Game, const print::SheetRequest& look) { return look.large ? 2 : 6; });
 }
 
 TEST(CommandLine, SheetOptionsAreTellingTheGameFromTheWindows) {
@@ -118,7 +118,7 @@ TEST(CommandLine, ACodeAloneMakesItsSheetWithoutDrawingASeed) {
              {"--code", code, "-o", "f.pdf"},
              {"--code", code, "--fiche", "grille", "--nombre", "42", "--combien", "9", "-o", "f.pdf"},
          }) {
-        const auto p = print::parseCommand(args, noSeed, [](Game, bool) { return 6; });
+        const auto p = print::parseCommand(args, noSeed, [](Game, const print::SheetRequest&) { return 6; });
         ASSERT_EQ(p.error, "") << args.size();
         EXPECT_EQ(p.command.request, coded);
     }
@@ -631,6 +631,54 @@ TEST(CommandLine, ChoicesThatDoNotFitAreRefusedWithTheirReason) {
     // What agrees with its code is taken.
     EXPECT_EQ(parse({"--code", tablesCode, "--tables", "7,6", "-o", "f.pdf"}).error, "");
     EXPECT_EQ(parse({"--code", drawnCode, "--fiche", "croises", "--niveau", "2", "-o", "f.pdf"}).error, "");
+}
+
+}  // namespace
+
+namespace {
+
+// A page's worth is counted as the sheet is printed: large, with its title,
+// its text size and its face, for a sheet of one game and for each part of
+// a mixed one.
+TEST(CommandLine, APagefulIsCountedAsTheSheetIsPrinted) {
+    const std::vector<std::vector<std::string>> looks = {
+        {},
+        {"--grand"},
+        {"--taille", "12"},
+        {"--taille", "14", "--grand"},
+        {"--lecture-facile"},
+        {"--titre", "CE2 B", "--lecture-facile", "--taille", "14"},
+    };
+    const std::vector<std::vector<std::string>> sheets = {
+        {"--fiche", "carre4", "--nombre", "120"},
+        {"--fiche", "grille", "--tables", "2-9"},
+        {"--fiche", "croises", "--niveau", "2"},
+        {"--fiche", "carre3:50,croises:niveau=3"},
+    };
+    for (const auto& sheet : sheets)
+        for (const auto& look : looks) {
+            std::vector<std::string> args = sheet;
+            args.insert(args.end(), look.begin(), look.end());
+            args.insert(args.end(), {"-o", "f.pdf"});
+            std::vector<print::SheetRequest> asked;
+            const auto p = print::parseCommand(
+                args, [] { return 777u; },
+                [&asked](Game, const print::SheetRequest& l) {
+                    asked.push_back(l);
+                    return 5;
+                });
+            SCOPED_TRACE(args.front() + " " + args[1] + (look.empty() ? "" : " " + look.front()));
+            ASSERT_EQ(p.error, "");
+            const print::SheetRequest& r = p.command.request;
+            ASSERT_EQ(asked.size(), print::sectionsOf(r).size());
+            for (const print::SheetRequest& l : asked) {
+                EXPECT_EQ(l.large, r.large);
+                EXPECT_EQ(l.title, r.title);
+                EXPECT_EQ(l.textPoints, r.textPoints);
+                EXPECT_EQ(l.easyReading, r.easyReading);
+            }
+            for (const print::SheetSection& s : print::sectionsOf(r)) EXPECT_EQ(s.count, 5);
+        }
 }
 
 }  // namespace

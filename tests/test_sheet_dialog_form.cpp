@@ -14,6 +14,7 @@
 #include "print/logic/paper_text.h"
 #include "print/logic/sheet.h"
 #include "print/logic/sheet_dialog_form.h"
+#include "print/logic/sheet_plan.h"
 
 namespace {
 
@@ -46,7 +47,11 @@ print::AskedSheet asked(SheetForm& form, std::uint32_t seed = 0) {
     return *sheet;
 }
 
-int pageful(Game game, bool large = false) { return print::puzzlesPerPage(game, kA4Width, kA4Height, large); }
+int pageful(Game game, bool large = false) {
+    print::SheetRequest look;
+    look.large = large;
+    return print::puzzlesPerPage(game, kA4Width, kA4Height, look);
+}
 
 TEST(SheetDialogForm, EachGameShowsItsOwnFields) {
     SheetForm form = onA4();
@@ -241,8 +246,7 @@ TEST(SheetDialogForm, LargePrintAndThePaperCountThePagesAgain) {
     const print::Paper& letter = print::kPapers[1];
     form.choose(FormField::Paper, 1);
     EXPECT_EQ(form.state(FormField::Paper).index, 1);
-    EXPECT_EQ(form.parts()[0].count,
-              std::to_string(print::puzzlesPerPage(Game::Magic6, letter.width, letter.height, false)));
+    EXPECT_EQ(form.parts()[0].count, std::to_string(print::puzzlesPerPage(Game::Magic6, letter.width, letter.height)));
     EXPECT_EQ(form.state(FormField::Paper).items,
               (std::vector<std::string>{"A4 (21 × 29,7 cm)", "Lettre US (21,6 × 27,9 cm)"}));
 }
@@ -506,6 +510,58 @@ TEST(SheetDialogForm, HowTheSheetIsPrintedGoesIntoItsCode) {
     EXPECT_EQ(text(earlier, FormField::Title), "");
     EXPECT_EQ(earlier.state(FormField::TextSize).index, 0);
     EXPECT_TRUE(asked(earlier).request.earlier);
+}
+
+}  // namespace
+
+namespace {
+
+// The pupils' pages and the key's of a sheet, on paper of width x height.
+struct PagesOf {
+    std::vector<int> pupils;  // each version's pages, version 1 first
+    int key = 0;
+};
+PagesOf pagesOf(const print::AskedSheet& asked, double width, double height) {
+    const print::Sheet sheet = print::makeSheet(asked.request);
+    const print::SheetLayout layout =
+        print::layOut(sheet, print::Printed::PuzzlesAndKey, 0, width - 2 * print::kMargin, height - 2 * print::kMargin);
+    PagesOf pages;
+    pages.pupils.assign(static_cast<std::size_t>(asked.request.pupils), 0);
+    for (const print::SheetPage& page : layout.pages)
+        page.key ? ++pages.key : ++pages.pupils[static_cast<std::size_t>(page.version - 1)];
+    return pages;
+}
+
+// A sheet of a page's worth for each pupil, as it is printed: the title's
+// line, the larger text and the easy-reading face make the header taller,
+// so that a page holds fewer grids, and the count follows them, on each
+// paper and each game, a level that draws its grids too.
+TEST(SheetDialogForm, ADefaultSheetIsOnePagePerPupilHoweverItIsPrinted) {
+    for (std::size_t paper = 0; paper < std::size(print::kPapers); ++paper)
+        for (const app::GameInfo& info : app::games())
+            for (const bool large : {false, true})
+                for (int size = 0; size <= static_cast<int>(std::size(print::kTextPoints)); ++size)
+                    for (const bool easy : {false, true})
+                        for (const std::string title : {"", "Évaluation du 12 mars"}) {
+                            SCOPED_TRACE(std::string(info.cliName) + " " + print::kPapers[paper].name +
+                                         (large ? " large" : "") + " size " + std::to_string(size) +
+                                         (easy ? " easy" : "") + " «" + title + "»");
+                            SheetForm form = onA4();
+                            form.choose(FormField::Paper, static_cast<int>(paper));
+                            form.choose(FormField::Game, gameAt(info.game));
+                            // The grids a level draws come a page at a time.
+                            if (info.sheetChoices.levelInPlaceOfNumber)
+                                form.choose(FormField::Level, info.sheetChoices.levels);
+                            form.edit(FormField::Pupils, "2");
+                            form.check(FormField::Large, large);
+                            form.choose(FormField::TextSize, size);
+                            form.check(FormField::EasyReading, easy);
+                            form.edit(FormField::Title, title);
+                            const PagesOf pages =
+                                pagesOf(asked(form), print::kPapers[paper].width, print::kPapers[paper].height);
+                            EXPECT_EQ(pages.pupils, (std::vector<int>{1, 1}));
+                            EXPECT_EQ(pages.key, 2);
+                        }
 }
 
 }  // namespace

@@ -105,7 +105,9 @@ val readCode(const std::string& code) {
 val puzzlesPerPage(const std::string& game, const std::string& paper, bool large) {
     return guarded([&] {
         const print::Paper& sheet = paperNamed(paper);
-        return print::puzzlesPerPage(gameNamed(game).game, sheet.width, sheet.height, large);
+        print::SheetRequest look;
+        look.large = large;
+        return print::puzzlesPerPage(gameNamed(game).game, sheet.width, sheet.height, look);
     });
 }
 

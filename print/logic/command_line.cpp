@@ -312,7 +312,7 @@ bool namesDisplay(const std::vector<std::string>& args, const std::function<cons
 }
 
 ParsedCommand parseCommand(const std::vector<std::string>& args, const std::function<std::uint32_t()>& freshSeed,
-                           const std::function<int(app::Game, bool large)>& defaultCount) {
+                           const std::function<int(app::Game, const SheetRequest& look)>& defaultCount) {
     std::map<std::string, std::string, std::less<>> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         auto [name, value] = nameAndValue(args[i]);
@@ -360,6 +360,7 @@ ParsedCommand parseCommand(const std::vector<std::string>& args, const std::func
     const bool large = given.count("--grand") > 0;
     // The choices of how the sheet is printed, as a request holds them.
     SheetRequest look;
+    look.large = large;
     if (const std::string* titre = find("--titre")) {
         look.title = oneLine(*titre);
         if (const auto fault = titleFault(look.title)) return refuse("--titre : " + *fault);
@@ -403,7 +404,7 @@ ParsedCommand parseCommand(const std::vector<std::string>& args, const std::func
             return refuse("--fiche " + *game + " : au plus " + rt::intToStr(static_cast<int>(kMostSections)) +
                           " parties.");
         for (const std::string& part : parts) {
-            const SectionReading read = sectionOf(part, [&](app::Game g) { return defaultCount(g, large); });
+            const SectionReading read = sectionOf(part, [&](app::Game g) { return defaultCount(g, look); });
             if (!read.section) return refuse("--fiche " + read.error);
             mixed.push_back(*read.section);
         }
@@ -539,7 +540,7 @@ ParsedCommand parseCommand(const std::vector<std::string>& args, const std::func
     // Puzzles drawn whole, without a number.
     if (tables || (c.request.choices.level != 0 && levelInPlaceOfNumber(*info))) {
         c.request.game = info->game;
-        c.request.count = count ? *count : std::min(defaultCount(info->game, large), kMostPuzzles);
+        c.request.count = count ? *count : std::min(defaultCount(info->game, look), kMostPuzzles);
         return parsed;
     }
     if (!numbers) {
@@ -556,7 +557,7 @@ ParsedCommand parseCommand(const std::vector<std::string>& args, const std::func
     c.request.numbers = *numbers;
     c.request.count = count                           ? *count
                       : numberFixesPuzzle(info->game) ? mostPuzzles(info->game, numbers->size())
-                                                      : std::min(defaultCount(info->game, large), kMostPuzzles);
+                                                      : std::min(defaultCount(info->game, look), kMostPuzzles);
     return parsed;
 }
 

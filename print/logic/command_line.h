@@ -56,11 +56,12 @@ std::string gameArgumentsError(const std::vector<std::string>& args);
 bool namesDisplay(const std::vector<std::string>& args, const std::function<const char*(const char*)>& variable);
 
 // The arguments read and checked. A sheet without a code gets freshSeed();
-// one without a count, defaultCount(game, large print) puzzles (a page), or one of each number for
+// one without a count, defaultCount(game, look) puzzles (a page, printed as the look
+// asks: its large print, title, text size and face), or one of each number for
 // a game whose number alone fixes its puzzle. With a code, the game, numbers
 // and count come from it, and whatever the options also say must agree.
 ParsedCommand parseCommand(const std::vector<std::string>& args, const std::function<std::uint32_t()>& freshSeed,
-                           const std::function<int(app::Game, bool large)>& defaultCount);
+                           const std::function<int(app::Game, const SheetRequest& look)>& defaultCount);
 
 // What --help prints.
 std::string helpText();

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "print/logic/page_layout.h"
+#include "print/logic/sheet_plan.h"
 #include "rt/random_source.h"
 #include "rt/runtime.h"
 
@@ -154,10 +155,10 @@ bool numberFixesPuzzle(app::Game game) {
     return fixed[indexOf(game)];
 }
 
-int puzzlesPerPage(app::Game game, double paperWidth, double paperHeight, bool large) {
+int puzzlesPerPage(app::Game game, double paperWidth, double paperHeight, const SheetRequest& look) {
     rt::ClockRandom rng = seeded(0);
     const app::Puzzle p = puzzleFor(game, app::gameInfo(game).start.lowest, rng);
-    const PrintSize& size = printSize(large);
+    const PrintSize size = sheetPrintSize(look);
     const Frame frame = frameOf(paperWidth - 2 * kMargin, paperHeight - 2 * kMargin, size);
     return planPage(frame.body, p.rows, p.cols, size).perPage();
 }

@@ -103,8 +103,10 @@ bool numberFixesPuzzle(app::Game game);
 int mostPuzzles(app::Game game, std::size_t numbers);
 
 // How many puzzles of the game a page holds, for paper of width x height
-// millimetres (margins included).
-int puzzlesPerPage(app::Game game, double paperWidth, double paperHeight, bool large = false);
+// millimetres (margins included), printed as the look asks (its large print,
+// title, text size and face: see sheetPrintSize): a sheet's default count, a
+// page for each pupil.
+int puzzlesPerPage(app::Game game, double paperWidth, double paperHeight, const SheetRequest& look = {});
 
 // The code of a request (see sheet_fields.cpp for what it holds and
 // sheet_code.h for its text form); std::invalid_argument for a request that

@@ -95,7 +95,16 @@ SheetForm::SheetForm(double paperWidth, double paperHeight) : paperWidth_(paperW
     gameChosen(app::games().front().game);
 }
 
-int SheetForm::pageful(app::Game game) const { return puzzlesPerPage(game, paperWidth_, paperHeight_, large_); }
+// A page of the game as the sheet is printed now: large or not, the title's
+// line, the text size and face change what a page holds.
+int SheetForm::pageful(app::Game game) const {
+    SheetRequest look;
+    look.large = large_;
+    look.title = oneLine(withoutBlanks(title_));
+    look.textPoints = textSize_ == 0 ? 0 : kTextPoints[textSize_ - 1];
+    look.easyReading = easy_;
+    return puzzlesPerPage(game, paperWidth_, paperHeight_, look);
+}
 
 ControlState SheetForm::state(FormField field) const {
     const PartFields& part = chosen().fields;
@@ -263,7 +272,10 @@ void SheetForm::edit(FormField field, std::string_view text) {
         part.fields.tablesOnBothEdges = false;
         break;
     case FormField::Pupils: pupils_ = text; break;
-    case FormField::Title: title_ = text; break;
+    case FormField::Title:
+        title_ = text;
+        pagefulAgain();
+        break;
     // Which version to print is no part of the code.
     case FormField::Version: version_ = text; return;
     // However the code got there (typed, pasted, set whole), the fields
@@ -290,7 +302,10 @@ void SheetForm::check(FormField field, bool checked) {
         large_ = checked;
         pagefulAgain();
         break;
-    case FormField::EasyReading: easy_ = checked; break;
+    case FormField::EasyReading:
+        easy_ = checked;
+        pagefulAgain();
+        break;
     case FormField::TwoSided: twoSided_ = checked; break;
     // What is printed is no part of the code.
     case FormField::Key: key_ = checked; return;
@@ -315,6 +330,7 @@ void SheetForm::choose(FormField field, int index) {
     case FormField::Parts: chosen_ = index; break;
     case FormField::TextSize:
         textSize_ = index;
+        pagefulAgain();
         code_.clear();
         break;
     case FormField::Paper: {

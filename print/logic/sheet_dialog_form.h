@@ -5,8 +5,8 @@
 // a game chosen fills its part's fields with the game's own, a level that
 // stands for the number disables the number's fields, the count follows the
 // numbers and a page's worth of puzzles until the teacher types one, an edit
-// clears the code, a code typed fills the fields, large print and another
-// paper count the pages again. Asked for the sheet, it reads the fields
+// clears the code, a code typed fills the fields, large print, a title, the
+// text size, easy reading and another paper count the pages again. Asked for the sheet, it reads the fields
 // through sheet_form.h: the request and its code, or the first wrong field
 // with its part and message, which it then shows.
 //

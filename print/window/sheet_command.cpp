@@ -64,7 +64,7 @@ int runSheetCommand(const char* program, const std::vector<std::string>& args) {
             rt::ClockRandom clock;
             return clock.next32();
         },
-        [&](app::Game game, bool large) { return puzzlesPerPage(game, mm.width(), mm.height(), large); });
+        [&](app::Game game, const SheetRequest& look) { return puzzlesPerPage(game, mm.width(), mm.height(), look); });
     if (!parsed.error.empty()) {
         line(stderr, "torvelin : " + parsed.error);
         return 2;
