@@ -1,5 +1,6 @@
 // The page's faces, subset at build time (fonts/table.js): each loaded when
-// a window drawn in it opens, not before. The page's own faces (Liberation
+// a window drawn in it opens, not before; the sheets' easy-reading face when
+// a sheet set in it is shown. The page's own faces (Liberation
 // Sans, regular and bold: titles, menus, dialogs, the chooser, the sheets)
 // are declared by index.html itself, so that the chooser draws in them before
 // any script has run.
@@ -68,3 +69,7 @@ export function faceNames(layout, names = new Set()) {
 
 // The page's own faces whole (index.html declares them): what the sheets draw in.
 export const loadPageFaces = () => Promise.all(files.filter((f) => f.page).map((f) => load(f)));
+
+// The sheets' easy-reading face of this family (a sheet's about().easyFamily),
+// for the pages of a sheet set in it: loaded then, and only then.
+export const loadSheetFaces = (family) => Promise.all(files.filter((f) => f.easy && f.family === family).map((f) => load(f)));

@@ -7,6 +7,7 @@
 // scrolls as a whole); a bar with « Imprimer » and « Enregistrer le PDF »,
 // which make the sheet's PDF in a worker (pdf_making.js) with a progress
 // bar and « Annuler », and the way back to the games.
+import { loadSheetFaces } from "./fonts.js";
 import { makePdf } from "./pdf_making.js";
 import { paperFor } from "./sheet_dialog.js";
 
@@ -84,10 +85,12 @@ function element(name, attributes = {}, ns = SVG) {
 }
 
 /**
- * A mark as SVG: lines and boxes stroked, texts filled.
+ * A mark as SVG: lines and boxes stroked, texts filled, those of the
+ * easy-reading face in its family.
  * @param {import("./sheet_pdf.js").Mark} m
+ * @param {string} easyFamily
  */
-function markSvg(m) {
+function markSvg(m, easyFamily) {
   if (m.kind === "line") return element("line", { x1: m.x1, y1: m.y1, x2: m.x2, y2: m.y2, "stroke-width": m.width });
   if (m.kind === "box")
     return m.fill
@@ -95,7 +98,7 @@ function markSvg(m) {
       : element("rect", { x: m.x, y: m.y, width: m.width, height: m.height, "stroke-width": m.line });
   const text = element("text", { "font-size": m.points * MM_PER_POINT, "text-anchor": m.anchor });
   if (m.bold) text.setAttribute("font-weight", "bold");
-  if (m.easy) text.setAttribute("font-family", "OpenDyslexic, sans-serif");
+  if (m.easy) text.setAttribute("font-family", `"${easyFamily}", sans-serif`);
   for (const line of m.lines) {
     const span = element("tspan", { x: line.x, y: line.baseline });
     span.textContent = line.text;
@@ -125,7 +128,7 @@ export function pageSvg(about, marks, index) {
   }));
   svg.append(element("rect", { width, height, fill: "#fff", stroke: "none" }));
   const area = element("g", { transform: `translate(${about.margin} ${about.margin})` });
-  area.append(...marks.map(markSvg));
+  area.append(...marks.map((m) => markSvg(m, about.easyFamily)));
   svg.append(area);
   return svg;
 }
@@ -414,6 +417,8 @@ export async function showSheet(torvelin, query, root) {
     return { sheet: null, error: error.message };
   }
   const about = sheet.about();
+  // The easy-reading face is sent for a sheet set in it only.
+  const faces = about.easyFamily ? loadSheetFaces(about.easyFamily) : Promise.resolve([]);
   const buttons = pdfButtons(sheet, about, bar);
   const title = document.createElement("h1");
   title.textContent = about.title;
@@ -427,6 +432,7 @@ export async function showSheet(torvelin, query, root) {
   view.append(notice, pages.column);
   pages.update();
   followView(pages.update);
+  await faces;
   await document.fonts.ready;
   buttons.print.focus();
   return { sheet, about, error: "" };

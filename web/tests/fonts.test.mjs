@@ -168,8 +168,8 @@ test("each face is sent when a game drawn in it opens, and holds every character
   assert.ok(shown.some((s) => s.text.includes(typed)), "the typed text was shown");
 
   const missing = [];
-  // The faces the page draws in (the sheets' easy-reading face is their PDF's alone).
-  for (const f of table.filter((entry) => entry.file)) {
+  // The faces the games draw in (the sheets' easy-reading face is a sheet's alone).
+  for (const f of table.filter((entry) => entry.file && !entry.easy)) {
     const cmap = charactersOf(join(folder, f.file));
     const chars = new Set(shown.filter((s) => s.family === f.family && Number(s.weight) === f.weight).flatMap((s) => [...s.text]));
     assert.ok(chars.size > 0, `${f.file} draws something`);

@@ -433,3 +433,46 @@ test("« Retour aux jeux » is pressed by Enter or Space, as « Imprimer » besi
     }
   }
 });
+
+// The fonts a text of the page is drawn in, as the browser set it: each
+// family, and whether it came from the page (a web font) rather than the
+// machine.
+async function fontsDrawing(page, selector) {
+  const cdp = await page.createCDPSession();
+  await cdp.send("DOM.enable");
+  await cdp.send("CSS.enable");
+  const { root } = await cdp.send("DOM.getDocument", { depth: -1 });
+  const { nodeId } = await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector });
+  const { fonts } = await cdp.send("CSS.getPlatformFontsForNode", { nodeId });
+  await cdp.detach();
+  return fonts.map((f) => ({ family: f.familyName, custom: f.isCustomFont }));
+}
+
+// A sheet set in the easy-reading face shows it on screen from the site's
+// own file, which the machine need not have, and which a sheet set without
+// it does not send.
+test("the pages of an easy-reading sheet are drawn in its face, sent with the site", async () => {
+  const sent = (page) => {
+    const fonts = [];
+    page.on("request", (r) => r.url().endsWith(".woff2") && fonts.push(new URL(r.url()).pathname.slice(1)));
+    return fonts;
+  };
+  let plainFonts = [];
+  const plain = await sheetPage({ fiche: "F4M2-RB2H-R0E", papier: "A4" }, (p) => (plainFonts = sent(p)));
+  assert.deepEqual(plainFonts.filter((f) => f.includes("opendyslexic")), [], "no easy face for a plain sheet");
+  await plain.close();
+
+  let easyFonts = [];
+  const easy = await sheetPage({ fiche: sheets["a title, easy reading and both sides"].fiche, papier: "A4" },
+    (p) => (easyFonts = sent(p)));
+  assert.ok(easyFonts.some((f) => f.includes("opendyslexic")), easyFonts.join(" "));
+  const family = await easy.evaluate(() => [...document.fonts].find((f) => f.family.replace(/"/g, "") === "OpenDyslexic" &&
+    f.status === "loaded")?.family ?? "");
+  assert.ok(family, "the face is loaded in document.fonts");
+  assert.ok(await easy.evaluate(() => document.fonts.check('12px "OpenDyslexic"', "Complète")));
+  const drawn = await fontsDrawing(easy, 'svg.sheet-page text[font-family*="OpenDyslexic"] tspan');
+  assert.deepEqual(drawn.map((f) => f.family), ["OpenDyslexic"]);
+  assert.ok(drawn.every((f) => f.custom), `the site's file, not the machine's: ${JSON.stringify(drawn)}`);
+  assert.deepEqual(easy.problems, []);
+  await easy.close();
+});

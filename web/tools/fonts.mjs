@@ -218,20 +218,24 @@ if (process.argv[1] && resolve(process.argv[1]) === new URL(import.meta.url).pat
     }
     files.push(entry);
   }
-  // The sheets' easy-reading face, for their PDF alone: every character a
-  // sheet may set in it (a title's among them, as a French keyboard types),
-  // set glyph by glyph, as the logic measures it and the desktop sets it: no
-  // kerning, no ligature (print/font_metrics.py).
+  // The sheets' easy-reading face, for their PDF and for their pages on
+  // screen (loaded only for a sheet set in it): every character a sheet may
+  // set in it (a title's among them, as a French keyboard types), set glyph
+  // by glyph, as the logic measures it and the desktop sets it: no kerning,
+  // no ligature (print/font_metrics.py).
+  const easyUnicodes = unicodesOf({ family: easyFamily, texts: new Set([sheetTexts(torvelin)]), typing: true }, "");
   for (const weight of pageWeights) {
     const source = fileOf(easyFamily, weight);
+    const file = `fonts/${slug(easyFamily, weight)}.woff2`;
     const pdf = `fonts/${slug(easyFamily, weight)}.otf`;
-    subset(python, source, unicodesOf({ family: easyFamily, texts: new Set([sheetTexts(torvelin)]), typing: true }, ""),
-      join(site, pdf), "ttf", "");
-    files.push({ family: easyFamily, weight, pdf, layoutFaces: [], page: false });
+    subset(python, source, easyUnicodes, join(site, file), "woff2", "");
+    subset(python, source, easyUnicodes, join(site, pdf), "ttf", "");
+    files.push({ family: easyFamily, weight, file, pdf, layoutFaces: [], page: false, easy: true });
   }
   writeFileSync(join(out, "table.js"),
     "// Written by web/tools/fonts.mjs: the page's subset faces, each with the\n" +
-    "// layouts' faces drawn in it; page: declared by index.html itself; pdf: the\n" +
-    "// same face as TrueType, for the sheets' PDF.\n" +
+    "// layouts' faces drawn in it; page: declared by index.html itself; easy:\n" +
+    "// the sheets' easy-reading face; pdf: the same face as TrueType, for the\n" +
+    "// sheets' PDF.\n" +
     `export const files = ${JSON.stringify(files, null, 1)};\n`);
 }
