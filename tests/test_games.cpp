@@ -178,15 +178,26 @@ TEST(WindowDescriptions, EachGameHasItsOwnQuotingItsNumber) {
         }
 }
 
+// Each cell is named first by its place, the one every game says ("ligne 2,
+// colonne 3") or the game's own, which no other cell of its puzzle has, and
+// then at least by its kind.
 TEST(CellNames, EveryCellOfEveryGameSaysItsPlaceAndAKind) {
     for (const app::GameInfo& g : app::games())
-        for (const app::Puzzle& p : puzzlesOf(g))
+        for (const app::Puzzle& p : puzzlesOf(g)) {
+            std::set<std::string> places;
             for (const app::PuzzleCell& c : p.cells) {
+                const app::CellSpeech said = app::cellSpeech(g, p, c, "");
                 const std::string name = app::cellName(p, c, "");
-                const std::string place = "ligne " + std::to_string(c.row) + ", colonne " + std::to_string(c.col);
-                EXPECT_EQ(name.rfind(place, 0), 0u) << g.cliName << ": " << name;
-                EXPECT_GT(name.size(), place.size() + 2) << g.cliName << ": " << name;
+                if (!g.cellSpeech) {
+                    const std::string place = "ligne " + std::to_string(c.row) + ", colonne " + std::to_string(c.col);
+                    EXPECT_EQ(said.place, place) << g.cliName;
+                }
+                EXPECT_FALSE(said.place.empty()) << g.cliName << ": " << name;
+                EXPECT_TRUE(places.insert(said.place).second) << g.cliName << ": two cells said at " << said.place;
+                EXPECT_EQ(name.rfind(said.place, 0), 0u) << g.cliName << ": " << name;
+                EXPECT_FALSE(said.kind.empty()) << g.cliName << ": " << name;
             }
+        }
 }
 
 TEST(FailureMessages, EveryGameHasOneWithinTheTextLimit) {

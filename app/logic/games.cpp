@@ -143,8 +143,14 @@ GameInfo magicSquare(std::uint32_t codeId, std::string_view cliName, ChooserEntr
             .widestNumber = &magicWidest<k>};
 }
 
+// The program's games and then the build's own.
+std::vector<GameInfo> withExtras(std::vector<GameInfo> games) {
+    for (GameInfo& g : extraGames()) games.push_back(std::move(g));
+    return games;
+}
+
 const std::vector<GameInfo>& table() {
-    static const std::vector<GameInfo> games = numbered({
+    static const std::vector<GameInfo> games = numbered(withExtras({
         magicSquare<3>(0, "carre3", {.caption = "Carré magique 9 cases"}, 123, kProgramName),
         magicSquare<4>(1, "carre4", {.caption = "Carré magique 16 cases"}, 125, "Torvelin"),
         magicSquare<5>(2, "carre5", {.caption = "Carré magique 25 cases"}, 125, "Torvelin"),
@@ -233,7 +239,7 @@ const std::vector<GameInfo>& table() {
          .solves = &multiplication::solves,
          .hint = &multiplication::hint,
          .widestNumber = &gridWidest},
-    });
+    }));
     return games;
 }
 

@@ -172,6 +172,11 @@ std::span<const GameInfo> games();
 // the tab order and picture (layouts::chooserButtonName, chooserTabOrder,
 // chooserGlyph).
 std::vector<GameInfo> numbered(std::vector<GameInfo> entries);
+// The entries a build appends to the program's games, in table order, each
+// given its place by numbered: none in the program (app/logic/extra_games.cpp).
+// The tests' build links a definition of its own ahead of the library's, so
+// that its table ends with a game made for the tests (tests/extra_game/).
+std::vector<GameInfo> extraGames();
 const GameInfo& gameInfo(Game game);
 // The game of a chooser button (1 to the number of games); std::out_of_range otherwise.
 const GameInfo& gameOfButton(int chooserButton);

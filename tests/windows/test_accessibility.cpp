@@ -79,9 +79,14 @@ protected:
         EXPECT_TRUE(w->isVisible());
         return w;
     }
+    // The puzzle on screen, its window's session's: the shared variables hold
+    // no game's own state.
+    static app::Puzzle onScreen(app::Game game) {
+        return app::puzzleOf(game, app::gameWindow(game)->session().board());
+    }
     // The first cell to fill in the puzzle on screen.
     static app::PuzzleCell firstToFill(app::Game game) {
-        for (const app::PuzzleCell& c : app::puzzleOf(game, app::currentBoard()).cells)
+        for (const app::PuzzleCell& c : onScreen(game).cells)
             if (!c.given) return c;
         ADD_FAILURE() << "nothing to fill";
         return {};
@@ -140,7 +145,7 @@ TEST_P(Entry, ChangesTheCellsNameOnceAndAnnouncesIt) {
     click(cell);
     EXPECT_EQ(nameChanges(), 1);
     EXPECT_EQ(nameChanges(cell), 1);
-    const app::Puzzle p = app::puzzleOf(GetParam(), app::currentBoard());
+    const app::Puzzle p = onScreen(GetParam());
     EXPECT_EQ(nameOf(cell).toStdString(), app::cellName(p, p.cells[static_cast<std::size_t>(target.button - 1)], "7"));
     // The same entry again changes nothing and says nothing.
     events.clear();
@@ -155,7 +160,7 @@ class EveryWindow : public Speech {};
 
 TEST_P(EveryWindow, NamesEveryFocusableControlAndExposesNothingUnseen) {
     app::GameWindow* w = start(GetParam());
-    const app::Puzzle p = app::puzzleOf(GetParam(), app::currentBoard());
+    const app::Puzzle p = onScreen(GetParam());
     EXPECT_EQ(w->accessibleDescription().toStdString(), app::windowDescription(p));
 
     std::set<QString> objectNames;
@@ -178,7 +183,8 @@ TEST_P(EveryWindow, NamesEveryFocusableControlAndExposesNothingUnseen) {
             EXPECT_NE(widget, w->markerHolder);
             EXPECT_NE(widget, w->emptyHolder);
         }
-        if (name.startsWith(QLatin1String("ligne "))) ++cellsFound;
+        for (const app::PuzzleCell& c : p.cells)
+            if (widget == w->cell(c.button)) ++cellsFound;
     });
     EXPECT_EQ(cellsFound, static_cast<int>(p.cells.size()));
     EXPECT_GT(focusable, cellsFound);  // the cells and "Vérification" at least
@@ -192,7 +198,7 @@ TEST_P(EveryWindow, NamesEveryFocusableControlAndExposesNothingUnseen) {
 // window's description at each activation); a new game says it again.
 TEST_P(EveryWindow, SaysItsTaskOnOpeningOnly) {
     app::GameWindow* w = start(GetParam());
-    const std::string task = app::windowDescription(app::puzzleOf(GetParam(), app::currentBoard()));
+    const std::string task = app::windowDescription(onScreen(GetParam()));
     EXPECT_EQ(w->accessibleDescription().toStdString(), task);
     QEvent away(QEvent::WindowDeactivate), back(QEvent::WindowActivate);
     QApplication::sendEvent(w, &away);
@@ -215,7 +221,7 @@ TEST_P(EveryWindow, StartsOnTheFirstCellToFill) {
     EXPECT_EQ(w->focusWidget(), w->cell(firstToFill(GetParam()).button));
 
     // Won, and « Oui »: the new game's first cell.
-    const app::Puzzle p = app::puzzleOf(GetParam(), app::currentBoard());
+    const app::Puzzle p = onScreen(GetParam());
     for (const app::PuzzleCell& c : p.cells)
         if (!c.given) {
             dialogs.then(type(QString::fromStdString(c.solution)));
@@ -244,7 +250,7 @@ TEST_P(EveryWindow, HighContrastCellsReadWellAndGivenOnesAreBold) {
     const app::PuzzleCell target = firstToFill(GetParam());
     dialogs.then(type("7"));
     click(w->cell(target.button));
-    for (const app::PuzzleCell& c : app::puzzleOf(GetParam(), app::currentBoard()).cells) {
+    for (const app::PuzzleCell& c : onScreen(GetParam()).cells) {
         ui::BitBtn* b = w->cell(c.button);
         EXPECT_GE(layouts::contrastRatio(b->fontColour(), layouts::kCellFace), layouts::kHighContrastRatio)
             << "cell " << c.button;

@@ -74,15 +74,16 @@ TEST_P(HintWindow, NamesTheLineOfAnEmptyCellAndFocusesIt) {
     ui::BitBtn* cell = focusedCell();
     ASSERT_NE(cell, nullptr) << shown.text.toStdString();
     EXPECT_TRUE(cell->caption().isEmpty());
-    // "ligne 2, colonne 3, ...": the hint starts with the cell's row or its column.
-    const QRegularExpressionMatch place =
-        QRegularExpression(QStringLiteral("^ligne (\\d+), colonne (\\d+)")).match(cell->accessibleName());
-    ASSERT_TRUE(place.hasMatch()) << cell->accessibleName().toStdString();
-    const QString row = QStringLiteral("Ligne ") + place.captured(1);
-    const QString col = QStringLiteral("Colonne ") + place.captured(2);
-    EXPECT_TRUE(shown.text.startsWith(row + " :") || shown.text.startsWith(col + " :") ||
-                shown.text.startsWith(row + ", colonne " + place.captured(2) + " :"))
-        << shown.text.toStdString() << " for " << cell->accessibleName().toStdString();
+    // The hint starts with what it is of, then " :": the cell's place as its
+    // name begins with it ("Ligne 5, colonne 7", "Rangée 2, brique 1"), its
+    // row ("Ligne 2", which the name begins with) or its column ("Colonne
+    // 3", which the name says next).
+    const QString of = shown.text.section(QStringLiteral(" :"), 0, 0);
+    ASSERT_FALSE(of.isEmpty()) << shown.text.toStdString();
+    const QString said = of.left(1).toLower() + of.mid(1) + ',';
+    const QString name = cell->accessibleName();
+    EXPECT_TRUE(name.startsWith(said) || name.contains(", " + said))
+        << shown.text.toStdString() << " for " << name.toStdString();
     EXPECT_TRUE(shown.text.contains('?')) << shown.text.toStdString();
 }
 
