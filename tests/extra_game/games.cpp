@@ -13,7 +13,8 @@ constexpr Rule kPyramidRule{
     .item = "Pyramide1",
     .menuText = "&Pyramide",
     .message = "Chaque brique de la pyramide\rest la somme des deux\rbriques sur lesquelles elle repose.",
-    .paper = "Complétez la pyramide : chaque brique est la somme des deux briques sur lesquelles elle repose."};
+    .paper = "Complétez la pyramide : chaque brique est la somme des deux briques sur lesquelles elle repose.",
+    .paperToPupil = "Complète la pyramide : chaque brique est la somme des deux briques sur lesquelles elle repose."};
 
 }  // namespace
 
