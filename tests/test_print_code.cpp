@@ -276,7 +276,12 @@ std::vector<Pinned> pinnedSheets() {
             pinned.emplace_back();
             print::SheetRequest& r = pinned.back().request;
             words >> game >> what >> numbers >> countWord >> r.count >> seedWord >> r.seed;
-            if (words >> what) words >> r.choices.level;  // "level N"
+            // "level N": the first ladder's, as every pinned code was written
+            // before the classes' came.
+            if (words >> what) {
+                words >> r.choices.level;
+                r.choices.ladder = app::Ladder::First;
+            }
             for (const app::GameInfo& info : app::games())
                 if (info.cliName == game) r.game = info.game;
             r.earlier = true;  // every code pinned was printed before today's version
@@ -558,14 +563,18 @@ TEST(SheetChoicesCode, IsLaidOutAsWritten) {
     r.choices.level = 3;
     r.pupils = 25;
     r.large = true;
-    EXPECT_EQ((Written{3, magic4, 61, 5,
-                       [](print::FieldWriter& out) {
-                           out.number(2, 2), out.number(3, 2);   // level 3
-                           out.number(4, 2), out.number(24, 3);  // 25 pupils
-                           out.number(5, 2);                     // large print
-                       }}
-                   .code()),
-              print::sheetCode(r));
+    const auto levelled = [](print::FieldWriter& out) {
+        out.number(2, 2), out.number(3, 2);   // level 3
+        out.number(4, 2), out.number(24, 3);  // 25 pupils
+        out.number(5, 2);                     // large print
+    };
+    // The classes' level in version 3; the first ladder's in version 2, for
+    // a sheet printed as earlier codes print it.
+    EXPECT_EQ((Written{3, magic4, 61, 5, levelled}.code()), print::sheetCode(r));
+    print::SheetRequest earlier = r;
+    earlier.earlier = true;
+    earlier.choices.ladder = app::Ladder::First;
+    EXPECT_EQ((Written{2, magic4, 61, 5, levelled}.code()), print::sheetCode(earlier));
     // The choices of the third version: the title « Cm1 », 14 pt, easy
     // reading, both sides.
     r.title = "Cm1";
@@ -573,10 +582,8 @@ TEST(SheetChoicesCode, IsLaidOutAsWritten) {
     r.easyReading = true;
     r.twoSided = true;
     EXPECT_EQ((Written{3, magic4, 61, 5,
-                       [](print::FieldWriter& out) {
-                           out.number(2, 2), out.number(3, 2);
-                           out.number(4, 2), out.number(24, 3);
-                           out.number(5, 2);
+                       [&](print::FieldWriter& out) {
+                           levelled(out);
                            out.number(10, 2);  // the title: C as a capital c, m, 1, the end
                            for (const std::uint32_t symbol : {1, 5, 15, 44, 0}) out.bits(symbol, 6);
                            out.number(11, 2), out.number(1, 2);  // 14 pt, the second size
@@ -622,7 +629,25 @@ TEST(SheetChoicesCode, ChoicesNoSheetHasAreNoCode) {
     const print::SheetRequest square{Game::Magic3, {100}, 6, 1};
     with(square, [](auto& r) { r.choices.level = 2; });  // the game's own level is written 0
     with(square, [](auto& r) { r.choices.level = 4; });
-    with({Game::Crossed, {3}, 1, 1}, [](auto& r) { r.choices.level = 1; });     // no levels yet
+    with({Game::Crossed, {3}, 1, 1}, [](auto& r) { r.choices.level = 1; });  // no levels yet
+    with({Game::Crossed, {}, 1, 1}, [](auto& r) {  // the classes' fourth level on the first ladder
+        r.choices.level = 4;
+        r.choices.ladder = app::Ladder::First;
+        r.earlier = true;
+    });
+    with(square, [](auto& r) {  // the first ladder's level on a sheet of today's
+        r.choices.level = 1;
+        r.choices.ladder = app::Ladder::First;
+    });
+    with(square, [](auto& r) {  // the classes' level on a sheet printed as earlier codes print it
+        r.choices.level = 1;
+        r.earlier = true;
+    });
+    with(square, [](auto& r) {  // levels on both ladders, which no version writes
+        r.choices.level = 1;
+        r.choices.ladder = app::Ladder::First;
+        r.further = {{Game::Crossed, {}, 1, {.level = 1, .tables = {}}}};
+    });
     with(square, [](auto& r) { r.choices.tables = {2, 3}; });                   // no tables
     with({Game::Grid, {9}, 1, 1}, [](auto& r) { r.choices.tables = {2, 3}; });  // tables and a number
     with({Game::Grid, {}, 1, 1}, [](auto& r) { r.choices.tables = {3, 2}; });

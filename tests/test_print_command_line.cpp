@@ -219,12 +219,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"--fiche", "croises", "--nombre", "3", "--niveau", "1", "-o", "f.pdf"},
                 "donnez « --nombre » ou « --niveau », pas les deux : pour croises, le niveau tire des grilles au "
                 "hasard, à la place des numéros."},
-        Refusal{{"--fiche", "croises", "--niveau", "4", "-o", "f.pdf"},
-                "--niveau 4 : Donnez un niveau de 1 à 3 (1 : + et −, nombres jusqu'à 20 ; 2 : les quatre "
-                "opérations, nombres jusqu'à 100 ; 3 : nombres jusqu'à 1000, des opérations à trouver)."},
+        Refusal{{"--fiche", "croises", "--niveau", "5", "-o", "f.pdf"},
+                "--niveau 5 : Donnez un niveau de 1 à 4 (1 : additions et soustractions jusqu'à 20 (CE1) ; 2 : "
+                "tables de 2 à 5, nombres jusqu'à 100 (CE2) ; 3 : × et ÷ par 2 à 9, nombres jusqu'à mille (CM1) ; "
+                "4 : nombres jusqu'à dix mille, opérations à trouver (CM2))."},
         Refusal{{"--fiche", "croises", "--niveau", "0", "-o", "f.pdf"},
-                "--niveau 0 : Donnez un niveau de 1 à 3 (1 : + et −, nombres jusqu'à 20 ; 2 : les quatre "
-                "opérations, nombres jusqu'à 100 ; 3 : nombres jusqu'à 1000, des opérations à trouver)."},
+                "--niveau 0 : Donnez un niveau de 1 à 4 (1 : additions et soustractions jusqu'à 20 (CE1) ; 2 : "
+                "tables de 2 à 5, nombres jusqu'à 100 (CE2) ; 3 : × et ÷ par 2 à 9, nombres jusqu'à mille (CM1) ; "
+                "4 : nombres jusqu'à dix mille, opérations à trouver (CM2))."},
         Refusal{{"--fiche", "croises", "--niveau", "2", "--combien", "61", "-o", "f.pdf"},
                 "--combien 61 : Donnez le nombre d'exercices à imprimer (de 1 à 60)."},
         Refusal{{"--fiche", "croises:niveau=2:combien=0", "-o", "f.pdf"},

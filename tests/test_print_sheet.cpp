@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/logic/games.h"
+#include "crossed/logic/generator.h"
 #include "print/logic/sheet.h"
 #include "print/logic/sheet_code.h"
 #include "print/logic/sheet_plan.h"
@@ -257,43 +258,62 @@ TEST(SheetForAClass, NoTwoPupilsShareAPuzzleWhileThereAreEnough) {
 
 namespace {
 
-print::SheetRequest generatedGrids(int level, int count, std::uint32_t seed, int pupils = 1) {
+print::SheetRequest generatedGrids(int level, int count, std::uint32_t seed, int pupils = 1,
+                                   app::Ladder ladder = app::Ladder::Classes) {
     print::SheetRequest r{app::Game::Crossed, {}, count, seed};
     r.choices.level = level;
+    r.choices.ladder = ladder;
+    // The first ladder's levels are those of the sheets earlier codes print.
+    r.earlier = ladder == app::Ladder::First;
     r.pupils = pupils;
     return r;
 }
 
 // Crossed grids drawn at a level: each named by its number and level, which
 // give the very grid back; none twice over a class; the key solves each.
+// The first ladder's name their level on every page, as they did; the
+// classes' on the key alone, with the class.
 TEST(GeneratedGridSheet, NamesEachGridByTheNumberAndLevelThatGiveItBack) {
     const std::regex named(R"(Grille au hasard n° (\d+), niveau (\d))");
-    for (int level = 1; level <= 3; ++level) {
-        SCOPED_TRACE(level);
-        const print::SheetRequest r = generatedGrids(level, 30, 4242, 8);
-        ASSERT_TRUE(print::makeable(r));
-        EXPECT_EQ(print::requestOf(print::sheetCode(r)), r);
-        const print::Sheet sheet = print::makeSheet(r);
-        ASSERT_EQ(sheet.puzzles.size(), 8u * 30);
-        std::set<std::string> numbers;
-        for (const print::SheetPuzzle& s : sheet.puzzles) {
-            const std::string label = print::puzzleLabel(print::sectionsOf(r)[0], s.puzzle);
-            std::smatch m;
-            ASSERT_TRUE(std::regex_match(label, m, named)) << label;
-            EXPECT_EQ(m[2], std::to_string(level));
-            numbers.insert(m[1]);
-            app::Board board{std::string(m[1]), {}, 0, level, std::stoull(m[1])};
-            EXPECT_TRUE(print::samePuzzle(s.puzzle, app::puzzleOf(Game::Crossed, board))) << label;
-            EXPECT_TRUE(app::solves(s.puzzle, solutionsOf(s.puzzle))) << label;
+    const std::regex onKey(R"(Grille au hasard n° (\d+), niveau (\d) \((C[EM][12])\))");
+    const std::regex forPupils(R"(Grille au hasard n° (\d+))");
+    for (const app::Ladder ladder : {app::Ladder::First, app::Ladder::Classes})
+        for (int level = 1; level <= crossed::levelCount(ladder); ++level) {
+            SCOPED_TRACE(level);
+            const bool classes = ladder == app::Ladder::Classes;
+            const print::SheetRequest r = generatedGrids(level, 30, 4242, 8, ladder);
+            ASSERT_TRUE(print::makeable(r));
+            EXPECT_EQ(print::requestOf(print::sheetCode(r)), r);
+            const print::Sheet sheet = print::makeSheet(r);
+            ASSERT_EQ(sheet.puzzles.size(), 8u * 30);
+            std::set<std::string> numbers;
+            for (const print::SheetPuzzle& s : sheet.puzzles) {
+                const print::SheetSection section = print::sectionsOf(r)[0];
+                const std::string label = print::puzzleLabel(section, s.puzzle, true);
+                std::smatch m;
+                ASSERT_TRUE(std::regex_match(label, m, classes ? onKey : named)) << label;
+                EXPECT_EQ(m[2], std::to_string(level));
+                if (classes) {
+                    EXPECT_EQ(m[3].str(), app::levelClass(app::gameInfo(Game::Crossed).sheetChoices, level));
+                    const std::string pupils = print::puzzleLabel(section, s.puzzle, false);
+                    EXPECT_TRUE(std::regex_match(pupils, forPupils)) << pupils;
+                } else {
+                    EXPECT_EQ(print::puzzleLabel(section, s.puzzle, false), label);
+                }
+                numbers.insert(m[1]);
+                app::Board board{std::string(m[1]), {}, 0, level, std::stoull(m[1])};
+                board.ladder = ladder;
+                EXPECT_TRUE(print::samePuzzle(s.puzzle, app::puzzleOf(Game::Crossed, board))) << label;
+                EXPECT_TRUE(app::solves(s.puzzle, solutionsOf(s.puzzle))) << label;
+            }
+            EXPECT_EQ(numbers.size(), sheet.puzzles.size()) << "a grid twice in the class";
+            for (std::size_t i = 0; i < sheet.puzzles.size(); ++i)
+                for (std::size_t j = i + 1; j < sheet.puzzles.size(); ++j)
+                    ASSERT_FALSE(print::samePuzzle(sheet.puzzles[i].puzzle, sheet.puzzles[j].puzzle)) << i << ", " << j;
+            EXPECT_NE(print::makeSheet(generatedGrids(level, 30, 4243, 8, ladder)).puzzles[0].puzzle.number,
+                      sheet.puzzles[0].puzzle.number)
+                << "another seed, other grids";
         }
-        EXPECT_EQ(numbers.size(), sheet.puzzles.size()) << "a grid twice in the class";
-        for (std::size_t i = 0; i < sheet.puzzles.size(); ++i)
-            for (std::size_t j = i + 1; j < sheet.puzzles.size(); ++j)
-                ASSERT_FALSE(print::samePuzzle(sheet.puzzles[i].puzzle, sheet.puzzles[j].puzzle)) << i << ", " << j;
-        EXPECT_NE(print::makeSheet(generatedGrids(level, 30, 4243, 8)).puzzles[0].puzzle.number,
-                  sheet.puzzles[0].puzzle.number)
-            << "another seed, other grids";
-    }
 }
 
 TEST(GeneratedGridSheet, TakesAnyCountButNoNumberBesideItsLevel) {
@@ -302,7 +322,8 @@ TEST(GeneratedGridSheet, TakesAnyCountButNoNumberBesideItsLevel) {
     EXPECT_EQ(print::makeSheet(generatedGrids(1, 60, 9)).puzzles.size(), 60u);
     EXPECT_FALSE(print::makeable(generatedGrids(2, 0, 0)));
     EXPECT_FALSE(print::makeable(generatedGrids(2, 61, 0)));
-    EXPECT_FALSE(print::makeable(generatedGrids(4, 5, 0)));
+    EXPECT_FALSE(print::makeable(generatedGrids(5, 5, 0)));
+    EXPECT_FALSE(print::makeable(generatedGrids(4, 5, 0, 1, app::Ladder::First)));
     print::SheetRequest listed = generatedGrids(2, 1, 0);
     listed.numbers = {5};
     EXPECT_FALSE(print::makeable(listed)) << "a catalogue grid's number at a level";

@@ -54,7 +54,7 @@ TEST(SheetForm, TheLevelBoxListsTheTablesNamesAfterAucunWhereALevelStandsForTheN
     ASSERT_EQ(squares.size(), 3u);
     EXPECT_EQ(squares[0].substr(0, 4), "1 : ");
     const auto crossed = print::levelItems(Game::Crossed);
-    ASSERT_EQ(crossed.size(), 4u);
+    ASSERT_EQ(crossed.size(), static_cast<std::size_t>(app::gameInfo(Game::Crossed).sheetChoices.levels) + 1);
     EXPECT_EQ(crossed[0], "aucun : les exercices du jeu, par leur numéro");
     EXPECT_EQ(crossed[1].substr(0, 4), "1 : ");
     EXPECT_FALSE(print::drawnAtLevel(Game::Crossed, 0));

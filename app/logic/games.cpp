@@ -105,6 +105,16 @@ std::string magicDescription(const Puzzle& puzzle) {
     return "Carré magique " + k + " × " + k + ", chaque ligne et chaque colonne font " + puzzle.number;
 }
 
+// A square's sum, or at the classes' level whose sum is found first, the
+// total of its cells, with the sum on the key alone.
+std::string magicLabel(const Puzzle& puzzle, const PuzzleChoices& choices, bool key) {
+    if (!magic::sumHidden(choices)) return "Somme : " + puzzle.number;
+    const std::int64_t cells = static_cast<std::int64_t>(puzzle.rows) * puzzle.cols;
+    const std::string total = rt::intToStr(rt::strToInt(puzzle.number) * puzzle.rows);
+    return "Somme : " + (key ? puzzle.number : std::string("?")) + " (les " + rt::intToStr(cells) + " cases font " +
+           total + " en tout)";
+}
+
 // A magic square's entry: the k x k square, its chooser button, and the
 // ticker's reset count and prompt caption of its window.
 template <int k>
@@ -124,12 +134,14 @@ GameInfo magicSquare(std::uint32_t codeId, std::string_view cliName, ChooserEntr
             .rule = &kMagicRule,
             .sheetLabel = "Somme : ",
             .sheetChoices = {.levels = magic::kLevels,
+                             .firstLevels = magic::kLevels,
                              .gameLevel = magic::kGameLevel,
                              .levelNames = magic::kLevelNames,
                              .puzzle =
                                  [](std::string_view number, const PuzzleChoices& choices, rt::RandomSource& rng) {
                                      return magic::puzzleAtLevel(k, number, choices.level, rng);
-                                 }},
+                                 },
+                             .label = &magicLabel},
             .layout = []() -> const layouts::GameLayout& { return magic::windowLayout(k); },
             .description = &magicDescription,
             .numberNames = {.given = "donnée", .toFill = "à remplir"},
@@ -175,17 +187,22 @@ const std::vector<GameInfo>& table() {
          .sheetLabel = "Grille n° ",
          // The catalogue's grids are at no level; a level's are generated,
          // each named by the number it is drawn from.
-         .sheetChoices = {.levels = crossed::kLevels,
+         .sheetChoices = {.levels = crossed::kClassLevels,
+                          .firstLevels = crossed::kLevels,
                           .levelNames = crossed::levelNames(),
                           .levelInPlaceOfNumber = true,
                           .puzzle =
                               [](std::string_view, const PuzzleChoices& choices, rt::RandomSource& rng) {
                                   Board board{std::string(), {}, 0, choices.level};
+                                  board.ladder = choices.ladder;
                                   crossed::deal(board, rng);
                                   return crossed::puzzle(board);
                               },
+                          // The first ladder's grids name their level on every
+                          // page, as they did; the classes' on the key alone.
                           .label =
-                              [](const Puzzle& puzzle) {
+                              [](const Puzzle& puzzle, const PuzzleChoices& choices, bool) {
+                                  if (choices.ladder == Ladder::Classes) return "Grille au hasard n° " + puzzle.number;
                                   std::string name = crossed::gridName(puzzle.board);
                                   name.front() = static_cast<char>(name.front() - 'a' + 'A');
                                   return name;
@@ -225,7 +242,8 @@ const std::vector<GameInfo>& table() {
                           .levelNames = multiplication::kLevelNames,
                           .tables = true,
                           .puzzle = &multiplication::sheetPuzzle,
-                          .label = &multiplication::sheetLabel},
+                          .label = [](const Puzzle& puzzle, const PuzzleChoices&,
+                                      bool) { return multiplication::sheetLabel(puzzle); }},
          .layout = &multiplication::windowLayout,
          .description = [](const Puzzle& puzzle) -> std::string {
              return "Grille chiffrée jusqu'à " + puzzle.number +
@@ -265,6 +283,14 @@ layouts::ChooserButton GameInfo::button() const {
 
 int GameInfo::numberPixels(const Board& board, double scale) const {
     return layouts::numberPixels(layout(), widestNumber(board), scale);
+}
+
+std::string_view levelClass(const SheetChoices& choices, int level) {
+    if (level < 1 || level > choices.levels || static_cast<std::size_t>(level) > choices.levelNames.size()) return {};
+    std::string_view name = choices.levelNames[static_cast<std::size_t>(level - 1)];
+    const std::size_t open = name.rfind('(');
+    if (open == std::string_view::npos || name.back() != ')') return {};
+    return name.substr(open + 1, name.size() - open - 2);
 }
 
 std::span<const GameInfo> games() { return table(); }

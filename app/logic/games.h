@@ -91,11 +91,16 @@ struct ChooserEntry {
 
 // What a worksheet may choose for a game's puzzles beyond their number.
 struct SheetChoices {
-    int levels = 0;  // levels 1 .. levels; 0 for a game without levels
+    // The classes' levels 1 .. levels, which a sheet asked now climbs; 0 for
+    // a game without levels.
+    int levels = 0;
+    // The first ladder's, which the codes printed before it name.
+    int firstLevels = 0;
     // The level of the game's own puzzles; 0 when they are at none of them.
     int gameLevel = 0;
-    // What each level 1 .. levels gives, for a teacher to choose from:
-    // "peu de cases, chacune d'un seul calcul".
+    // What each of the classes' levels 1 .. levels asks, for a teacher to
+    // choose from, its class last: "tables de 2 à 5, nombres jusqu'à 100
+    // (CE2)".
     std::span<const std::string_view> levelNames = {};
     // A level's puzzles are drawn whole, each named by a number of its own,
     // in place of the number the game's own puzzles are made for.
@@ -104,9 +109,10 @@ struct SheetChoices {
     // The puzzle for choices other than the game's own; nullptr for a game
     // that offers none.
     Puzzle (*puzzle)(std::string_view number, const PuzzleChoices& choices, rt::RandomSource& rng) = nullptr;
-    // The text above a puzzle of these choices, which names it; nullptr
-    // where the game's sheetLabel and the puzzle's number say it.
-    std::string (*label)(const Puzzle& puzzle) = nullptr;
+    // The text above a puzzle of these choices, which names it, on the
+    // pupils' pages or on the key; nullptr where the game's sheetLabel and
+    // the puzzle's number say it.
+    std::string (*label)(const Puzzle& puzzle, const PuzzleChoices& choices, bool key) = nullptr;
 };
 
 // A game's entry. What follows from its place in the table, its Game and
@@ -164,6 +170,10 @@ struct GameInfo {
     // The chooser button: its place from its number, its caption and picture.
     layouts::ChooserButton button() const;
 };
+
+// The class a level of the classes' ladder is for, as its name ends:
+// "CE2"; empty for a level the game does not have.
+std::string_view levelClass(const SheetChoices& choices, int level);
 
 // The games, in the order of the Game enum and of their chooser buttons.
 std::span<const GameInfo> games();

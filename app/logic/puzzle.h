@@ -18,6 +18,12 @@
 
 namespace app {
 
+// The ladders of levels a worksheet's puzzles climb. The first is the one the
+// codes printed before it name, and keeps giving their sheets; the classes'
+// climbs from CE1 to CM2, each level asking strictly more than the one below
+// (docs/LEVELS.md).
+enum class Ladder { First, Classes };
+
 // The state a game is built from: what the chooser and the game's
 // calculcases leave in the shared variables nombre, cases and variante.
 struct Board {
@@ -40,6 +46,8 @@ struct Board {
     // game. Empty for the games that keep none: no other part of the program
     // reads it, and no game keeps such state in values by convention.
     std::vector<std::int32_t> own;
+    // The ladder the level is on: the game window's levels are the first's.
+    Ladder ladder = Ladder::First;
 };
 
 // The board of the game on screen, from the shared variables, which hold
@@ -129,6 +137,9 @@ struct PuzzleChoices {
     // The tables on both edges of the multiplication grid, as the sheets
     // printed before the school's tables drew them (their codes say so).
     bool tablesOnBothEdges = false;
+    // The ladder of the level: the classes' for every sheet asked now, the
+    // first for a code printed before it.
+    Ladder ladder = Ladder::Classes;
     bool operator==(const PuzzleChoices&) const = default;
 };
 

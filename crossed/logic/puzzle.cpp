@@ -25,7 +25,7 @@ app::CellKind kindAt(Position p) {
 std::optional<Grid> gridOf(const app::Board& board) {
     if (board.level != 0) {
         if (!board.seed || *board.seed > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-        return generatedGrid(board.level, static_cast<std::uint32_t>(*board.seed));
+        return generatedGrid(board.ladder, board.level, static_cast<std::uint32_t>(*board.seed));
     }
     if (const Grid* grid = findGrid(board.number)) return *grid;
     return std::nullopt;
@@ -33,7 +33,7 @@ std::optional<Grid> gridOf(const app::Board& board) {
 
 void deal(app::Board& board, rt::RandomSource& rng) {
     if (board.level == 0) return;
-    levelRules(board.level);
+    levelRules(board.ladder, board.level);
     if (!board.seed) board.seed = 1 + rng.draw(static_cast<std::uint16_t>(kDrawnNumbers));
     if (*board.seed > std::numeric_limits<std::uint32_t>::max()) throw rt::RangeError();
     board.number = rt::intToStr(static_cast<std::int64_t>(*board.seed));
@@ -85,7 +85,7 @@ bool solves(const app::Board& board, const std::vector<std::string>& captions) {
 
 int widestNumber(const app::Board& board) {
     // Any number up to its level's bound may be a generated grid's answer.
-    if (board.level != 0) return static_cast<int>(rt::intToStr(levelRules(board.level).bound).size());
+    if (board.level != 0) return static_cast<int>(rt::intToStr(levelRules(board.ladder, board.level).bound).size());
     std::size_t widest = 1;
     if (const std::optional<Grid> grid = gridOf(board))
         for (const Cell& cell : grid->cells) widest = std::max(widest, cell.text.size());

@@ -17,12 +17,12 @@ namespace crossed {
 inline constexpr std::uint32_t kDrawnNumbers = 9999;
 
 // The grid of a board: a catalogue grid, the one board.number selects, or at
-// board.level 1 .. 3 the generated grid of its number (board.seed); none for
+// board.level the generated grid of its ladder and number (board.seed); none for
 // a number of no grid, or a level without a number.
 std::optional<Grid> gridOf(const app::Board& board);
 
 // A catalogue grid draws nothing: it is the one board.number selects. A
-// generated grid (board.level 1 .. 3) draws its number from rng when the
+// generated grid (a board.level of its ladder) draws its number from rng when the
 // board has none, and writes it in board.number as well; a rt::RangeError
 // for any other level.
 void deal(app::Board& board, rt::RandomSource& rng);

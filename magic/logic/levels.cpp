@@ -40,6 +40,10 @@ std::vector<int> drawBlanks(int k, int level, rt::RandomSource& rng) {
     return blanks;
 }
 
+bool sumHidden(const app::PuzzleChoices& choices) {
+    return choices.ladder == app::Ladder::Classes && choices.level == kTotalLevel;
+}
+
 app::Puzzle puzzleAtLevel(int k, std::string_view nombre, int level, rt::RandomSource& rng) {
     if (level == kGameLevel) {
         app::Board board{std::string(nombre), {}, 0};

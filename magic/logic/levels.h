@@ -11,6 +11,12 @@
 //      longest chain of deductions there can be, k steps (a blank splits a
 //      tree of 2k - 2 other links in two, the shorter side has at most
 //      k - 1, and a blank waits for one side only).
+// Level 3 is the first ladder's, which the codes printed before name: the
+// game's layouts are staircases of 2k - 1 blanks as well, with as long a
+// chain, so a pupil cannot tell it from level 2. The classes' level 3 asks
+// for one more step at the head of the chain: the sum is not given but the
+// total of all k * k cells, which the pupil shares among the k rows first,
+// then fills the staircase.
 #pragma once
 
 #include <array>
@@ -26,8 +32,14 @@ inline constexpr int kLevels = 3;
 // The level of the layouts the game deals.
 inline constexpr int kGameLevel = 2;
 // What each level gives, for a teacher choosing among them.
+// What each of the classes' levels asks, for a teacher choosing among them:
+// the one text the sheet dialog, the command line, the manual page and the
+// page name the levels by.
 inline constexpr std::array<std::string_view, kLevels> kLevelNames{
-    "peu de cases, chacune d'un seul calcul", "les cases du jeu", "la plus longue suite de calculs"};
+    "une case à trouver par ligne et par colonne (CE1)", "les cases du jeu, l'une après l'autre (CE2)",
+    "la somme à trouver d'abord, du total des cases (CM1)"};
+// The level of the classes' ladder whose sum is found from the total.
+inline constexpr int kTotalLevel = 3;
 
 // The blank cells (button numbers, ascending) of a new layout of level 1 or
 // 3, its rows and columns drawn from rng. std::invalid_argument for another
@@ -35,7 +47,9 @@ inline constexpr std::array<std::string_view, kLevels> kLevelNames{
 std::vector<int> drawBlanks(int k, int level, rt::RandomSource& rng);
 
 // A puzzle of level 1 to 3 for nombre: the game's square, with the blanks of
-// the level.
+// the level. The classes' level 3 is the first's, whose sum the sheet gives
+// as the total of the square (sumHidden).
 app::Puzzle puzzleAtLevel(int k, std::string_view nombre, int level, rt::RandomSource& rng);
+bool sumHidden(const app::PuzzleChoices& choices);
 
 }  // namespace magic

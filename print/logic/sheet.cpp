@@ -186,7 +186,8 @@ bool makeable(const SheetSection& s) {
     const app::GameStart& start = info.start;
     const app::SheetChoices& offered = info.sheetChoices;
     const int level = s.choices.level;
-    if (level != 0 && (level < 1 || level > offered.levels || level == offered.gameLevel)) return false;
+    const int levels = s.choices.ladder == app::Ladder::Classes ? offered.levels : offered.firstLevels;
+    if (level != 0 && (level < 1 || level > levels || level == offered.gameLevel)) return false;
     if (level != 0 && offered.levelInPlaceOfNumber)
         return s.numbers.empty() && s.choices.tables.empty() && s.count >= 1 && s.count <= kMostPuzzles;
     const std::vector<std::int32_t>& tables = s.choices.tables;
@@ -291,6 +292,12 @@ bool makeable(const SheetRequest& r) {
     if (!sized || (!r.title.empty() && titleFault(r.title))) return false;
     if (r.earlier && (!r.title.empty() || r.textPoints != 0 || r.easyReading || r.twoSided)) return false;
     const auto sections = sectionsOf(r);
+    // The levels of a sheet printed as earlier codes print it are the first
+    // ladder's, those of today's the classes': a code names no other.
+    const app::Ladder ladder = r.earlier ? app::Ladder::First : app::Ladder::Classes;
+    if (std::any_of(sections.begin(), sections.end(),
+                    [&](const SheetSection& s) { return s.choices.level != 0 && s.choices.ladder != ladder; }))
+        return false;
     return std::all_of(sections.begin(), sections.end(), [](const SheetSection& s) { return makeable(s); });
 }
 
@@ -351,10 +358,16 @@ Sheet makeSheet(const SheetRequest& request) {
     return sheet;
 }
 
-std::string puzzleLabel(const SheetSection& section, const app::Puzzle& puzzle) {
+std::string puzzleLabel(const SheetSection& section, const app::Puzzle& puzzle, bool key) {
     const app::GameInfo& info = app::gameInfo(section.game);
-    if (section.choices != app::PuzzleChoices{} && info.sheetChoices.label) return info.sheetChoices.label(puzzle);
-    return std::string(info.sheetLabel) + puzzle.number;
+    const app::PuzzleChoices& choices = section.choices;
+    std::string label = choices != app::PuzzleChoices{} && info.sheetChoices.label
+                            ? info.sheetChoices.label(puzzle, choices, key)
+                            : std::string(info.sheetLabel) + puzzle.number;
+    const std::string_view forClass = app::levelClass(info.sheetChoices, choices.level);
+    if (key && choices.ladder == app::Ladder::Classes && !forClass.empty())
+        label += ", niveau " + rt::intToStr(choices.level) + " (" + std::string(forClass) + ")";
+    return label;
 }
 
 }  // namespace print

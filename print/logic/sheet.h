@@ -55,6 +55,8 @@ struct SheetRequest {
     // Printed as the codes of earlier versions printed it, which it was read
     // from: the instructions to the class (« Complétez »), « Nom : », the
     // multiplication grid's corner as « X », and none of the choices below.
+    // Its levels are then the first ladder's, as they were (app::Ladder);
+    // today's sheets' the classes'.
     bool earlier = false;
     // A line of the teacher's above the game's name (« Évaluation du
     // 12 mars », a class), held by the code: see titleFault.
@@ -179,8 +181,10 @@ Sheet makeSheet(const SheetRequest& request);
 std::string sheetTitle(const Sheet& sheet);
 
 // The text above a puzzle: « Somme : 100 », « Tables de 6, 7 et 8 »,
-// « Grille au hasard n° 4821, niveau 2 ».
-std::string puzzleLabel(const SheetSection& section, const app::Puzzle& puzzle);
+// « Grille au hasard n° 4821, niveau 2 ». A level of the classes' ladder is
+// named on the key alone, with its class: « Grille au hasard n° 4821,
+// niveau 2 (CE2) » there, « Grille au hasard n° 4821 » on the pupils' pages.
+std::string puzzleLabel(const SheetSection& section, const app::Puzzle& puzzle, bool key = false);
 
 // Whether two puzzles show the same grid with the same given cells.
 bool samePuzzle(const app::Puzzle& a, const app::Puzzle& b);

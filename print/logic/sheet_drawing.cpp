@@ -253,7 +253,7 @@ private:
         w.text(at.label, number, points, true, Align::Start, Align::Centre);
         Rect rest = at.label;
         rest.x += w.width(number, points, true) + 2.5;
-        w.text(rest, puzzleLabel(sections_[section], grid), points, false, Align::Start, Align::Centre);
+        w.text(rest, puzzleLabel(sections_[section], grid, page.key), points, false, Align::Start, Align::Centre);
         cells(w, grid, at, page.plan.cell, cellPoints_[section], page.key);
     }
 

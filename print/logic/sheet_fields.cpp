@@ -23,6 +23,10 @@
 // keeps kVersionedDigits digits at least: it is never read in the format of
 // the codes printed before the versioned one.
 //
+// The levels a version 3 code names climb the classes' ladder
+// (app::Ladder::Classes); those of earlier codes are the first ladder's,
+// which give the sheets they gave.
+//
 // A tagged field is written only when the request differs from its default,
 // in ascending order of tags, so that a field added later leaves every code
 // written before it as it was. A code with a tag, a game or a version this
@@ -476,6 +480,13 @@ CodeDigits versionedDigits(const SheetRequest& r, std::uint32_t version) {
     return out.digits(kLeastDigits);
 }
 
+// Every level of the request on the ladder.
+void climb(SheetRequest& r, app::Ladder ladder) {
+    if (r.choices.level != 0) r.choices.ladder = ladder;
+    for (SheetSection& s : r.further)
+        if (s.choices.level != 0) s.choices.ladder = ladder;
+}
+
 CodeReading versionedRequest(const CodeDigits& digits) {
     const CodeReading none;
     FieldReader in(digits);
@@ -516,6 +527,7 @@ CodeReading versionedRequest(const CodeDigits& digits) {
     }
     setFirstSection(r, first);
     r.earlier = read < kVersion;
+    climb(r, r.earlier ? app::Ladder::First : app::Ladder::Classes);
     // One code per request and version: the one it writes.
     if (!makeable(r) || versionedDigits(r, read) != digits) return none;
     return {r, false};
