@@ -3,6 +3,8 @@
 // and the solver's share of it.
 //
 // BM_GeneratedGrid/<level>: one grid per iteration, the numbers 1, 2, 3, ...
+// (the first ladder's levels, which the game window deals).
+// BM_ClassGrid/<level>: the same at the classes' levels, which sheets draw.
 // BM_Solve/<level>: the solver over one of 1000 grids of the level, made
 // beforehand.
 // The slowest numbers over a long run are bench/crossed_seeds' task.
@@ -24,6 +26,15 @@ void BM_GeneratedGrid(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GeneratedGrid)->DenseRange(1, crossed::kLevels)->Unit(benchmark::kMicrosecond);
+
+void BM_ClassGrid(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    std::uint32_t number = 1;
+    for (auto _ : state) benchmark::DoNotOptimize(crossed::generatedGrid(app::Ladder::Classes, level, number++));
+    state.counters["grids_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ClassGrid)->DenseRange(1, crossed::kClassLevels)->Unit(benchmark::kMicrosecond);
 
 void BM_Solve(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));

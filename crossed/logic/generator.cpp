@@ -126,12 +126,26 @@ bool timesOrDivide(char op) { return op == '*' || op == '/'; }
 
 // An operand x drawn evenly among those for which "a op x" is allowed, or 0
 // when there is none.
+// The operands x outside of which "a op x" is never allowed, in 1 .. bound:
+// the same draws as over every operand, for fewer tries.
+std::pair<Number, Number> operandRange(Number a, char op, const LevelRules& rules) {
+    const Number bound = rules.bound;
+    switch (op) {
+    case '+': return {1, bound - a};
+    case '-': return {1, a - 1};
+    case '*': return {2, a >= 2 ? bound / a : 0};
+    case '/': return {2, a};
+    default: return {1, 0};
+    }
+}
+
 Number drawOperand(Number a, char op, const LevelRules& rules, rt::RandomSource& rng) {
+    const auto [low, high] = operandRange(a, op, rules);
     int count = 0;
-    for (Number x = 1; x <= rules.bound; ++x) count += calculate(a, op, x, rules) != 0 ? 1 : 0;
+    for (Number x = low; x <= high; ++x) count += calculate(a, op, x, rules) != 0 ? 1 : 0;
     if (count == 0) return 0;
     int k = rng.draw(static_cast<std::uint16_t>(count));
-    for (Number x = 1; x <= rules.bound; ++x)
+    for (Number x = low; x <= high; ++x)
         if (calculate(a, op, x, rules) != 0 && k-- == 0) return x;
     return 0;
 }
@@ -162,7 +176,9 @@ std::optional<Filling> drawFull(const LevelRules& rules, rt::RandomSource& rng,
     const Number largestYet = std::max({a, b, c, d, g});
 
     pairs.clear();
-    for (Number e = 1; e <= bound; ++e) {
+    const auto [lowF, highF] = operandRange(d, r3, rules);
+    const auto [lowH, highH] = operandRange(b, c3, rules);
+    for (Number e = std::max(lowF, lowH); e <= std::min(highF, highH); ++e) {
         const Number f = calculate(d, r3, e, rules), h = calculate(b, c3, e, rules);
         if (f == 0 || h == 0) continue;
         const Number i = calculate(g, r5, h, rules);

@@ -191,8 +191,9 @@ inline Steps squareSteps(const app::Puzzle& p, const SquareGiven& given) {
     std::optional<long> sum = given.sum;
     int round = 0;
     if (!sum && given.total && *given.total % k == 0) {
-        sum = *given.total / k;
+        sum = *given.total / k;  // a division, the sum's step
         s.steps = s.chain = round = 1;
+        s.divides = 1;
     }
     if (!sum) return s;
     for (++round;; ++round) {
@@ -237,16 +238,19 @@ struct Measure {
     int times = 0, divides = 0, timesTwo = 0, byOne = 0, quotientOne = 0;
     int timesTwoMost = 0;  // in one puzzle
     bool plusMinus = false;
+    bool calculations = false;  // the puzzles are crossed grids
 };
 
 // The sheet of count puzzles of the classes' level (its game's own where it
 // is the game's level), for the game's lowest number but ten times over
 // where a number makes the puzzle.
-inline print::SheetRequest levelSheet(const app::GameInfo& game, int level, int count, std::uint32_t seed) {
+inline print::SheetRequest levelSheet(const app::GameInfo& game, int level, int count, std::uint32_t seed,
+                                      app::Ladder ladder = app::Ladder::Classes) {
     const app::SheetChoices& offered = game.sheetChoices;
     print::SheetRequest r{game.game, {}, count, seed};
     if (!offered.levelInPlaceOfNumber) r.numbers = {game.start.lowest * 10};
     r.choices.level = level == offered.gameLevel ? 0 : level;
+    if (r.choices.level != 0) r.choices.ladder = ladder;
     return r;
 }
 
@@ -255,6 +259,8 @@ inline Measure measure(const print::SheetRequest& r) {
     const print::Sheet sheet = print::makeSheet(r);
     const print::SheetSection section = print::sectionsOf(r).front();
     for (const print::SheetPuzzle& sp : sheet.puzzles) {
+        m.calculations = std::any_of(sp.puzzle.cells.begin(), sp.puzzle.cells.end(),
+                                     [](const app::PuzzleCell& c) { return c.kind == app::CellKind::Operation; });
         const Steps s = stepsOf(section, sp.puzzle);
         ++m.puzzles;
         if (!s.solved) {
