@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "| Game | Level | Puzzles | Steps | Longest chain | Operations | Largest number | "
-        "Direct first step | × 2 a grid, at most | ÷ 1 or n ÷ n |\n");
-    std::printf("|---|---|---:|---|---|---|---|---:|---:|---:|\n");
+        "Direct first step | ×, of which × 2 | ÷ | × 2 a grid, at most | ÷ 1 or n ÷ n |\n");
+    std::printf("|---|---|---:|---|---|---|---|---:|---:|---:|---:|---:|\n");
     std::vector<std::string> verdicts;
     for (const app::GameInfo& game : app::games()) {
         const app::SheetChoices& offered = game.sheetChoices;
@@ -67,12 +67,14 @@ int main(int argc, char** argv) {
                 classes ? " : " + std::string(offered.levelNames[static_cast<std::size_t>(level - 1)]) : "";
             // What only a crossed grid has.
             const auto only = [&](std::string value) { return m.calculations ? value : std::string("—"); };
-            std::printf(
-                "| %s | %d%s | %d | %s | %s | %s | %s | %s | %s | %s |\n", std::string(game.cliName).c_str(), level,
-                name.c_str(), m.puzzles - m.unsolved, range(m.stepsMin, m.stepsMax).c_str(),
-                range(m.chainMin, m.chainMax).c_str(), operations(m).c_str(), range(m.largestMin, m.largestMax).c_str(),
-                only(std::to_string(static_cast<int>(percent(m.directFirst, m.puzzles) + 0.5)) + " %").c_str(),
-                only(std::to_string(m.timesTwoMost)).c_str(), only(std::to_string(m.byOne + m.quotientOne)).c_str());
+            std::printf("| %s | %d%s | %d | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
+                        std::string(game.cliName).c_str(), level, name.c_str(), m.puzzles - m.unsolved,
+                        range(m.stepsMin, m.stepsMax).c_str(), range(m.chainMin, m.chainMax).c_str(),
+                        operations(m).c_str(), range(m.largestMin, m.largestMax).c_str(),
+                        only(std::to_string(static_cast<int>(percent(m.directFirst, m.puzzles) + 0.5)) + " %").c_str(),
+                        only(std::to_string(m.times) + ", " + std::to_string(m.timesTwo)).c_str(),
+                        only(std::to_string(m.divides)).c_str(), only(std::to_string(m.timesTwoMost)).c_str(),
+                        only(std::to_string(m.byOne + m.quotientOne)).c_str());
         }
         bool strict = true;
         for (std::size_t i = 1; i < measured.size(); ++i)

@@ -9,6 +9,7 @@
 
 #include "print/logic/command_line.h"
 #include "print/logic/page_layout.h"
+#include "print/logic/sheet_form.h"
 #include "print/logic/sheet_options.h"
 
 namespace {
@@ -436,6 +437,33 @@ TEST(CommandLine, HelpAndTheManualPageGiveEveryOptionAndExitStatus) {
     const std::string synopsisText = man.substr(synopsis, man.find(".SH", synopsis + 1) - synopsis);
     for (const char* option : {"--contraste", "--fiche", "--code", "-o", "--help"})
         EXPECT_NE(synopsisText.find(option), std::string::npos) << option << " is not in the synopsis";
+}
+
+// Each level is named by one text of the logic: the dialog's box, --help
+// and the manual say it alike.
+TEST(CommandLine, HelpAndTheManualNameEachLevelAsTheDialogDoes) {
+    std::ifstream in(TORVELIN_MAN_PAGE);
+    ASSERT_TRUE(in) << TORVELIN_MAN_PAGE;
+    std::stringstream read;
+    read << in.rdbuf();
+    // As man shows it: roff's unbreakable space as a space, its lines joined.
+    std::string man = std::regex_replace(read.str(), std::regex(R"(\\~)"), " ");
+    man = std::regex_replace(man, std::regex("\n"), " ");
+    const std::string help = print::helpText();
+    int named = 0;
+    for (const app::GameInfo& info : app::games()) {
+        const app::SheetChoices& offered = info.sheetChoices;
+        const std::vector<std::string> items = print::levelItems(info.game);
+        for (int level = 1; level <= offered.levels; ++level) {
+            const std::string name(offered.levelNames[static_cast<std::size_t>(level - 1)]);
+            EXPECT_NE(std::find(items.begin(), items.end(), std::to_string(level) + " : " + name), items.end()) << name;
+            EXPECT_NE(help.find(name), std::string::npos) << name << " is not in --help";
+            EXPECT_NE(man.find(".B " + std::to_string(level) + " " + name), std::string::npos)
+                << name << " is not in the manual";
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 0);
 }
 
 // Two options whose texts start alike (« le nombre des exercices », « le

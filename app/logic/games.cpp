@@ -105,14 +105,13 @@ std::string magicDescription(const Puzzle& puzzle) {
     return "Carré magique " + k + " × " + k + ", chaque ligne et chaque colonne font " + puzzle.number;
 }
 
-// A square's sum, or at the classes' level whose sum is found first, the
-// total of its cells, with the sum on the key alone.
+// A square's sum; at the classes' level whose sum is found first, the
+// total of its cells in its place, but on the key.
 std::string magicLabel(const Puzzle& puzzle, const PuzzleChoices& choices, bool key) {
-    if (!magic::sumHidden(choices)) return "Somme : " + puzzle.number;
+    if (!magic::sumHidden(choices) || key) return "Somme : " + puzzle.number;
     const std::int64_t cells = static_cast<std::int64_t>(puzzle.rows) * puzzle.cols;
     const std::string total = rt::intToStr(rt::strToInt(puzzle.number) * puzzle.rows);
-    return "Somme : " + (key ? puzzle.number : std::string("?")) + " (les " + rt::intToStr(cells) + " cases font " +
-           total + " en tout)";
+    return "Somme : ? (total des " + rt::intToStr(cells) + " cases : " + total + ")";
 }
 
 // A magic square's entry: the k x k square, its chooser button, and the

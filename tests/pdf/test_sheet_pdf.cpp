@@ -514,8 +514,9 @@ TEST_F(SheetPdf, TablesAndLevelsAreWhatThePagesShow) {
 }
 
 // Crossed grids drawn at a level: each label names a grid a teacher can make
-// again from its number and level alone, and the key read back from the page
-// passes the game's own check for that grid.
+// again from its number and level alone, the level and its class on the key
+// and not on the pupils' pages, and the key read back from the page passes
+// the game's own check for that grid.
 TEST_F(SheetPdf, GeneratedGridsAreNamedAndTheirKeySolvesTheGridNamed) {
     const std::string pdf = file("hasard.pdf");
     const std::string code = write({"--fiche", "croises", "--niveau", "2", "--combien", "25", "--corrige"}, pdf);
@@ -523,20 +524,34 @@ TEST_F(SheetPdf, GeneratedGridsAreNamedAndTheirKeySolvesTheGridNamed) {
     EXPECT_EQ(read.puzzles, 25);
     EXPECT_EQ(read.keys, 25);
 
-    static const std::regex label(R"((\d+)\.\s+Grille au hasard n° (\d+), niveau (\d))");
+    static const std::regex label(R"((\d+)\.\s+Grille au hasard n° (\d+))");
+    static const std::regex keyLabel(R"((\d+)\.\s+Grille au hasard n° (\d+), niveau (\d) \((C[EM]\d)\))");
     const std::string text = allText(pdf, 7);  // 25 grids on 7 pages, 4 a page
+    EXPECT_EQ(text.find("niveau"), std::string::npos) << "the level on a pupil's page";
+    std::string key;
+    for (int page = 8; page <= 14; ++page) key += readPdfLayout(pdf, page);
     std::vector<std::string> numbers(25);
     for (auto it = std::sregex_iterator(text.begin(), text.end(), label); it != std::sregex_iterator(); ++it) {
         const int index = std::stoi((*it)[1]);
         ASSERT_TRUE(index >= 1 && index <= 25) << it->str();
-        EXPECT_EQ((*it)[3], "2");
         numbers[static_cast<std::size_t>(index - 1)] = (*it)[2];
     }
+    int onKey = 0;
+    for (auto it = std::sregex_iterator(key.begin(), key.end(), keyLabel); it != std::sregex_iterator(); ++it) {
+        const int index = std::stoi((*it)[1]);
+        ASSERT_TRUE(index >= 1 && index <= 25) << it->str();
+        EXPECT_EQ((*it)[2], numbers[static_cast<std::size_t>(index - 1)]);
+        EXPECT_EQ((*it)[3], "2");
+        EXPECT_EQ((*it)[4].str(), app::levelClass(app::gameInfo(app::Game::Crossed).sheetChoices, 2));
+        ++onKey;
+    }
+    EXPECT_EQ(onKey, 25);
     std::set<std::string> distinct(numbers.begin(), numbers.end());
     EXPECT_EQ(distinct.size(), 25u) << "a grid twice, or a label unread";
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         ASSERT_FALSE(numbers[i].empty()) << "no label for grid " << i + 1;
-        const app::Board named{numbers[i], {}, 0, 2, std::stoull(numbers[i])};
+        app::Board named{numbers[i], {}, 0, 2, std::stoull(numbers[i])};
+        named.ladder = app::Ladder::Classes;
         const app::Puzzle grid = app::puzzleOf(app::Game::Crossed, named);
         EXPECT_TRUE(app::solves(grid, typed(read.cells.key[i]))) << "the key of grid n° " << numbers[i];
         EXPECT_FALSE(app::solves(grid, std::vector<std::string>(grid.cells.size())));

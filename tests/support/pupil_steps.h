@@ -42,7 +42,7 @@ struct Steps {
 };
 
 // What the text above a magic square gives: the sum, or the total of all
-// its cells ("Somme : ? (les 16 cases font 400 en tout)").
+// its cells ("Somme : ? (total des 16 cases : 400)").
 struct SquareGiven {
     std::optional<long> sum, total;
 };
@@ -58,7 +58,7 @@ inline std::optional<long> number(std::string_view text) {
 inline SquareGiven squareGiven(const std::string& label) {
     SquareGiven given;
     std::smatch m;
-    if (std::regex_search(label, m, std::regex(R"(font (\d+) en tout)"))) given.total = std::stol(m[1]);
+    if (std::regex_search(label, m, std::regex(R"(total des \d+ cases : (\d+))"))) given.total = std::stol(m[1]);
     if (std::regex_search(label, m, std::regex(R"(^Somme : (\d+))"))) given.sum = std::stol(m[1]);
     return given;
 }
