@@ -16,6 +16,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <regex>
@@ -233,7 +234,7 @@ inline Steps stepsOf(const print::SheetSection& section, const app::Puzzle& p) {
 struct Measure {
     int puzzles = 0, unsolved = 0;
     int stepsMin = 1 << 20, stepsMax = 0, chainMin = 1 << 20, chainMax = 0;
-    long largestMin = 1L << 40, largestMax = 0;
+    long largestMin = std::numeric_limits<long>::max(), largestMax = 0;
     int directFirst = 0;  // puzzles whose first round does a calculation as written
     int times = 0, divides = 0, timesTwo = 0, byOne = 0, quotientOne = 0;
     int timesTwoMost = 0;  // in one puzzle
