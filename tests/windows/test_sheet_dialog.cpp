@@ -692,8 +692,9 @@ TEST_F(SheetDialogTest, CrossedGridsAtALevelAreDrawnInPlaceOfTheirNumbers) {
     choose(app::Game::Crossed);
     ASSERT_TRUE(dialog->level->isVisibleTo(dialog));
     EXPECT_EQ(dialog->level->currentIndex(), 0) << "the catalogue's grids, as before";
-    ASSERT_EQ(dialog->level->count(), 4);
-    EXPECT_EQ(dialog->level->itemText(2), QStringLiteral("2 : les quatre opérations, nombres jusqu'à 100"));
+    const app::SheetChoices& offered = app::gameInfo(app::Game::Crossed).sheetChoices;
+    ASSERT_EQ(dialog->level->count(), offered.levels + 1);
+    EXPECT_EQ(dialog->level->itemText(2).toStdString(), "2 : " + std::string(offered.levelNames[1]));
     dialog->level->setCurrentIndex(2);
     EXPECT_FALSE(dialog->number->isEnabled()) << "the level stands for the number";
     EXPECT_FALSE(dialog->every->isEnabled());
