@@ -276,15 +276,17 @@ std::vector<Pinned> pinnedSheets() {
             pinned.emplace_back();
             print::SheetRequest& r = pinned.back().request;
             words >> game >> what >> numbers >> countWord >> r.count >> seedWord >> r.seed;
-            // "level N": the first ladder's, as every pinned code was written
-            // before the classes' came.
+            // "level N": the first ladder's, on a sheet printed before today's
+            // version; "level N classes": the classes', whose one code is of
+            // today's. Every other code pinned was printed before it.
+            r.earlier = true;
             if (words >> what) {
                 words >> r.choices.level;
-                r.choices.ladder = app::Ladder::First;
+                r.earlier = !(words >> what && what == "classes");
+                r.choices.ladder = r.earlier ? app::Ladder::First : app::Ladder::Classes;
             }
             for (const app::GameInfo& info : app::games())
                 if (info.cliName == game) r.game = info.game;
-            r.earlier = true;  // every code pinned was printed before today's version
             std::istringstream list(numbers);
             for (std::string n; numbers != "-" && std::getline(list, n, ',');) r.numbers.push_back(std::stoi(n));
         } else if (what == "code") {
@@ -316,9 +318,11 @@ TEST(SheetCodes, GiveTheSheetsTheyAlwaysGave) {
             if (withoutDashes(code).size() <= print::kVersionedDigits) ++printedBefore;
         }
         EXPECT_EQ(print::sheetCode(p.request), p.codes.back()) << "the last code is the one written";
+        // The classes' levels came with version 3, its one code.
+        const bool classes = p.request.choices.level != 0 && p.request.choices.ladder == app::Ladder::Classes;
         EXPECT_EQ(std::count_if(p.codes.begin(), p.codes.end(),
                                 [](const std::string& c) { return withoutDashes(c).size() > print::kVersionedDigits; }),
-                  2)
+                  classes ? 1 : 2)
             << "a versioned code of each version";
         games.insert(std::string(app::gameInfo(p.request.game).cliName));
     }
