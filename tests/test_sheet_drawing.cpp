@@ -265,6 +265,56 @@ TEST(SheetDrawing, TodaysSheetsSpeakToThePupilEarlierOnesAsTheyDid) {
     }
 }
 
+// A levelled sheet of today's code climbs the classes' ladder and speaks to
+// the pupil like any of today's; its rule says what the pupils' page gives:
+// where a square's sum is not given, the rule does not send the pupil to it.
+// Read back from a code of before, the first ladder's sheet prints as it did.
+TEST(SheetDrawing, LevelledSheetsSpeakAsTheirCodeAndTheirRuleSaysWhatThePageGives) {
+    int hidden = 0;
+    for (const app::GameInfo& game : app::games()) {
+        const app::SheetChoices& offered = game.sheetChoices;
+        for (int level = 1; level <= offered.levels; ++level) {
+            if (level == offered.gameLevel) continue;
+            SCOPED_TRACE(std::string(game.caption()) + ", level " + std::to_string(level));
+            print::SheetRequest asked{game.game, {}, 1, 99};
+            if (!offered.levelInPlaceOfNumber) asked.numbers = {game.start.highest};
+            asked.choices.level = level;
+            const auto request = print::requestOf(print::sheetCode(asked));
+            ASSERT_TRUE(request);
+            EXPECT_EQ(request->choices.ladder, app::Ladder::Classes);
+            const print::Sheet sheet = print::makeSheet(*request);
+            const auto words = wordsOf(print::drawSheet(sheet, print::Printed::Puzzles, 0, 190, 277).front());
+            std::string page;
+            for (const std::string& w : words) page += w + " ";
+            EXPECT_TRUE(has(words, "Prénom :"));
+            EXPECT_FALSE(has(words, "Nom :"));
+            const std::string rule(print::puzzleRule(*request, print::sectionsOf(*request)[0]));
+            EXPECT_EQ(rule.find("ez "), std::string::npos) << rule;
+            EXPECT_TRUE(has(words, rule.substr(0, 12))) << rule;
+            const std::string label = print::puzzleLabel(print::sectionsOf(*request)[0], sheet.puzzles[0].puzzle);
+            if (label.find('?') == std::string::npos) continue;
+            ++hidden;
+            EXPECT_EQ(page.find("indiquée au-dessus"), std::string::npos) << page;
+            EXPECT_NE(page.find("total"), std::string::npos) << page;
+        }
+    }
+    EXPECT_GT(hidden, 0) << "no level whose sum is found from the total";
+    // The first ladder's level 3, read from a code of version 2: the class
+    // is addressed and sent to the sum, which its page gives.
+    print::SheetRequest before{app::Game::Magic4, {34}, 1, 99};
+    before.choices.level = 3;
+    before.choices.ladder = app::Ladder::First;
+    before.earlier = true;
+    const auto request = print::requestOf(print::sheetCode(before));
+    ASSERT_TRUE(request);
+    EXPECT_EQ(*request, before);
+    const auto words =
+        wordsOf(print::drawSheet(print::makeSheet(*request), print::Printed::Puzzles, 0, 190, 277).front());
+    EXPECT_TRUE(has(words, "Nom :"));
+    EXPECT_TRUE(has(words, std::string(app::rule(app::gameInfo(app::Game::Magic4)).paper).substr(0, 12)));
+    EXPECT_TRUE(has(words, "Somme : 34"));
+}
+
 // Holes of a crossed grid are filled black in the strong print, and the
 // lines drawn thicker; each version of a sheet printed on both sides starts
 // on a front page.

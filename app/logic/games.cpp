@@ -114,6 +114,13 @@ std::string magicLabel(const Puzzle& puzzle, const PuzzleChoices& choices, bool 
     return "Somme : ? (total des " + rt::intToStr(cells) + " cases : " + total + ")";
 }
 
+// The rule of a square whose sum is not given: the total of its cells is.
+std::string_view magicPaperToPupil(const PuzzleChoices& choices) {
+    if (!magic::sumHidden(choices)) return {};
+    return "Écris les nombres manquants : dans chaque ligne et dans chaque colonne, la somme des nombres est la "
+           "même. Trouve-la d'abord à partir du total de toutes les cases, indiqué au-dessus du carré.";
+}
+
 // A magic square's entry: the k x k square, its chooser button, and the
 // ticker's reset count and prompt caption of its window.
 template <int k>
@@ -140,7 +147,8 @@ GameInfo magicSquare(std::uint32_t codeId, std::string_view cliName, ChooserEntr
                                  [](std::string_view number, const PuzzleChoices& choices, rt::RandomSource& rng) {
                                      return magic::puzzleAtLevel(k, number, choices.level, rng);
                                  },
-                             .label = &magicLabel},
+                             .label = &magicLabel,
+                             .paperToPupil = &magicPaperToPupil},
             .layout = []() -> const layouts::GameLayout& { return magic::windowLayout(k); },
             .description = &magicDescription,
             .numberNames = {.given = "donnée", .toFill = "à remplir"},

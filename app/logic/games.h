@@ -113,6 +113,10 @@ struct SheetChoices {
     // pupils' pages or on the key; nullptr where the game's sheetLabel and
     // the puzzle's number say it.
     std::string (*label)(const Puzzle& puzzle, const PuzzleChoices& choices, bool key) = nullptr;
+    // The rule printed to the pupil above puzzles of these choices where the
+    // game's (Rule::paperToPupil) would be wrong for them; empty, or nullptr,
+    // for the game's.
+    std::string_view (*paperToPupil)(const PuzzleChoices& choices) = nullptr;
 };
 
 // A game's entry. What follows from its place in the table, its Game and

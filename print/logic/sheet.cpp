@@ -358,6 +358,15 @@ Sheet makeSheet(const SheetRequest& request) {
     return sheet;
 }
 
+std::string_view puzzleRule(const SheetRequest& request, const SheetSection& section) {
+    const app::GameInfo& info = app::gameInfo(section.game);
+    const app::Rule& rule = app::rule(info);
+    if (request.earlier) return rule.paper;
+    const auto own = info.sheetChoices.paperToPupil;
+    if (const std::string_view text = own ? own(section.choices) : std::string_view{}; !text.empty()) return text;
+    return rule.paperToPupil;
+}
+
 std::string puzzleLabel(const SheetSection& section, const app::Puzzle& puzzle, bool key) {
     const app::GameInfo& info = app::gameInfo(section.game);
     const app::PuzzleChoices& choices = section.choices;

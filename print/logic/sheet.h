@@ -186,6 +186,12 @@ std::string sheetTitle(const Sheet& sheet);
 // niveau 2 (CE2) » there, « Grille au hasard n° 4821 » on the pupils' pages.
 std::string puzzleLabel(const SheetSection& section, const app::Puzzle& puzzle, bool key = false);
 
+// The rule above a section's puzzles: the game's, to the class on a sheet
+// printed as earlier codes print it (« Complétez »), to the pupil on today's
+// (« Complète »), or the one the section's choices need (a square whose sum
+// is found from the total of its cells).
+std::string_view puzzleRule(const SheetRequest& request, const SheetSection& section);
+
 // Whether two puzzles show the same grid with the same given cells.
 bool samePuzzle(const app::Puzzle& a, const app::Puzzle& b);
 

@@ -215,9 +215,8 @@ private:
             w.text(below, "Les nombres à trouver sont écrits en gras.", z.rulePoints, false, Align::Start, Align::Start,
                    true);
         } else {
-            const app::Rule& rule = app::rule(infoOf(page.section));
-            w.text(below, paperRule(request.earlier ? rule.paper : rule.paperToPupil), z.rulePoints, false,
-                   Align::Start, Align::Start, true);
+            w.text(below, paperRule(puzzleRule(request, sections_[static_cast<std::size_t>(page.section)])),
+                   z.rulePoints, false, Align::Start, Align::Start, true);
             // Prénom : ______________   Date : __________
             const double base = nameTop + nameHeight - 1;
             const std::string nom = request.earlier ? "Nom :" : "Prénom :", date = "Date :";
