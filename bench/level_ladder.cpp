@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
         const app::SheetChoices& offered = game.sheetChoices;
         const bool classes = ladder == app::Ladder::Classes;
         const int levels = classes ? offered.levels : offered.firstLevels;
-        if (levels == 0) continue;
+        // The classes' ladder is that of the games whose levels name a class.
+        if (levels == 0 || (classes && app::levelClass(offered, 1).empty())) continue;
         std::vector<pupil::Measure> measured;
         const auto start = std::chrono::steady_clock::now();
         for (int level = 1; level <= levels; ++level) {

@@ -30,7 +30,8 @@ std::vector<pupil::Measure> ladderOf(const app::GameInfo& game) {
 TEST(LevelLadder, EachLevelAsksStrictlyMoreStepsInALongerChainThanTheOneBelow) {
     int games = 0;
     for (const app::GameInfo& game : app::games()) {
-        if (game.sheetChoices.levels == 0) continue;
+        // The games whose levels climb the classes' ladder, each named for its class.
+        if (app::levelClass(game.sheetChoices, 1).empty()) continue;
         ++games;
         SCOPED_TRACE(game.cliName);
         const std::vector<pupil::Measure> ladder = ladderOf(game);
