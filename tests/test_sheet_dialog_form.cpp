@@ -512,6 +512,25 @@ TEST(SheetDialogForm, HowTheSheetIsPrintedGoesIntoItsCode) {
     EXPECT_TRUE(asked(earlier).request.earlier);
 }
 
+TEST(SheetDialogForm, EveryControlIsSpokenByANameThatReadsWellAndItsPlaceholder) {
+    for (int f = 0; f <= static_cast<int>(FormField::Close); ++f) {
+        const auto field = static_cast<FormField>(f);
+        const print::FieldText t = print::fieldText(field);
+        const std::string name = print::spokenName(field);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(name.empty(), t.label.empty() && t.text.empty());
+        EXPECT_EQ(name.find('&'), std::string::npos);
+        EXPECT_TRUE(name.empty() || (name.back() != ':' && name.back() != ' '));
+        const std::string about = print::spokenDescription(field);
+        EXPECT_EQ(about.empty(), t.placeholder.empty() && t.tip.empty());
+        EXPECT_EQ(about.find(':'), std::string::npos) << about;
+    }
+    EXPECT_EQ(print::spokenName(FormField::Version), "Fiche d'un élève seule");
+    EXPECT_EQ(print::spokenName(FormField::Game), "Jeu");
+    EXPECT_EQ(print::spokenName(FormField::Key), "ajouter le corrigé, sur des pages à part");
+    EXPECT_EQ(print::spokenDescription(FormField::Code), "vide, une nouvelle fiche");
+}
+
 }  // namespace
 
 namespace {

@@ -5,6 +5,8 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -226,6 +228,10 @@ private:
 class AccessibleNotice final : public QAccessibleWidget {
 public:
     explicit AccessibleNotice(Notice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+    // Under the application itself: Orca says a notification after its
+    // ancestors, and a window's title and loose labels read before every
+    // notice hid what it said behind them.
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return static_cast<Notice*>(widget())->text();
         return QAccessibleWidget::text(t);
@@ -263,6 +269,38 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
         return new AccessibleNotice(static_cast<Notice*>(object));
     return nullptr;
 }
+
+// A line edit taking or leaving the keyboard in a window that has it
+// already moves its cursor and selection only once the reader has been told
+// of the new focus. Qt tells the cursor and the selection first, and Orca then
+// takes the edit as its focus without a word: a field was read by its value
+// alone, or not at all when empty, its name, description and placeholder
+// unsaid, and each field left said « texte désélectionné ». In a window still
+// to be activated the order is the prompts' (dialogs.cpp).
+class FocusFirst final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::FocusIn && type != QEvent::FocusOut) || redelivering_ || !QAccessible::isActive())
+            return false;
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (!edit || !edit->window()->isActiveWindow()) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        QTimer::singleShot(0, edit, [this, edit, type, reason] {
+            // Still as the event left it: a focus gone again meanwhile is not redelivered.
+            if (edit->hasFocus() != (type == QEvent::FocusIn)) return;
+            QFocusEvent again(type, reason);
+            redelivering_ = true;
+            QCoreApplication::sendEvent(edit, &again);
+            redelivering_ = false;
+        });
+        return true;
+    }
+
+private:
+    bool redelivering_ = false;
+};
 
 }  // namespace
 
@@ -319,6 +357,7 @@ void installApplicationInterface() {
 void installAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
+        qApp->installEventFilter(new FocusFirst(qApp));
         return true;
     }();
     (void)installed;

@@ -37,7 +37,8 @@ namespace ui {
 // Makes every line edit, combo box and notice created from now on speak through these
 // interfaces (QAccessible::installFactory); a second call does nothing. The last
 // factory installed is asked first: this comes after the application's, which
-// installs Qt's own.
+// installs Qt's own. A line edit taking the keyboard is then told to a reader
+// before its cursor and selection are.
 void installAccessibleInterfaces();
 
 // Makes the application speak through its interface of ours; called before the

@@ -68,8 +68,8 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 // sélectionné") before the prompt's title: Qt gives the edit the keyboard
 // before it tells the reader that the prompt's window is active. So the edit
 // stays empty until it has the keyboard, and with a reader listening its
-// default text is selected a moment after, or at the first key if that comes
-// first. `shown` becomes true once the text is in.
+// default text is put in and selected a moment after, or at the first key if
+// that comes first. `shown` becomes true once the text is in.
 void startOnFocus(QLineEdit* edit, const QString& text, bool typed, bool& shown) {
     struct FirstFocus final : QObject {
         QLineEdit* edit;
@@ -96,8 +96,9 @@ void startOnFocus(QLineEdit* edit, const QString& text, bool typed, bool& shown)
             if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) select();
             if (event->type() == QEvent::FocusIn) {
                 constexpr int kReaderDelayMs = 300;
-                QTimer::singleShot(0, this, [this] { show(); });
                 const bool wait = !typed && QAccessible::isActive();
+                // Shown at once, the text would be read as typed before the title.
+                if (!wait) QTimer::singleShot(0, this, [this] { show(); });
                 QTimer::singleShot(wait ? kReaderDelayMs : 0, this, [this] { select(); });
             }
             return false;
@@ -160,8 +161,9 @@ bool runPrompt(const QString& caption, const QString& prompt, QString& value, co
         }
     }
     if (dialog.exec() != QDialog::Accepted) return false;
-    // Answered before the edit had the keyboard: what it was to show.
-    value = shown ? edit->text() : start;
+    // Answered before the edit had the keyboard: what it was to show, or what
+    // was put in through the accessibility interface meanwhile.
+    value = shown || !edit->text().isEmpty() ? edit->text() : start;
     return true;
 }
 

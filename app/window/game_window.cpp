@@ -76,7 +76,7 @@ void GameWindow::FormShow() {
     showSession();
 }
 
-void GameWindow::showSession() {
+void GameWindow::showSession(bool inPlace) {
     // The shared variables are the window's view of its session.
     const Board& board = session_.board();
     nombre = board.number;
@@ -91,10 +91,16 @@ void GameWindow::showSession() {
     fitNumbers();
     tickerPanel->setAccessibleName(QString::fromStdString(tickerName(game_, board.number)));
     refreshCells();
-    if (const std::optional<Puzzle>& puzzle = session_.puzzle())
-        describeOnOpening(QString::fromStdString(windowDescription(*puzzle)));
+    const std::optional<Puzzle>& puzzle = session_.puzzle();
+    const QString description = puzzle ? QString::fromStdString(windowDescription(*puzzle)) : QString();
+    if (puzzle) describeOnOpening(description);
     // A game starts with the keyboard on its first cell to fill.
     cell(session_.firstCell())->setFocus(Qt::OtherFocusReason);
+    // After the focus: a reader would cut the notice short to read the cell.
+    if (inPlace && puzzle) {
+        if (!notice_) notice_ = new ui::Notice(client());
+        notice_->say(description);
+    }
 }
 
 void GameWindow::describeOnOpening(const QString& description) {
@@ -207,7 +213,7 @@ void GameWindow::drive(Step step) {
         if (step.over) Close();
         if (step.started) {
             if (isVisible())
-                showSession();
+                showSession(true);
             else
                 Show();
         }

@@ -13,6 +13,7 @@
 #include "app/logic/games.h"
 #include "app/logic/session.h"
 #include "layout/windows.h"
+#include "ui/accessible.h"
 #include "ui/form.h"
 #include "ui/widgets.h"
 
@@ -105,8 +106,10 @@ protected:
 
 private:
     // Draws the session's game: the shared variables, the cells, the ticker
-    // and what a screen reader is told of the window.
-    void showSession();
+    // and what a screen reader is told of the window. inPlace: a new puzzle
+    // in the window on screen, which no reader reads again as it opens: its
+    // number and task are said as a notice.
+    void showSession(bool inPlace = false);
     // Opens what the session asks for; the step its answer gives.
     Step ask(const Request& request);
     Step startPrompt(const Request& request);
@@ -130,6 +133,7 @@ private:
     std::map<int, ui::BitBtn*> cells_;
     bool tickerScrolls_ = true;
     QObject* describer_ = nullptr;  // clears the description on leaving
+    ui::Notice* notice_ = nullptr;  // the task of a puzzle dealt in place
 };
 
 }  // namespace app

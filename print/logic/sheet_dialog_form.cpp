@@ -86,6 +86,22 @@ FieldText fieldText(FormField field) {
     throw std::logic_error("unknown control");
 }
 
+std::string spokenName(FormField field) {
+    const FieldText t = fieldText(field);
+    std::string name(t.text.empty() ? t.label : t.text);
+    std::erase(name, '&');
+    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+    return name;
+}
+
+std::string spokenDescription(FormField field) {
+    const FieldText t = fieldText(field);
+    std::string about(t.tip.empty() ? t.placeholder : t.tip);
+    for (std::size_t at = about.find(" : "); at != std::string::npos; at = about.find(" : ", at))
+        about.replace(at, 3, ", ");
+    return about;
+}
+
 std::string paperText(const Paper& paper) {
     return std::string(paper.label) + " (" + centimetres(paper.width) + " × " + centimetres(paper.height) + " cm)";
 }

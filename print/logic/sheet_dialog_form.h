@@ -49,6 +49,13 @@ struct FieldText {
     bool numbers = false;
 };
 FieldText fieldText(FormField field);
+// What a screen reader names a control by: its own text, else its row's
+// label, both without the access key, the label without its closing « : »
+// (read « deux points »). Empty for a control with neither.
+std::string spokenName(FormField field);
+// What it describes a control by: its tip, else its placeholder, which no
+// reader says of a line edit otherwise; a « : » said as a pause.
+std::string spokenDescription(FormField field);
 // The dialog's title.
 inline constexpr std::string_view kSheetDialogTitle = "Imprimer des fiches";
 // A paper as its box lists it: « A4 (21 × 29,7 cm) ».

@@ -158,8 +158,6 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent), form_(kPapers[0].wi
     partsRow->addLayout(partButtons);
     auto* partsLabel = new QLabel(label(FormField::Parts), this);
     partsLabel->setBuddy(parts);
-    // A list is not named by its label as a field is.
-    parts->setAccessibleName(QString(partsLabel->text()).remove(QLatin1Char('&')));
     key = new QCheckBox(own(FormField::Key), this);
     key->setObjectName(QStringLiteral("corrige"));
     keyOnly = new QCheckBox(own(FormField::KeyOnly), this);
@@ -209,6 +207,20 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent), form_(kPapers[0].wi
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    // A screen reader names and describes every control as the form says,
+    // whatever its row shows: no « : », the placeholder said.
+    for (int f = 0; f <= static_cast<int>(FormField::Close); ++f) {
+        QWidget* control = fieldOf(static_cast<FormField>(f));
+        if (!control) continue;
+        if (const std::string name = spokenName(static_cast<FormField>(f)); !name.empty()) {
+            control->setAccessibleName(ui::text(name));
+            // Orca names a field by the label it is labelled by.
+            for (QLabel* row : findChildren<QLabel*>())
+                if (row->buddy() == control) row->setAccessibleName(ui::text(name));
+        }
+        if (const std::string about = spokenDescription(static_cast<FormField>(f)); !about.empty())
+            control->setAccessibleDescription(ui::text(about));
+    }
 
     // Every change the teacher makes goes to the form, however it got
     // there (typed, pasted, set through the accessibility interface).
@@ -382,7 +394,7 @@ QWidget* SheetDialog::fieldOf(FormField field) const {
     case FormField::Notice: return notice;
     case FormField::Preview: return previewButton;
     case FormField::Print: return printButton;
-    case FormField::Paper:
+    case FormField::Paper: return nullptr;  // the page's only
     case FormField::Close: break;
     }
     return closeButton;

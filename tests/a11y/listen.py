@@ -3,9 +3,12 @@
 French, its speech logged by speech-dispatcher (orca.sh). With the keyboard
 alone it wins a 3 x 3 magic square and crossed grid 1, and asserts what the
 synthesiser was given: French; operations in words; the task said once per
-game, not again after an entry; the typed number heard whole; what the focus
+game, not again after an entry; the typed number heard whole; a number out
+of range refused once, before the prompt's default; what the focus
 alone does not say (the edge, a given cell, a black square); the verdict;
-the worksheet dialog's game box by its label and its item, and its next item.
+the worksheet dialog's fields by their names (no « : »), before their
+values, with their placeholders, and each next choice of a box at once; a
+generated crossed grid's « Nouveau », saying the next grid and its task.
 Usage: listen.py torvelin-binary"""
 import subprocess
 import sys
@@ -53,12 +56,16 @@ def magic():
     if early:
         fail(f"the field was read before the prompt's title: {early}", asked)
     wait_said(lambda t: t.strip(" .") in ("10", "10 sélectionné"), title, "the default number, whole")
-    # Out of range: asked again, its notice said once.
+    # Out of range: asked again, its notice said once, and the default text
+    # not read before the prompt's title.
     for ch in "5000":
         key(ch)
     again = len(said())
     key("Return")
     title = wait_said(lambda t: t.startswith("Initialisation"), again, "the start prompt asked again")
+    early = [t for t in said()[again:title] if t.strip(" .") in ("10", "sélectionné", "10 sélectionné")]
+    if early:
+        fail(f"the default number was read before the prompt's title: {early}", again)
     wait_said(lambda t: t.strip(" .") in ("10", "10 sélectionné"), title, "the field asked again")
     time.sleep(1)
     notices = sum(t.count("hors limites") for t in said()[again:])
@@ -156,19 +163,60 @@ def crossed():
 
 
 def sheet_fields():
-    """The worksheet dialog's first field: its label and its item as it takes
-    the focus, the next item after Down."""
+    """The worksheet dialog's fields as they take the focus: each named
+    without the « : » of its label, which Orca reads « deux points »; the game
+    box's item after its name, and each next item after Down at once, the
+    dialog's title and text not read again before it; a placeholder said."""
     wait_for("Choisissez votre jeu.")
     mark = open_menu("f", "Grille au hasard", "the Fichier menu")
     key("i")
     wait_for("Imprimer des fiches")
-    label = wait_said(lambda t: t.startswith("Jeu : liste déroulante"), mark, "the game box's label")
+    label = wait_said(lambda t: t.startswith("Jeu liste déroulante"), mark, "the game box's name, without « : »")
     wait_said(lambda t: t.startswith("Carré magique 9 cases"), label, "the game box's item")
+    for item in ("Carré magique 16 cases", "Carré magique 25 cases"):
+        mark = len(said())
+        key("Down")
+        chosen = wait_said(lambda t: item in t, mark, f"the game box's next item, {item}", wait=10)
+        again = [t for t in said()[mark:chosen] if t.startswith("Imprimer des fiches")]
+        if again:
+            fail(f"the dialog was read again before the new choice: {again}", mark)
+    # The next field, a number: its name first, its value said once.
     mark = len(said())
-    key("Down")
-    wait_said(lambda t: "Carré magique 16 cases" in t, mark, "the game box's next item")
+    key("Tab")
+    named = wait_said(lambda t: t.startswith("Nombre texte"), mark, "the number's field by its name")
+    values = [t for t in said()[mark:named] if t.strip(" .") in ("10", "sélectionné", "10 sélectionné")]
+    if values:
+        fail(f"the number's value was read before its name: {values}", mark)
+    # Back to the first field, then the last ones: the three buttons, the code.
+    mark = len(said())
+    for _ in range(5):
+        key("shift+Tab")
+    wait_said(lambda t: t.startswith("Code de la fiche texte"), mark, "the code's field by its name")
+    wait_said(lambda t: "vide, une nouvelle fiche" in t, mark, "the code's placeholder")
     key("Escape")
     wait_gone("Imprimer des fiches")
+    named = [t for t in said()[label:] if " : liste déroulante" in t or " : texte" in t]
+    if named:
+        fail(f"a field's name ends in « : »: {named}", label)
+
+
+def generated_grid():
+    """A crossed grid dealt at random, then « Nouveau » in its window, which
+    deals the next one in place: its name and task said, as when the game
+    opened."""
+    wait_for("Choisissez votre jeu.")
+    open_menu("f", "Grille au hasard", "the Fichier menu")
+    key("Return")
+    wait_for("Initialisation")
+    time.sleep(1)
+    opening = len(said())
+    key("Return")  # the first level
+    wait_for("Torvélin (Calculs croisés)")
+    wait_said(lambda t: "trouvez les nombres et les opérations" in t, opening, "the generated grid's task")
+    mark = open_menu("f", "Nouveau", "the game's Fichier menu")
+    key("Return")
+    wait_said(lambda t: t.startswith("notification Calculs croisés, ") and "trouvez les nombres" in t, mark,
+              "the next grid's name and task")
 
 
 def main():
@@ -188,6 +236,7 @@ def listen():
     sheet_from = len(said())
     sheet_fields()
     everything = said()
+    generated_grid()
     if "SET self LANGUAGE fr" not in read(SPEECHD_LOG):
         fail("the speech is not French")
     if not any("bouton" in t for t in everything) or not any("boîte de dialogue" in t for t in everything):
@@ -210,7 +259,8 @@ def listen():
         titles = [t for t in everything[since:until] if t.startswith("Torvélin (") and "cadre" in t]
         if len(titles) != 1:
             fail(f"the window's title was said {len(titles)} times in one game: {titles}", since)
-    print(f"listen: won a 3 x 3 square and crossed grid 1 beside Orca, heard the sheet's game box;"
+    print(f"listen: won a 3 x 3 square and crossed grid 1 beside Orca, heard the sheet's fields and a new"
+          f" generated grid;"
           f" {len(everything)} utterances said")
 
 

@@ -32,19 +32,20 @@ def main():
     item[0].queryAction().doAction(0)
     dialog = wait_for("Imprimer des fiches")
     boxes = {n.name: n for n in find_all(dialog, lambda n: n.getRoleName() == "combo box")}
-    if "Jeu :" not in boxes:
+    if "Jeu" not in boxes:
         sys.exit(f"sheet_fields: the combo boxes are named {sorted(boxes)}")
     for name, box in boxes.items():
         labels = [r.getTarget(0).name for r in box.getRelationSet()
                   if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
-        if labels != [name]:
+        # Named, and its label too, without the « : » read « deux points ».
+        if labels != [name] or name.endswith(":"):
             sys.exit(f"sheet_fields: {name!r} is labelled by {labels}")
-    game = boxes["Jeu :"]
+    game = boxes["Jeu"]
     first = text_of(game)
     if not first.startswith("Carré magique"):
-        sys.exit(f"sheet_fields: « Jeu : » reads {first!r} as its value")
+        sys.exit(f"sheet_fields: « Jeu » reads {first!r} as its value")
     game.queryComponent().grabFocus()
-    player.wait_focus(dialog, lambda n: n.name == "Jeu :")
+    player.wait_focus(dialog, lambda n: n.name == "Jeu")
     # Orca reads a new choice from nothing else: a notice says it, heard as
     # Orca hears it, by the event of its showing. Looked for afterwards, a
     # notice may have gone again on a loaded machine.
@@ -63,13 +64,13 @@ def main():
             time.sleep(0.02)
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
     chosen = text_of(game)
-    if chosen == first or game.name != "Jeu :":
-        sys.exit(f"sheet_fields: after Down « Jeu : » is {game.name!r} reading {chosen!r}")
+    if chosen == first or game.name != "Jeu":
+        sys.exit(f"sheet_fields: after Down « Jeu » is {game.name!r} reading {chosen!r}")
     if notices != [chosen]:
         sys.exit(f"sheet_fields: after Down the notices shown are {notices}, not {chosen!r}")
     press(button(dialog, "Fermer"))
     wait_gone("Imprimer des fiches")
-    print(f"sheet_fields: {APPLICATION!r} described in French; « Jeu : » reads {first!r}, then {chosen!r}")
+    print(f"sheet_fields: {APPLICATION!r} described in French; « Jeu » reads {first!r}, then {chosen!r}")
 
 
 if __name__ == "__main__":

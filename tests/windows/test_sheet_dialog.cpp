@@ -888,26 +888,28 @@ TEST_F(SheetDialogTest, AMixedSheetIsBuiltPartByPartAndGivesTheCommandLinesSheet
 
 // A screen reader names each field by its label, then says its value: a
 // field named by its value (« Carré magique 9 cases ») leaves the teacher
-// guessing what it asks for.
+// guessing what it asks for. The label's « : » is not in the name, where it
+// is read « deux points », and an empty field's placeholder is its
+// description, which a reader says.
 TEST_F(SheetDialogTest, EachFieldIsNamedByItsLabel) {
     choose(app::Game::Grid);
     dialog->level->setVisible(true);  // the squares' level
     const std::vector<std::pair<QWidget*, QString>> named = {
-        {dialog->game, "Jeu :"},
-        {dialog->number, "Nombre :"},
+        {dialog->game, "Jeu"},
+        {dialog->number, "Nombre"},
         {dialog->every, "toutes les grilles"},
-        {dialog->count, "Exercices :"},
-        {dialog->tables, "Tables :"},
-        {dialog->level, "Niveau :"},
-        {dialog->parts, "Parties de la fiche :"},
+        {dialog->count, "Exercices"},
+        {dialog->tables, "Tables"},
+        {dialog->level, "Niveau"},
+        {dialog->parts, "Parties de la fiche"},
         {dialog->addPart, "Ajouter"},
         {dialog->removePart, "Retirer"},
-        {dialog->pupils, "Élèves :"},
-        {dialog->version, "Fiche d'un élève seule :"},
+        {dialog->pupils, "Élèves"},
+        {dialog->version, "Fiche d'un élève seule"},
         {dialog->large, "en grands caractères"},
         {dialog->key, "ajouter le corrigé, sur des pages à part"},
         {dialog->keyOnly, "Corrigé seul"},
-        {dialog->code, "Code de la fiche :"},
+        {dialog->code, "Code de la fiche"},
         {dialog->previewButton, "Aperçu"},
         {dialog->printButton, "Imprimer"},
         {dialog->closeButton, "Fermer"},
@@ -920,6 +922,13 @@ TEST_F(SheetDialogTest, EachFieldIsNamedByItsLabel) {
     QAccessibleInterface* game = QAccessible::queryAccessibleInterface(dialog->game);
     EXPECT_EQ(game->text(QAccessible::Value), "Grille chiffrée") << "the value stays the game";
     EXPECT_EQ(game->role(), QAccessible::ComboBox);
+    for (const auto& [field, about] : std::vector<std::pair<QWidget*, QString>>{
+             {dialog->tables, "2-9 ou 6,7,8 ; vide, jusqu'au nombre"},
+             {dialog->version, "vide, toutes les fiches"},
+             {dialog->code, "vide, une nouvelle fiche"},
+             {dialog->pupils, "une fiche différente pour chaque élève, un seul corrigé"}})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), about)
+            << field->objectName().toStdString();
 }
 
 // A part that is wrong is refused with the field's own message, that part
