@@ -205,7 +205,7 @@ def generated_grid():
     deals the next one in place: its name and task said, as when the game
     opened."""
     wait_for("Choisissez votre jeu.")
-    open_menu("f", "Grille au hasard", "the Fichier menu")
+    open_menu("f", "Grille au hasard", "the Fichier menu, after the sheet dialog")
     key("Return")
     wait_for("Initialisation")
     time.sleep(1)

@@ -922,13 +922,16 @@ TEST_F(SheetDialogTest, EachFieldIsNamedByItsLabel) {
     QAccessibleInterface* game = QAccessible::queryAccessibleInterface(dialog->game);
     EXPECT_EQ(game->text(QAccessible::Value), "Grille chiffrée") << "the value stays the game";
     EXPECT_EQ(game->role(), QAccessible::ComboBox);
-    for (const auto& [field, about] : std::vector<std::pair<QWidget*, QString>>{
-             {dialog->tables, "2-9 ou 6,7,8 ; vide, jusqu'au nombre"},
-             {dialog->version, "vide, toutes les fiches"},
-             {dialog->code, "vide, une nouvelle fiche"},
-             {dialog->pupils, "une fiche différente pour chaque élève, un seul corrigé"}})
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), about)
-            << field->objectName().toStdString();
+    // The logic's words for each (print/logic/sheet_dialog_form.h): a tip,
+    // else the placeholder.
+    for (const auto& [field, control] :
+         std::vector<std::pair<print::FormField, QWidget*>>{{print::FormField::Tables, dialog->tables},
+                                                            {print::FormField::Version, dialog->version},
+                                                            {print::FormField::Code, dialog->code},
+                                                            {print::FormField::Pupils, dialog->pupils}})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description),
+                  ui::text(print::spokenDescription(field)))
+            << control->objectName().toStdString();
 }
 
 // A part that is wrong is refused with the field's own message, that part
