@@ -263,7 +263,12 @@ SheetDialog::SheetDialog(QWidget* parent) : QDialog(parent), form_(kPapers[0].wi
     connect(printButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { print(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Opened again, the dialog prints every page once until told otherwise.
-    connect(this, &QDialog::finished, this, [this] { pageChoices_.forget(); });
+    connect(this, &QDialog::finished, this, [this] {
+        pageChoices_.forget();
+        // Without a window manager to do it, the chooser would not get the
+        // keyboard back, and a player at the keyboard could not go on.
+        if (QWidget* chooser = parentWidget(); chooser && chooser->isVisible()) chooser->activateWindow();
+    });
     draw();
     parts->setFixedHeight(parts->sizeHintForRow(0) * 3 + 2 * parts->frameWidth());
     followPaper();

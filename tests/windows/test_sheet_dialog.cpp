@@ -213,6 +213,14 @@ TEST_F(SheetDialogTest, TheFileMenuOffersItAboveQuitter) {
     EXPECT_TRUE(dialog->isModal());
 }
 
+TEST_F(SheetDialogTest, ClosedItGivesTheKeyboardBackToTheChooser) {
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(app::intro));
+}
+
 TEST_F(SheetDialogTest, EachGameAsksForItsNumberAsTheChooserDoes) {
     for (const app::GameInfo& info : app::games()) {
         choose(info.game);
