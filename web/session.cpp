@@ -80,8 +80,8 @@ const Shape<Step> kStep{
 val stepObject(const Step& step) { return kStep(step); }
 
 // A cell as the page draws and names it: its caption and colour, and for a
-// cell of the puzzle its kind, whether it was given and what a screen reader
-// calls it; never what it should hold.
+// cell of the puzzle its kind, whether it was given, its row and column, and
+// what a screen reader calls it; never what it should hold.
 struct DrawnCell {
     const layouts::CellView* view;
     const app::Puzzle* puzzle;    // none: the board builds no puzzle
@@ -94,6 +94,8 @@ const Shape<DrawnCell> kDrawnCell{
      {"colour", [](const DrawnCell& c) { return cssColour(c.view->colour); }},
      {"kind", [](const DrawnCell& c) { return c.cell ? cellKindName(c.cell->kind) : nullptr; }},
      {"given", [](const DrawnCell& c) { return c.cell && c.cell->given; }},
+     {"row", [](const DrawnCell& c) { return c.cell ? std::optional(c.cell->row) : std::nullopt; }},
+     {"col", [](const DrawnCell& c) { return c.cell ? std::optional(c.cell->col) : std::nullopt; }},
      {"name", [](const DrawnCell& c) {
           return c.cell ? std::optional(app::cellName(*c.puzzle, *c.cell, c.view->caption)) : std::nullopt;
       }}}};
@@ -118,6 +120,9 @@ const Shape<app::Session> kState{
      {"confirmed", [](const app::Session& s) { return s.confirmed(); }},
      {"open", [](const app::Session& s) { return kRequest(s.open()); }},
      {"cells", [](const app::Session& s) { return kDrawnCell(drawnCells(s)); }},
+     // The puzzle's rows and columns, holes counted; null before a deal.
+     {"rows", [](const app::Session& s) { return s.puzzle() ? std::optional(s.puzzle()->rows) : std::nullopt; }},
+     {"cols", [](const app::Session& s) { return s.puzzle() ? std::optional(s.puzzle()->cols) : std::nullopt; }},
      // The pixel size of every cell's caption at the window's design size.
      {"numberSize", [](const app::Session& s) { return s.info().numberPixels(s.board(), 1.0); }},
      {"ticker", [](const app::Session& s) { return s.tickerCaption(); }},

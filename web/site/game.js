@@ -21,6 +21,17 @@ const keyNames = {
   Enter: "enter", " ": "space", Backspace: "backspace", Delete: "delete",
 };
 
+/**
+ * An attribute set to a value, or removed where there is none.
+ * @param {Element} element
+ * @param {string} name
+ * @param {string | number | null} value
+ */
+function setOrRemove(element, name, value) {
+  if (value === null) element.removeAttribute(name);
+  else element.setAttribute(name, String(value));
+}
+
 export class GameWindow {
   /**
    * onStart, onClose: the window shows, closes; othersShown: whether another
@@ -113,6 +124,7 @@ export class GameWindow {
     }
     [...rows.keys()].sort((a, b) => a - b).forEach((r) => grid.append(rows.get(r)));
     parentOfCells.append(grid, this.description);
+    this.grid = grid;
 
     this.ticker = panel(layout.ticker);
     this.ticker.setAttribute("role", "marquee");
@@ -186,6 +198,10 @@ export class GameWindow {
     // the game can show fits its cell.
     for (const c of this.cells.values()) c.style.fontSize = `${state.numberSize}px`;
     state.cells.forEach((view, i) => this.drawCell(i + 1, view));
+    // The puzzle's rows and columns, holes counted, so that a screen reader
+    // says the place the cell's name says, not its place among the cells.
+    setOrRemove(this.grid, "aria-rowcount", state.rows);
+    setOrRemove(this.grid, "aria-colcount", state.cols);
     this.ticker.caption.textContent = state.ticker;
   }
 
@@ -203,8 +219,11 @@ export class GameWindow {
     const look = view.kind && highContrast() ? this.looks[view.given ? "given" : "toFill"] : null;
     c.style.color = look ? look.colour : view.colour;
     c.style.fontWeight = look ? (look.bold ? "bold" : "normal") : c.dataset.weight;
-    if (view.name !== null) c.setAttribute("aria-label", view.name);
-    else c.removeAttribute("aria-label");
+    setOrRemove(c, "aria-label", view.name);
+    setOrRemove(c, "aria-rowindex", view.row);
+    // Its row's as well, which a screen reader may count by.
+    if (view.row !== null) c.parentElement?.setAttribute("aria-rowindex", String(view.row));
+    setOrRemove(c, "aria-colindex", view.col);
   }
 
   show() {

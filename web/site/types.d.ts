@@ -237,6 +237,9 @@ export interface DrawnCell {
   colour: string;
   kind: CellKind | null;
   given: boolean;
+  /** Its row and column in the puzzle's grid, from 1, holes counted. */
+  row: number | null;
+  col: number | null;
   name: string | null;
 }
 
@@ -248,6 +251,9 @@ export interface SessionState {
   open: Request;
   /** By button from 1. */
   cells: DrawnCell[];
+  /** The puzzle's rows and columns, holes counted; null before a deal. */
+  rows: number | null;
+  cols: number | null;
   numberSize: number;
   ticker: string;
   tickerName: string;

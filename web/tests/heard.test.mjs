@@ -142,3 +142,53 @@ test("the task is the first cell's description as the game opens, and no cell's 
   assert.equal(described, 0);
   await page.done();
 });
+
+// Every cell's place as its name says it, its rowindex and colindex, and the
+// grid's counts, in the game on screen.
+function gridPlaces() {
+  const grid = document.querySelector(".window:not([hidden]) [role=grid]");
+  const cells = [...grid.querySelectorAll("[role=gridcell]")].map((c) => ({
+    cell: c.dataset.name,
+    name: c.getAttribute("aria-label"),
+    row: c.getAttribute("aria-rowindex"),
+    rowOfRow: c.closest("[role=row]").getAttribute("aria-rowindex"),
+    col: c.getAttribute("aria-colindex"),
+    // Its place among its row's cells, as a screen reader counts without colindex.
+    counted: [...c.parentElement.children].indexOf(c) + 1,
+  }));
+  return { rows: grid.getAttribute("aria-rowcount"), cols: grid.getAttribute("aria-colcount"), cells };
+}
+
+test("in every game a cell's row and column, as a screen reader counts them, are those its name says, holes counted", async () => {
+  const page = await openPage();
+  const games = await page.evaluate(() => window.torvelin.games().map((g) => ({ name: g.name, lowest: g.start.lowest })));
+  let holesCrossed = 0;
+  for (const game of games) {
+    await page.click(`#windows > [data-name="intro"] button[data-game="${game.name}"]`);
+    await page.waitForSelector("dialog[open] input");
+    await page.$eval("dialog[open] input", (i) => (i.value = ""));
+    await page.keyboard.type(String(game.lowest));
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !document.querySelector("dialog[open]") && window.torvelinChooser.current() !== null);
+    const { rows, cols, cells } = await page.evaluate(gridPlaces);
+    let lastRow = 0;
+    let lastCol = 0;
+    for (const c of cells) {
+      const said = c.name?.match(/^ligne (\d+), colonne (\d+), /);
+      if (!said) {
+        assert.deepEqual([c.name, c.row, c.col], [null, null, null], `${game.name} ${c.cell}: a cell of no puzzle has no place`);
+        continue;
+      }
+      assert.deepEqual([c.row, c.rowOfRow, c.col], [said[1], said[1], said[2]], `${game.name} ${c.cell}: ${c.name}`);
+      lastRow = Math.max(lastRow, Number(said[1]));
+      lastCol = Math.max(lastCol, Number(said[2]));
+      if (c.counted !== Number(said[2])) ++holesCrossed;
+    }
+    assert.ok(lastRow > 0, `${game.name}: cells with places`);
+    assert.deepEqual([rows, cols], [String(lastRow), String(lastCol)], `${game.name}: the grid's rows and columns`);
+    await page.evaluate(() => window.torvelinChooser.current().close());
+    await page.waitForFunction(() => window.torvelinChooser.current() === null);
+  }
+  assert.ok(holesCrossed > 0, "a grid with holes, whose cells are counted wrong without their colindex");
+  await page.done();
+});
