@@ -1,5 +1,6 @@
 #include "app/logic/session.h"
 
+#include <charconv>
 #include <exception>
 #include <utility>
 
@@ -286,13 +287,17 @@ Step Session::answerPrompt(int id, std::optional<std::string> text) {
     if (id == 0 || id != open_.id || !isPrompt(open_.kind)) return {};
     const Request asked = std::exchange(open_, Request{});
     if (asked.kind == RequestKind::StartPrompt) return answerStart(std::move(text));
-    std::string caption = cellCaption(text.value_or(std::string()));
-    if (const std::optional<std::string_view> op = operationCell(asked.cell) ? pupilOperator(caption) : std::nullopt)
-        caption = *op;
-    cells_[static_cast<std::size_t>(asked.cell - 1)].caption = std::move(caption);
+    cells_[static_cast<std::size_t>(asked.cell - 1)].caption = entryCaption(asked.cell, text.value_or(std::string()));
     Step step;
     step.changedCell = asked.cell;
     return step;
+}
+
+std::string Session::entryCaption(int cell, std::string_view typed) const {
+    std::string caption = cellCaption(typed);
+    if (const std::optional<std::string_view> op = operationCell(cell) ? pupilOperator(caption) : std::nullopt)
+        caption = *op;
+    return caption;
 }
 
 Step Session::answerMessage(int id, bool yes) {
@@ -343,6 +348,112 @@ int Session::firstCell() const {
 std::optional<GameLink> Session::link() const {
     if (!dealt_ || !seeds_) return std::nullopt;
     return linkOf(info(), board_, dealSeed_);
+}
+
+namespace {
+
+// The saved entries: the mark, then the game, number, level and seed ("-"
+// for none), then the count of cells and each cell's button and caption.
+// A text goes as its length in bytes, ':' and its bytes, a number in decimal
+// digits, each after one space.
+constexpr std::string_view kSavedMark = "torvelin-entries-1";
+// Far more than a grid's cells of 255 characters each: a longer text is refused unread.
+constexpr std::size_t kSavedLimit = std::size_t{1} << 20;
+
+void putNumber(std::string& out, std::uint64_t n) {
+    out += ' ';
+    out += std::to_string(n);
+}
+
+void putText(std::string& out, std::string_view text) {
+    putNumber(out, text.size());
+    out += ':';
+    out += text;
+}
+
+// Reads what putNumber and putText wrote; none for anything else.
+class SavedReader {
+public:
+    explicit SavedReader(std::string_view saved) : rest_(saved) {}
+
+    bool literal(std::string_view text) {
+        if (!rest_.starts_with(text)) return false;
+        rest_.remove_prefix(text.size());
+        return true;
+    }
+    std::optional<std::uint64_t> number() {
+        if (!literal(" ") || rest_.empty() || rest_.front() < '0' || rest_.front() > '9') return std::nullopt;
+        std::uint64_t n = 0;
+        const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), n);
+        if (error != std::errc{}) return std::nullopt;
+        rest_.remove_prefix(static_cast<std::size_t>(end - rest_.data()));
+        return n;
+    }
+    std::optional<std::string_view> text() {
+        const std::optional<std::uint64_t> size = number();
+        if (!size || !literal(":") || *size > rest_.size()) return std::nullopt;
+        const std::string_view text = rest_.substr(0, *size);
+        rest_.remove_prefix(*size);
+        return text;
+    }
+    bool done() const { return rest_.empty(); }
+
+private:
+    std::string_view rest_;
+};
+
+}  // namespace
+
+std::string Session::savedHead() const {
+    const GameLink identity = linkOf(info(), board_, dealSeed_);
+    std::string out(kSavedMark);
+    putText(out, info().cliName);
+    putText(out, identity.number.value_or(std::string()));
+    putNumber(out, static_cast<std::uint64_t>(identity.level));
+    if (identity.seed)
+        putNumber(out, *identity.seed);
+    else
+        out += " -";
+    return out;
+}
+
+std::vector<int> Session::entryCells() const {
+    std::vector<int> entries;
+    for (int cell = 1; cell <= static_cast<int>(cells_.size()); ++cell)
+        if (takesEntry(cell)) entries.push_back(cell);
+    return entries;
+}
+
+std::string Session::savedEntries() const {
+    if (!dealt_) return {};
+    std::string out = savedHead();
+    const std::vector<int> entries = entryCells();
+    putNumber(out, entries.size());
+    for (const int cell : entries) {
+        putNumber(out, static_cast<std::uint64_t>(cell));
+        putText(out, caption(cell));
+    }
+    return out;
+}
+
+bool Session::restoreEntries(std::string_view saved) {
+    if (!dealt_ || open_.id || saved.size() > kSavedLimit) return false;
+    // The head names this puzzle exactly as this session would write it.
+    SavedReader read(saved);
+    if (!read.literal(savedHead())) return false;
+    const std::vector<int> entries = entryCells();
+    if (read.number() != entries.size()) return false;
+    std::vector<std::string> captions;
+    for (const int cell : entries) {
+        if (read.number() != static_cast<std::uint64_t>(cell)) return false;
+        const std::optional<std::string_view> text = read.text();
+        if (!text || entryCaption(cell, *text) != *text) return false;
+        captions.emplace_back(*text);
+    }
+    if (!read.done()) return false;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        cells_[static_cast<std::size_t>(entries[i] - 1)].caption = std::move(captions[i]);
+    return true;
 }
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/logic/deal_seeds.h"
@@ -176,6 +177,18 @@ public:
     // started from; none before any deal, or where the deals draw from no
     // DealSeeds.
     std::optional<GameLink> link() const;
+
+    // --- The player's entries kept aside (a page's storage across a reload).
+    // The captions of every cell that takes an entry, with the game and the
+    // puzzle they were typed on: a text of digits and length-prefixed texts,
+    // empty before any deal.
+    std::string savedEntries() const;
+    // Puts back the entries savedEntries gave, on the same puzzle dealt
+    // again (the same game, number, level and seed). Anything else is
+    // refused whole and changes nothing: another puzzle, a request open, a
+    // text malformed, cut or too long, cells other than the ones taking an
+    // entry, a caption no prompt would give. Whether it was put back.
+    bool restoreEntries(std::string_view saved);
     const TickerTexts& ticker() const { return ticker_; }
     std::int16_t tickerPosition() const { return tickerPosition_; }
     const std::string& tickerCaption() const { return tickerCaption_; }
@@ -189,6 +202,11 @@ private:
     Step next();
     Step fault(const std::exception& e);
     Step answerStart(std::optional<std::string> text);
+    // What a cell shows of a text typed into its prompt.
+    std::string entryCaption(int cell, std::string_view typed) const;
+    // The puzzle's identity and its cells' entries, as savedEntries writes them.
+    std::string savedHead() const;
+    std::vector<int> entryCells() const;  // the cells that take an entry, by button
 
     Game game_;
     rt::RandomSource* rng_;
