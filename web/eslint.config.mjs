@@ -4,7 +4,7 @@ import js from "@eslint/js";
 
 // The globals of each place the code runs in, by hand (no package of them).
 const browser = Object.fromEntries(
-  ["window", "document", "navigator", "location", "history", "screen", "localStorage", "matchMedia", "getComputedStyle",
+  ["window", "document", "navigator", "location", "history", "screen", "localStorage", "sessionStorage", "matchMedia", "getComputedStyle",
     "requestAnimationFrame", "cancelAnimationFrame", "setTimeout", "clearTimeout", "setInterval", "clearInterval",
     "fetch", "URL", "URLSearchParams", "Blob", "FontFace", "MutationObserver", "ResizeObserver",
     "IntersectionObserver", "HTMLElement", "HTMLButtonElement", "HTMLInputElement", "HTMLSelectElement", "Element",

@@ -13,6 +13,8 @@
 //   session.firstCell();          // the cell the keyboard starts a game on
 //   session.dealLink(torvelin.readLink("carre3", "15", null, "42"));  // that square, no prompt
 //   session.state().link;         // {game, number, level, seed} of the deal on the board, or null
+//   const saved = session.savedEntries();  // the player's entries, with the puzzle they are of
+//   session.restoreEntries(saved);         // put back on that puzzle dealt again: true; else false, nothing changed
 //   session.delete();             // once the page is done with it
 //
 // Its deals draw from app::DealSeeds, so that each deal's link deals it again.
@@ -240,6 +242,15 @@ public:
         });
     }
 
+    // The player's entries as the page keeps them across a reload, and put
+    // back on the same puzzle: whether they were (anything else changes nothing).
+    val savedEntries() {
+        return guarded([&] { return session_.savedEntries(); });
+    }
+    val restoreEntries(const std::string& saved) {
+        return guarded([&] { return session_.restoreEntries(saved); });
+    }
+
     // Everything the page draws, as kState sends it.
     val state() {
         return guarded([&] { return kState(session_); });
@@ -291,6 +302,8 @@ EMSCRIPTEN_BINDINGS(torvelin_session) {
     method(session, "answerMessage", &Session::answerMessage);
     method(session, "dealLink", &Session::dealLink);
     method(session, "withdraw", &Session::withdraw);
+    method(session, "savedEntries", &Session::savedEntries);
+    method(session, "restoreEntries", &Session::restoreEntries);
     method(session, "state", &Session::state);
     bind("newSession", &newSession);
 }

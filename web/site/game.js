@@ -261,6 +261,34 @@ export class GameWindow {
     this.onClose(this);
   }
 
+  // The player's entries, kept for the tab as the session writes them, so
+  // that a reload, Back or a discarded tab deals the address's puzzle with
+  // them. Where the browser keeps nothing (storage turned off, full), a
+  // reload deals the puzzle empty, as without them.
+  get entriesKey() {
+    return `torvelin.entries.${this.game.name}`;
+  }
+
+  keepEntries() {
+    try {
+      sessionStorage.setItem(this.entriesKey, this.session.savedEntries());
+    } catch {
+      // Nothing kept: see above.
+    }
+  }
+
+  // The entries kept, put back by the session if they are of the puzzle
+  // just dealt; it refuses any others.
+  takeBackEntries() {
+    let saved;
+    try {
+      saved = sessionStorage.getItem(this.entriesKey);
+    } catch {
+      return;
+    }
+    if (saved) this.session.restoreEntries(saved);
+  }
+
   /**
    * Carries the session's steps out until none asks anything more.
    * @param {Step} step
@@ -273,6 +301,7 @@ export class GameWindow {
         const state = this.session.state();
         this.drawCell(step.changedCell, state.cells[step.changedCell - 1]);
       }
+      if (step.started || step.changedCell) this.keepEntries();
       if (step.focus) this.focusCell(step.focus);
       if (step.toCheck) this.verif.focus();
       if (step.ask.kind === "none") return;

@@ -5,7 +5,8 @@
 // such an address deals that puzzle again, without the start prompt; the
 // game alone (?jeu=carre4) opens its start prompt, a level alone a grid drawn
 // anew. The logic reads the link: a wrong one gets its French message, over
-// the chooser. Closing the game gives the bare address back.
+// the chooser. Closing the game gives the bare address back. A puzzle dealt
+// again from the address gets back the entries the tab kept of it (game.js).
 //
 // The address is replaced, never pushed: it always names what is on screen,
 // and Back leaves the page for where the player came from (a shared link's
@@ -66,5 +67,8 @@ export async function openLinked(torvelin, shown) {
     return;
   }
   const game = shown.gameWindow(link.game);
-  await game.drive(game.session.dealLink(link));
+  const step = game.session.dealLink(link);
+  // The page reloaded: the entries the tab kept of this very puzzle, if any.
+  if (step.started) game.takeBackEntries();
+  await game.drive(step);
 }

@@ -290,6 +290,10 @@ export interface Session {
   answerMessage(id: number, yes: boolean): Step;
   dealLink(link: Link): Step;
   withdraw(id: number): void;
+  /** The player's entries with the puzzle they are of; "" before any deal. */
+  savedEntries(): string;
+  /** Puts back what savedEntries gave on the same puzzle; false, and nothing changed, for anything else. */
+  restoreEntries(saved: string): boolean;
   state(): SessionState;
   delete(): void;
 }

@@ -1,7 +1,8 @@
 // Links and touch in headless chromium: a game's address, opened in another
 // page, deals the same puzzle; a wrong one says why over the chooser; a tap
 // on a cell opens its entry with the keyboard it needs; each window fits a
-// small tablet's screen, either way up, keeping its proportions.
+// small tablet's screen, either way up, keeping its proportions; a reload
+// gives a game in progress back with its entries.
 //   node web/tests/links.test.mjs build-web/site
 import assert from "node:assert/strict";
 import { resolve } from "node:path";
@@ -246,6 +247,43 @@ test("a generated grid's cells are named, described and moved between as the ses
   const at = await page.evaluate(() => Number(document.activeElement.dataset.name.slice(6)));
   const landed = cells.find((c) => c.button === at);
   assert.ok(landed && !landed.given && landed.col === above.col, `Ctrl+Down landed on ${at}`);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("a game in progress comes back with its entries on a reload, and on its own puzzle only", async () => {
+  const link = "?jeu=carre4&nombre=100&graine=4242";
+  const { page, problems } = await openPage(link);
+  const toFill = await page.evaluate(() =>
+    window.torvelinChooser.current().session.state().cells.flatMap((c, i) => (c.kind !== null && !c.given ? [i + 1] : [])));
+  assert.ok(toFill.length >= 3, "cells to fill");
+  const dealt = await drawnCells(page);
+  // Three entries, typed on their cells, each prompt answered.
+  for (const [i, button] of toFill.slice(0, 3).entries()) {
+    await page.click(`.window:not([hidden]) [data-name="BitBtn${button}"]`);
+    await page.waitForSelector("dialog[open] input");
+    await page.keyboard.type(String(11 + i));
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !document.querySelector("dialog"));
+  }
+  const typed = await drawnCells(page);
+  assert.notDeepEqual(typed, dealt);
+
+  await page.reload({ waitUntil: "load" });
+  await page.waitForSelector("html[data-ready='true']");
+  assert.equal(await search(page), link);
+  assert.equal(await page.$("dialog"), null, "no start prompt");
+  assert.deepEqual(await drawnCells(page), typed, "the same cells show the same entries");
+
+  // Another puzzle's link in the same tab deals its cells as they come.
+  const other = "?jeu=carre4&nombre=100&graine=4243";
+  const fresh = await openPage(other);
+  const otherDealt = await drawnCells(fresh.page);
+  await fresh.page.close();
+  await page.goto(`${held.site.url}${other}`, { waitUntil: "load" });
+  await page.waitForSelector("html[data-ready='true']");
+  assert.equal(await search(page), other);
+  assert.deepEqual(await drawnCells(page), otherDealt, "another puzzle takes none of them");
   assert.deepEqual(problems, []);
   await page.close();
 });
