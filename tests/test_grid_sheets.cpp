@@ -218,8 +218,8 @@ TEST(GridSheets, TheLabelSaysWhatTheGridHolds) {
         {{grid.game, {}, 1, {0, {6, 7, 9}}}, "Tables de 6, 7 et 9"},
         {{grid.game, {}, 1, {0, range(2, 9)}}, "Tables de 2 à 9"},
         {{grid.game, {}, 1, {0, {6, 7, 8}, true}}, "Tables de 6 à 8"},
-        {{grid.game, {}, 1, {2, {4}}}, "Table de 4 — trouvez aussi les facteurs effacés"},
-        {{grid.game, {12}, 1, {3, {}}}, "Facteurs de 1 à 12 — trouvez aussi les facteurs effacés"},
+        {{grid.game, {}, 1, {2, {4}}}, "Table de 4 — trouve aussi les facteurs effacés"},
+        {{grid.game, {12}, 1, {3, {}}}, "Facteurs de 1 à 12 — trouve aussi les facteurs effacés"},
     };
     for (const LabelCase& c : cases) {
         print::SheetRequest r;

@@ -122,7 +122,7 @@ std::string sheetLabel(const app::Puzzle& p) {
     const auto from = static_cast<Borders>(p.board.values[kBordersFrom]);
     std::string label = from == Borders::Bound ? std::string(kFactorsLabel) + p.number
                                                : tablesLabel(distinctFactors(p, from == Borders::BothEdges, true));
-    if (p.board.level > kGameLevel) label += " — trouvez aussi les facteurs effacés";
+    if (p.board.level > kGameLevel) label += " — trouve aussi les facteurs effacés";
     return label;
 }
 

@@ -497,7 +497,7 @@ TEST_F(SheetPdf, TablesAndLevelsAreWhatThePagesShow) {
     const auto& read = holed.cells.puzzles[0];
     EXPECT_EQ(std::count(read.begin(), read.end(), ""), blanksOf(holed.sheet.puzzles[0].puzzle));
     EXPECT_EQ(blanksOf(holed.sheet.puzzles[0].puzzle), 81 - 6 + 6);
-    EXPECT_NE(allText(holes, 1).find("Table de 7 — trouvez aussi les facteurs effacés"), std::string::npos);
+    EXPECT_NE(allText(holes, 1).find("Table de 7 — trouve aussi les facteurs effacés"), std::string::npos);
 
     for (const auto& [level, blanks] : std::vector<std::pair<std::string, int>>{{"1", 4}, {"3", 7}}) {
         const std::string pdf = file("niveau" + level + ".pdf");
